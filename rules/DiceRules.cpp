@@ -1,0 +1,106 @@
+#include "DiceRules.h"
+
+FaceCounts FaceCounts::Of(std::span<const int> dice)
+{
+    FaceCounts counts;
+    for (int v : dice) {
+        if (v >= 1 && v <= 6)
+            ++counts.c[static_cast<std::size_t>(v)];
+        else
+            ++counts.nInvalid;
+    }
+    return counts;
+}
+
+bool CDiceRules::IsSixOfAKind(const FaceCounts& counts)
+{
+    for (int f = 1; f <= 6; ++f)
+        if (counts.c[f] == 6)
+            return true;
+    return false;
+}
+
+bool CDiceRules::IsTwoTriples(const FaceCounts& counts)
+{
+    int triples = 0;
+    for (int f = 1; f <= 6; ++f)
+        if (counts.c[f] == 3)
+            ++triples;
+    return triples == 2;
+}
+
+bool CDiceRules::IsThreePairs(const FaceCounts& counts)
+{
+    int pairs = 0;
+    for (int f = 1; f <= 6; ++f) {
+        if (counts.c[f] == 2)
+            pairs += 1;
+        else if (counts.c[f] == 4)
+            pairs += 2;
+    }
+    return pairs == 3;
+}
+
+bool CDiceRules::IsStraight(const FaceCounts& counts)
+{
+    for (int f = 1; f <= 6; ++f)
+        if (counts.c[f] != 1)
+            return false;
+    return true;
+}
+
+bool CDiceRules::IsSpecialCombination(const FaceCounts& counts)
+{
+    return IsSixOfAKind(counts) || IsTwoTriples(counts) || IsThreePairs(counts) || IsStraight(counts);
+}
+
+int CDiceRules::ScoreDice(const FaceCounts& counts)
+{
+    if (IsSixOfAKind(counts))
+        return 10000;
+    if (IsTwoTriples(counts))
+        return 3000;
+    if (IsThreePairs(counts) || IsStraight(counts))
+        return 2000;
+
+    int points = 0;
+    for (int f = 1; f <= 6; ++f)
+        if (counts.c[f] >= 3)
+            points += kTripleValue[f];
+    // Ones and fives beyond a triple still count singly.
+    const int c1 = counts.c[1];
+    const int c5 = counts.c[5];
+    points += 100 * (c1 < 3 ? c1 : c1 - 3);
+    points += 50 * (c5 < 3 ? c5 : c5 - 3);
+    return points;
+}
+
+bool CDiceRules::OnlyOnesFivesAndTriples(const FaceCounts& counts)
+{
+    for (int f : {2, 3, 4, 6})
+        if (counts.c[f] != 0 && counts.c[f] != 3)
+            return false;
+    return true;
+}
+
+bool CDiceRules::IsValidSelection(const FaceCounts& counts)
+{
+    if (counts.Total() == 0)
+        return false;
+    return AllDiceScore(counts);
+}
+
+bool CDiceRules::HasScoringDice(const FaceCounts& counts)
+{
+    if (counts.c[1] > 0 || counts.c[5] > 0)
+        return true;
+    for (int f = 1; f <= 6; ++f)
+        if (counts.c[f] >= 3)
+            return true;
+    return IsThreePairs(counts);
+}
+
+bool CDiceRules::AllDiceScore(const FaceCounts& counts)
+{
+    return IsSpecialCombination(counts) || OnlyOnesFivesAndTriples(counts);
+}

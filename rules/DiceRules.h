@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+// How many dice of a set show each face; dice with a value outside 1..6 are
+// counted apart, so that callers can report them and score the rest.
+struct FaceCounts
+{
+    std::array<int, 7> c{}; // c[1]..c[6]; c[0] unused
+    int nInvalid = 0;
+
+    static FaceCounts Of(std::span<const int> dice);
+    int Total() const { return c[1] + c[2] + c[3] + c[4] + c[5] + c[6]; }
+};
+
+// The scoring rules, as pure functions of the face counts of a set of dice.
+class CDiceRules
+{
+public:
+    static int ScoreDice(const FaceCounts& counts);
+    static bool IsValidSelection(const FaceCounts& counts);
+    static bool HasScoringDice(const FaceCounts& counts);
+    static bool AllDiceScore(const FaceCounts& counts);
+
+    // The combinations that need all six dice.
+    static bool IsSixOfAKind(const FaceCounts& counts);
+    static bool IsTwoTriples(const FaceCounts& counts);
+    static bool IsThreePairs(const FaceCounts& counts);
+    static bool IsStraight(const FaceCounts& counts);
+    static bool IsSpecialCombination(const FaceCounts& counts);
+
+    static constexpr int kTripleValue[7] = {0, 1000, 200, 300, 400, 500, 600};
+
+private:
+    static bool OnlyOnesFivesAndTriples(const FaceCounts& counts);
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+// Optional listener for what happens in a game, for tools that record games
+// (the simulator's statistics and trace). The window has no need of it.
+class IGameEvents
+{
+public:
+    virtual ~IGameEvents() = default;
+    // After the dice in play have taken their new values.
+    virtual void Rolled() {}
+    // After EndTurn has set the commentator, before the turn is reset.
+    virtual void TurnEnded(bool /*bBank*/, bool /*bBanked*/) {}
+};

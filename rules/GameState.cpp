@@ -1,0 +1,81 @@
+#include "GameState.h"
+
+CGameState::CGameState(IGameWindow& window, ISeedSource& seeds)
+    : m_strCommentator("Please start a new game using File->New Game."), m_window(window), m_seeds(seeds)
+{
+    for (int i = 0; i < kDice; ++i)
+        m_arrDice[static_cast<std::size_t>(i)].value = i + 1;
+}
+
+void CGameState::SetDieFace(int slot, int value)
+{
+    m_arrDice[static_cast<std::size_t>(slot)].value = value;
+    m_window.ShowDieFace(slot, value);
+}
+
+void CGameState::PutDieInPlay(int slot, bool bInPlay)
+{
+    m_arrDice[static_cast<std::size_t>(slot)].bInPlay = bInPlay;
+    m_window.ShowDie(slot, bInPlay);
+}
+
+void CGameState::SelectDie(int slot, bool bSelected)
+{
+    m_arrDice[static_cast<std::size_t>(slot)].bSelected = bSelected;
+    m_window.CheckDie(slot, bSelected);
+}
+
+void CGameState::SetHeldDie(int slot, int value, bool bOccupied)
+{
+    m_arrHeldDice[static_cast<std::size_t>(slot)] = {value, bOccupied};
+    m_window.ShowHeldDie(slot, value, bOccupied);
+}
+
+void CGameState::EnableDie(int slot, bool bEnable)
+{
+    m_window.EnableDie(slot, bEnable);
+}
+
+void CGameState::EnableCurrentDice(bool bEnable)
+{
+    for (int i = 0; i < kDice; ++i)
+        EnableDie(i, bEnable);
+}
+
+void CGameState::SetRollEnabled(bool bEnable)
+{
+    m_bRollEnabled = bEnable;
+    m_window.EnableRoll(bEnable);
+}
+
+void CGameState::SetEndTurnEnabled(bool bEnable)
+{
+    m_bEndTurnEnabled = bEnable;
+    m_window.EnableEndTurn(bEnable);
+}
+
+void CGameState::RefreshDisplay()
+{
+    m_window.ShowFields(m_nTurnScore, m_nRollCount, m_strCommentator, m_nTurnNumber);
+}
+
+int CGameState::RowOf(const Player* p) const
+{
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i] == p)
+            return static_cast<int>(i);
+    return -1;
+}
+
+FaceCounts CGameState::CountDice(bool bSelectedOnly)
+{
+    std::array<int, kDice> values{};
+    std::size_t n = 0;
+    for (const DieSlot& d : m_arrDice)
+        if (d.bInPlay && (d.bSelected || !bSelectedOnly))
+            values[n++] = d.value;
+    FaceCounts counts = FaceCounts::Of(std::span<const int>(values.data(), n));
+    for (int i = 0; i < counts.nInvalid; ++i)
+        m_window.MessageBox(kLogicError, MessageIcon::Exclamation);
+    return counts;
+}

@@ -1,0 +1,247 @@
+#include "GameTable.h"
+
+#include <QTest>
+
+using Scores = QList<int>;
+
+namespace {
+const char* const kAnn = "Ann;HUMAN;NORMAL";
+const char* const kBea = "Bea;HUMAN;NORMAL";
+const char* const kCid = "Cid;COMPUTER;NORMAL";
+
+// Ends the last row's turn with these scores on the board.
+void EndRoundWith(GameTable& t, const Scores& scores, int nRound)
+{
+    for (int i = 0; i < scores.size(); ++i)
+        t.game->Row(i)->m_nScore = scores[i];
+    t.game->m_pCurrentPlayer = t.game->Row(static_cast<int>(scores.size()) - 1);
+    t.game->m_nTurnNumber = nRound;
+    t.game->m_bTurnInProgress = false;
+    t.seeds.PushRoll({1, 2, 3, 3, 4, 6});
+    t.game->OnTimer(1);
+}
+} // namespace
+
+class GameFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowOpensWithNoGame();
+    void newGameMakesTheFirstRoll();
+    void newGameDuringAGameAsksFirst();
+    void emptyLineUpStartsNoTurn();
+    void endOfRoundTest_data();
+    void endOfRoundTest();
+    void reachingTheGoalMidRoundDoesNotEnd();
+    void winnerIsOfferedToTheTable_data();
+    void winnerIsOfferedToTheTable();
+    void endGameClearsTheBoard();
+    void computersPlayAWholeGame();
+};
+
+void GameFlowTest::windowOpensWithNoGame()
+{
+    GameTable t{kAnn, kCid};
+    QCOMPARE(t.game->m_strCommentator, std::string("Please start a new game using File->New Game."));
+    QVERIFY(t.game->m_bTurnInProgress);
+    QVERIFY(!t.game->m_bGameInProgress);
+    QCOMPARE(t.game->m_pCurrentPlayer, nullptr);
+    QCOMPARE(t.game->Dice()[0].value, 1);
+    QCOMPARE(t.game->Dice()[5].value, 6);
+    QCOMPARE(t.window.rows.size(), std::size_t(2));
+    QCOMPARE(t.window.selectedRow, -1);
+    // Clicks before the first game reach nothing.
+    t.game->OnRoll();
+    t.game->OnEndTurn();
+    QCOMPARE(t.seeds.Used(), 0);
+}
+
+void GameFlowTest::newGameMakesTheFirstRoll()
+{
+    GameTable t{kAnn, kCid};
+    t.NewGame({5, 2, 3, 3, 4, 6});
+    QVERIFY(t.window.questions.empty());
+    QVERIFY(t.game->m_bGameInProgress);
+    QVERIFY(t.window.bTimerRunning);
+    QCOMPARE(t.window.timerId, 1);
+    QCOMPARE(t.window.timerMs, 500);
+    QCOMPARE(t.window.selectedRow, 0);
+    QCOMPARE(t.window.turnNumber, 1);
+    QCOMPARE(t.window.rollCount, 1);
+    QCOMPARE(t.game->m_pCurrentPlayer, t.game->Row(0));
+    QCOMPARE(t.window.Faces(), (std::vector<int>{5, 2, 3, 3, 4, 6}));
+    for (const auto& d : t.window.dice)
+        QVERIFY(d.bEnabled);
+}
+
+void GameFlowTest::newGameDuringAGameAsksFirst()
+{
+    GameTable t{kAnn, kCid};
+    t.NewGame({5, 2, 3, 3, 4, 6});
+    t.game->OnDie(0);
+    t.game->m_nTurnScore = 450;
+    t.window.answers = {false};
+    t.game->OnNewGame();
+    QCOMPARE(t.window.questions.size(), std::size_t(1));
+    QCOMPARE(t.window.questions[0], std::string("A Game is currently in progress.\nDo you wish to end it?"));
+    QVERIFY(t.window.bTimerRunning);
+    QVERIFY(t.game->m_bGameInProgress);
+    QCOMPARE(t.game->m_nTurnScore, 450);
+    QVERIFY(t.game->Dice()[0].bSelected);
+    QCOMPARE(t.seeds.Used(), 1);
+
+    t.window.answers = {true};
+    t.seeds.PushRoll({1, 1, 2, 3, 4, 6});
+    t.game->OnNewGame();
+    QCOMPARE(t.window.Faces(), (std::vector<int>{1, 1, 2, 3, 4, 6}));
+    QCOMPARE(t.game->m_nTurnScore, 0);
+    QVERIFY(t.game->m_bGameInProgress);
+}
+
+void GameFlowTest::emptyLineUpStartsNoTurn()
+{
+    GameTable t{"A;INACTIVE;NORMAL"};
+    t.game->OnNewGame();
+    QCOMPARE(t.window.messages.size(), std::size_t(1));
+    QCOMPARE(t.window.messages[0], std::string(CGameFlow::kNoActivePlayers));
+    QVERIFY(!t.game->m_bGameInProgress);
+    QVERIFY(!t.window.bTimerRunning);
+    QCOMPARE(t.seeds.Used(), 0);
+}
+
+void GameFlowTest::endOfRoundTest_data()
+{
+    QTest::addColumn<Scores>("scores");
+    QTest::addColumn<int>("winner");
+    QTest::newRow("exactly 10000 wins") << Scores{10000, 0} << 0;
+    QTest::newRow("later player higher wins") << Scores{10050, 10400} << 1;
+    QTest::newRow("below the goal plays on") << Scores{9950, 9900} << -1;
+    QTest::newRow("tie for the lead plays on") << Scores{10500, 10500} << -1;
+    QTest::newRow("tie with a lower third at 10000") << Scores{10500, 10500, 10100} << -1;
+    QTest::newRow("one seat alone") << Scores{10000} << 0;
+    QTest::newRow("one seat below") << Scores{9999} << -1;
+}
+
+void GameFlowTest::endOfRoundTest()
+{
+    QFETCH(Scores, scores);
+    QFETCH(int, winner);
+    const char* seats[] = {kAnn, kBea, "Eve;HUMAN;NORMAL"};
+    GameTable t = scores.size() == 1 ? GameTable{seats[0]}
+                : scores.size() == 2 ? GameTable{seats[0], seats[1]}
+                                     : GameTable{seats[0], seats[1], seats[2]};
+    t.NewGame({5, 2, 3, 3, 4, 6});
+    EndRoundWith(t, scores, 7);
+
+    if (winner >= 0) {
+        QVERIFY(!t.game->m_bGameInProgress);
+        QVERIFY(!t.window.bTimerRunning);
+        QCOMPARE(t.window.selectedRow, winner);
+        QCOMPARE(t.game->m_pCurrentPlayer, t.game->Row(winner));
+        QCOMPARE(t.window.commentator, "Game Over.\nWinner is " + t.game->Row(winner)->GetName());
+        QCOMPARE(t.game->m_nTurnNumber, 7);
+        QVERIFY(!t.window.bRollEnabled);
+        QVERIFY(!t.window.dice[0].bEnabled);
+        QVERIFY(!t.game->m_bBusy);
+    } else {
+        QVERIFY(t.game->m_bGameInProgress);
+        QCOMPARE(t.game->m_nTurnNumber, 8);
+        QCOMPARE(t.window.selectedRow, 0);
+        QCOMPARE(t.window.rollCount, 1);
+    }
+}
+
+void GameFlowTest::reachingTheGoalMidRoundDoesNotEnd()
+{
+    GameTable t{kAnn, kBea};
+    t.NewGame({5, 2, 3, 3, 4, 6});
+    t.game->Row(0)->m_nScore = 12000;
+    t.game->m_bTurnInProgress = false;
+    t.game->OnTimer(1);
+    QVERIFY(t.game->m_bGameInProgress);
+    QCOMPARE(t.window.selectedRow, 1);
+    QCOMPARE(t.game->m_nTurnNumber, 1);
+}
+
+void GameFlowTest::winnerIsOfferedToTheTable_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<int>("commentDialogs");
+    QTest::addColumn<QString>("recorded"); // the file's first line, or empty when nothing qualifies
+    QTest::newRow("human") << "HUMAN" << 10500 << 30 << 1 << "W;10500;30;well played";
+    QTest::newRow("computer") << "COMPUTER" << 10500 << 30 << 0 << "W;10500;30;I have won.";
+    QTest::newRow("other type") << "human" << 10500 << 30 << 0 << "W;10500;30;I have won.";
+    QTest::newRow("no place") << "HUMAN" << 10000 << 90 << 0 << "";
+}
+
+void GameFlowTest::winnerIsOfferedToTheTable()
+{
+    QFETCH(QString, type);
+    QFETCH(int, score);
+    QFETCH(int, rounds);
+    QFETCH(int, commentDialogs);
+    QFETCH(QString, recorded);
+    const std::string seat = "W;" + type.toStdString() + ";NORMAL";
+    GameTable t{seat.c_str(), kBea};
+    t.window.comment = "well played";
+    t.NewGame({5, 2, 3, 3, 4, 6});
+    EndRoundWith(t, {score, 0}, rounds);
+
+    QCOMPARE(t.window.newHighScoreDialogs, commentDialogs);
+    QCOMPARE(t.window.highScoresDialogs, recorded.isEmpty() ? 0 : 1);
+    if (recorded.isEmpty()) {
+        QVERIFY(!t.scores.contents);
+    } else {
+        QVERIFY(t.scores.contents);
+        const std::string firstLine = t.scores.contents->substr(0, t.scores.contents->find("\r\n"));
+        QCOMPARE(QString::fromStdString(firstLine), recorded);
+    }
+}
+
+void GameFlowTest::endGameClearsTheBoard()
+{
+    GameTable t{kAnn, kCid};
+    t.NewGame({5, 2, 3, 3, 4, 6});
+    t.game->Row(0)->m_nScore = 700;
+    t.game->Row(1)->m_nScore = 400;
+    t.game->OnDie(0);
+    t.game->EndGame();
+    QVERIFY(!t.game->m_bGameInProgress);
+    QVERIFY(!t.window.bTimerRunning);
+    QCOMPARE(t.window.rows[0].score, 0);
+    QCOMPARE(t.window.rows[1].score, 0);
+    QCOMPARE(t.window.selectedRow, -1);
+    QCOMPARE(t.window.turnNumber, 0);
+    QCOMPARE(t.window.commentator, std::string("Please start a new game using File->New Game."));
+    QVERIFY(!t.window.bRollEnabled);
+    QVERIFY(!t.window.bEndTurnEnabled);
+    for (const auto& d : t.window.dice) {
+        QVERIFY(d.bShown);
+        QVERIFY(!d.bEnabled);
+    }
+    QCOMPARE(t.window.HeldFaces(), std::vector<int>{});
+}
+
+void GameFlowTest::computersPlayAWholeGame()
+{
+    GameTable t{"C1;COMPUTER;DARING", "C2;COMPUTER;CAUTIOUS"};
+    t.game->OnNewGame();
+    int ticks = 0;
+    while (t.game->m_bGameInProgress && ticks < 100000) {
+        t.game->OnTimer(1);
+        ++ticks;
+    }
+    QVERIFY(!t.game->m_bGameInProgress);
+    const Player* winner = t.game->m_pCurrentPlayer;
+    const Player* loser = winner == t.game->Row(0) ? t.game->Row(1) : t.game->Row(0);
+    QVERIFY(winner->m_nScore >= 10000);
+    QVERIFY(winner->m_nScore > loser->m_nScore);
+    QVERIFY(t.window.messages.empty());
+    QCOMPARE(t.window.newHighScoreDialogs, 0);
+}
+
+QTEST_APPLESS_MAIN(GameFlowTest)
+#include "GameFlowTest.moc"

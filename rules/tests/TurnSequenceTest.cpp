@@ -1,0 +1,257 @@
+#include "GameTable.h"
+
+#include <QTest>
+
+using Dice = std::vector<int>;
+
+namespace {
+const char* const kAnn = "Ann;HUMAN;NORMAL";
+const char* const kCid = "Cid;COMPUTER;NORMAL";
+const char* const kBelow = "Ann did not get at least 350 points. Better luck next time.";
+}
+
+class TurnSequenceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstRollOffersChoice();
+    void bustEndsTurn_data();
+    void bustEndsTurn();
+    void endTurnBanksOnlyFrom350_data();
+    void endTurnBanksOnlyFrom350();
+    void invalidSelectionChangesNothing_data();
+    void invalidSelectionChangesNothing();
+    void setAsideFillsHeldRowFromTheRight();
+    void renewedDiceDoNotCountAsARoll();
+    void thirdRollRule_data();
+    void thirdRollRule();
+    void dieClicksAreUndoneWhenNotAllowed();
+    void sameSeedSameRoll();
+};
+
+void TurnSequenceTest::firstRollOffersChoice()
+{
+    GameTable t{kAnn, kCid};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    QCOMPARE(t.window.Faces(), (Dice{1, 2, 3, 3, 4, 6}));
+    QCOMPARE(t.game->InPlayValues(), (Dice{1, 2, 3, 3, 4, 6}));
+    QCOMPARE(t.window.commentator, std::string("Ann, please select your dice."));
+    QCOMPARE(t.window.rollCount, 1);
+    QVERIFY(t.window.bRollEnabled);
+    QVERIFY(t.window.bEndTurnEnabled);
+    QVERIFY(t.game->m_bTurnInProgress);
+    QVERIFY(!t.game->m_bBusy);
+    QCOMPARE(t.window.waitDepth, 0);
+    // Each frame of the spin is painted.
+    QVERIFY(t.window.repaints >= 60);
+}
+
+void TurnSequenceTest::bustEndsTurn_data()
+{
+    QTest::addColumn<int>("turnBefore");
+    QTest::addColumn<QString>("message");
+    // The 1 set aside before the roll adds 100.
+    QTest::newRow("with 500") << 400 << "Ann Lost 500 points.";
+    QTest::newRow("with 300") << 200 << kBelow;
+}
+
+void TurnSequenceTest::bustEndsTurn()
+{
+    QFETCH(int, turnBefore);
+    QFETCH(QString, message);
+    GameTable t{kAnn, kCid};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    t.game->Arrange({1, 2, 3, 4, 6}, {5});
+    t.game->m_nTurnScore = turnBefore;
+    t.game->Click({0});
+    t.window.pauses.clear();
+    std::string shownDuringPause;
+    t.window.onPause = [&](int) { shownDuringPause = t.window.commentator; };
+    t.seeds.PushRoll({2, 3, 4, 6});
+    t.game->OnRoll();
+
+    QCOMPARE(QString::fromStdString(shownDuringPause), message);
+    QCOMPARE(t.window.pauses, std::vector<int>{2000});
+    QCOMPARE(t.game->Row(0)->m_nScore, 0);
+    QVERIFY(!t.game->m_bTurnInProgress);
+    // The dice are back for the next player.
+    QCOMPARE(t.game->InPlayValues().size(), std::size_t(6));
+    QCOMPARE(t.window.HeldFaces(), Dice{});
+    QCOMPARE(t.game->m_nTurnScore, 0);
+    QCOMPARE(t.game->m_nRollCount, 0);
+}
+
+void TurnSequenceTest::endTurnBanksOnlyFrom350_data()
+{
+    QTest::addColumn<int>("turnBefore");
+    QTest::addColumn<int>("banked");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("300 with a 5 is below") << 250 << 0 << kBelow;
+    QTest::newRow("exactly 350") << 300 << 350 << "Ann Scored 350 points.";
+    QTest::newRow("1050") << 1000 << 1050 << "Ann Scored 1050 points.";
+}
+
+void TurnSequenceTest::endTurnBanksOnlyFrom350()
+{
+    QFETCH(int, turnBefore);
+    QFETCH(int, banked);
+    QFETCH(QString, message);
+    GameTable t{kAnn, kCid};
+    t.NewGame({5, 2, 3, 3, 4, 6});
+    t.game->m_nTurnScore = turnBefore;
+    t.game->Click({0});
+    std::string shown;
+    t.window.onPause = [&](int) { shown = t.window.commentator; };
+    t.game->OnEndTurn();
+    QCOMPARE(QString::fromStdString(shown), message);
+    QCOMPARE(t.game->Row(0)->m_nScore, banked);
+    QCOMPARE(t.window.rows[0].score, banked);
+    QVERIFY(!t.game->m_bTurnInProgress);
+}
+
+void TurnSequenceTest::invalidSelectionChangesNothing_data()
+{
+    QTest::addColumn<bool>("endTurn");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::newRow("roll with nothing") << false << QList<int>{};
+    QTest::newRow("end turn with nothing") << true << QList<int>{};
+    QTest::newRow("roll with a 2") << false << QList<int>{1};
+    QTest::newRow("end turn with 1 and 2") << true << QList<int>{0, 1};
+}
+
+void TurnSequenceTest::invalidSelectionChangesNothing()
+{
+    QFETCH(bool, endTurn);
+    QFETCH(QList<int>, clicks);
+    GameTable t{kAnn, kCid};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    for (int slot : clicks)
+        t.game->OnDie(slot);
+    const Dice selected = t.game->SelectedValues();
+    const int seedsBefore = t.seeds.Used();
+
+    endTurn ? t.game->OnEndTurn() : t.game->OnRoll();
+
+    QCOMPARE(t.window.messages.size(), std::size_t(1));
+    QCOMPARE(t.window.messages[0], std::string(CTurnSequence::kInvalidSelection));
+    QVERIFY(t.window.icons[0] == MessageIcon::Exclamation);
+    QCOMPARE(t.game->SelectedValues(), selected);
+    QCOMPARE(t.game->InPlayValues(), (Dice{1, 2, 3, 3, 4, 6}));
+    QCOMPARE(t.game->m_nTurnScore, 0);
+    QCOMPARE(t.seeds.Used(), seedsBefore);
+    QVERIFY(t.game->m_bTurnInProgress);
+}
+
+void TurnSequenceTest::setAsideFillsHeldRowFromTheRight()
+{
+    GameTable t{kAnn, kCid};
+    t.NewGame({2, 1, 3, 3, 5, 6});
+    t.game->Click({1, 4});
+    t.seeds.PushRoll({2, 2, 2, 4});
+    t.game->OnRoll();
+    QCOMPARE(t.window.HeldFaces(), (Dice{5, 1}));
+    QCOMPARE(t.game->HeldDice()[0].value, 5);
+    QCOMPARE(t.game->HeldDice()[1].value, 1);
+    QCOMPARE(t.game->m_nTurnScore, 150);
+    // Only the four dice left in play were rolled, into slots 0 to 3.
+    QCOMPARE(t.game->InPlayValues(), (Dice{2, 2, 2, 4}));
+    QVERIFY(!t.window.dice[4].bShown);
+    QVERIFY(!t.window.dice[5].bShown);
+    QCOMPARE(t.window.rollCount, 2);
+    for (const auto& d : t.window.dice)
+        QVERIFY(!d.bChecked);
+}
+
+void TurnSequenceTest::renewedDiceDoNotCountAsARoll()
+{
+    GameTable t{kAnn, kCid};
+    t.NewGame({1, 2, 3, 4, 5, 6});
+    t.game->Click({0, 1, 2, 3, 4, 5});
+    t.seeds.PushRoll({1, 1, 2, 3, 4, 6});
+    t.game->OnRoll();
+    QCOMPARE(t.game->m_nTurnScore, 2000);
+    QCOMPARE(t.window.HeldFaces(), Dice{});
+    QCOMPARE(t.game->InPlayValues(), (Dice{1, 1, 2, 3, 4, 6}));
+    QCOMPARE(t.window.rollCount, 1);
+    QVERIFY(t.window.bRollEnabled);
+}
+
+void TurnSequenceTest::thirdRollRule_data()
+{
+    QTest::addColumn<int>("turnScore");
+    QTest::addColumn<Dice>("roll");
+    QTest::addColumn<bool>("turnGoesOn");
+    QTest::addColumn<bool>("rollEnabled");
+    QTest::newRow("200 and 100 ends at once") << 200 << Dice{1, 2, 3} << false << false;
+    QTest::newRow("300 and 100 must bank") << 300 << Dice{1, 2, 3} << true << false;
+    QTest::newRow("every die scores") << 200 << Dice{1, 5, 5} << true << true;
+}
+
+void TurnSequenceTest::thirdRollRule()
+{
+    QFETCH(int, turnScore);
+    QFETCH(Dice, roll);
+    QFETCH(bool, turnGoesOn);
+    QFETCH(bool, rollEnabled);
+    GameTable t{kAnn, kCid};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    t.game->Arrange({4, 4, 4}, {1, 1, 5});
+    t.game->m_nTurnScore = turnScore;
+    t.game->m_nRollCount = 2;
+    std::string shown;
+    t.window.onPause = [&](int) { shown = t.window.commentator; };
+    t.seeds.PushRoll(roll);
+    t.game->StartRoll();
+
+    QCOMPARE(t.game->m_bTurnInProgress, turnGoesOn);
+    if (turnGoesOn) {
+        QCOMPARE(t.window.commentator, std::string("Ann, please select your dice."));
+        QCOMPARE(t.window.bRollEnabled, rollEnabled);
+        QVERIFY(t.window.bEndTurnEnabled);
+        QCOMPARE(t.window.rollCount, 3);
+    } else {
+        QCOMPARE(shown, std::string(kBelow));
+        QCOMPARE(t.game->Row(0)->m_nScore, 0);
+    }
+}
+
+void TurnSequenceTest::dieClicksAreUndoneWhenNotAllowed()
+{
+    GameTable t{kAnn, kCid};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    t.game->OnDie(0);
+    QVERIFY(t.game->Dice()[0].bSelected);
+    QVERIFY(t.window.dice[0].bChecked);
+    t.game->OnDie(0);
+    QVERIFY(!t.window.dice[0].bChecked);
+
+    t.game->m_pCurrentPlayer = t.game->Row(1); // the computer's turn
+    t.game->OnDie(2);
+    QVERIFY(!t.game->Dice()[2].bSelected);
+    QVERIFY(!t.window.dice[2].bChecked);
+    t.game->OnRoll();
+    QCOMPARE(t.seeds.Used(), 1);
+
+    t.game->m_pCurrentPlayer = t.game->Row(0);
+    t.game->m_bTurnInProgress = false;
+    t.game->OnDie(3);
+    QVERIFY(!t.window.dice[3].bChecked);
+}
+
+void TurnSequenceTest::sameSeedSameRoll()
+{
+    GameTable t{kAnn, kCid};
+    t.seeds.Push(777);
+    t.seeds.Push(777);
+    t.game->OnNewGame();
+    const Dice first = t.game->InPlayValues();
+    t.game->Arrange({3, 3, 3, 3, 3, 3});
+    t.game->m_nRollCount = 0;
+    t.game->StartRoll();
+    QCOMPARE(t.game->InPlayValues(), first);
+    QCOMPARE(first, ScriptedSeeds::RollOf(777, 6));
+}
+
+QTEST_APPLESS_MAIN(TurnSequenceTest)
+#include "TurnSequenceTest.moc"
