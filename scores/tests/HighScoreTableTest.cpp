@@ -1,0 +1,381 @@
+#include "DataFile.h"
+#include "FakeDataFile.h"
+#include "ForeignLock.h"
+#include "HighScoreTable.h"
+#include "ScratchFolder.h"
+#include "StdStringToString.h"
+
+#include <QObject>
+#include <QTest>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+const int kDefaultTurns[HighScoreTable::kEntries] = {40, 45, 50, 55, 60, 65, 70, 75, 80, 90};
+
+std::string Bytes(const char* text, size_t size)
+{
+    return std::string(text, size);
+}
+
+bool IsDefaultEntry(const HighScore& entry, int rank)
+{
+    return entry.GetName() == "Computer" && entry.m_nScore == 10000 && entry.m_nTurns == kDefaultTurns[rank] &&
+           entry.GetComment() == "I won.";
+}
+
+std::vector<std::string> SplitCrLf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    if (start != bytes.size())
+        lines.push_back("<unterminated>" + bytes.substr(start));
+    return lines;
+}
+
+}  // namespace
+
+class HighScoreTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_scratch.Enter(); }
+    void cleanup() { m_scratch.Leave(); }
+
+    void startsWithDefaultsUnloaded();
+    void qualificationAgainstDefaults_data();
+    void qualificationAgainstDefaults();
+    void addDoesNotReadTheFileFirst();
+    void readsFields_data();
+    void readsFields();
+    void readsLines_data();
+    void readsLines();
+    void writesBackByteForByte_data();
+    void writesBackByteForByte();
+    void unreadableFileKeepsTableAndRetries();
+    void failedSaveKeepsTableAndOldFile();
+    void removeReportsCause_data();
+    void removeReportsCause();
+
+private:
+    ScratchFolder m_scratch;
+};
+
+void HighScoreTableTest::startsWithDefaultsUnloaded()
+{
+    FakeDataFile file;
+    HighScoreTable table(file);
+    QVERIFY(!table.IsLoaded());
+    const auto& entries = table.GetHighScores();  // no file: the defaults stay
+    QCOMPARE(entries.size(), size_t(HighScoreTable::kEntries));
+    for (int rank = 0; rank < HighScoreTable::kEntries; ++rank)
+        QVERIFY2(IsDefaultEntry(*entries[rank], rank), qPrintable(QString::number(rank)));
+    QVERIFY(!table.IsLoaded());
+}
+
+void HighScoreTableTest::qualificationAgainstDefaults_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<int>("rank");  // 0: no place
+
+    QTest::newRow("equal to the tenth") << 10000 << 90 << 0;
+    QTest::newRow("lower score, fewer turns") << 9999 << 1 << 0;
+    QTest::newRow("one turn fewer than the tenth") << 10000 << 89 << 10;
+    QTest::newRow("equal to the first goes below it") << 10000 << 40 << 2;
+    QTest::newRow("fewer turns than the first") << 10000 << 39 << 1;
+    QTest::newRow("higher score, many turns") << 10001 << 500 << 1;
+}
+
+void HighScoreTableTest::qualificationAgainstDefaults()
+{
+    QFETCH(int, score);
+    QFETCH(int, turns);
+    QFETCH(int, rank);
+
+    FakeDataFile file;
+    HighScoreTable table(file);
+    QCOMPARE(table.IsHighScore(score, turns), rank != 0);
+
+    table.AddHighScore("Eve", score, turns, "hi");
+    const auto& entries = table.GetHighScores();
+    QCOMPARE(entries.size(), size_t(HighScoreTable::kEntries));
+    if (rank != 0) {
+        QCOMPARE(entries[rank - 1]->GetName(), std::string("Eve"));
+        QCOMPARE(entries.back()->m_nTurns, rank == 10 ? turns : 80);  // the 90-turn default drops out
+    }
+
+    // Saved even when nothing was inserted: ten lines in rank order, each ending in CR LF.
+    QVERIFY(file.content);
+    const std::vector<std::string> lines = SplitCrLf(*file.content);
+    QCOMPARE(lines.size(), size_t(HighScoreTable::kEntries));
+    for (int i = 0; i < HighScoreTable::kEntries; ++i) {
+        const HighScore& entry = *entries[i];
+        QCOMPARE(lines[i], entry.GetName() + ";" + std::to_string(entry.m_nScore) + ";" +
+                               std::to_string(entry.m_nTurns) + ";" + entry.GetComment());
+    }
+    if (rank == 0)
+        QCOMPARE(lines.back(), std::string("Computer;10000;90;I won."));
+}
+
+void HighScoreTableTest::addDoesNotReadTheFileFirst()
+{
+    FakeDataFile file;
+    file.content = "Ann;20000;10;best\r\n";
+    HighScoreTable table(file);
+    table.AddHighScore("Bob", 15000, 20, "");
+    QCOMPARE(file.nReads, 0);
+    QVERIFY(!table.IsLoaded());
+    QCOMPARE(SplitCrLf(*file.content).front(), std::string("Bob;15000;20;"));
+}
+
+void HighScoreTableTest::readsFields_data()
+{
+    QTest::addColumn<std::string>("line");
+    QTest::addColumn<std::string>("name");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<std::string>("comment");
+
+    QTest::newRow("well formed") << std::string("Ann;850;38;Easy") << std::string("Ann") << 850 << 38
+                                 << std::string("Easy");
+    QTest::newRow("one separator") << std::string("Bob;500") << std::string("Bob") << 0 << 0 << std::string("500");
+    QTest::newRow("no separator") << std::string("just text") << std::string() << 0 << 0
+                                  << std::string("just text");
+    QTest::newRow("separators in comment") << std::string("Ann;1200;30;one;two") << std::string("Ann") << 1200
+                                           << 30 << std::string("one;two");
+    QTest::newRow("name with separator") << std::string("A;B;700;40;c") << std::string("A") << 0 << 700
+                                         << std::string("40;c");
+    QTest::newRow("empty fields") << std::string(";;;") << std::string() << 0 << 0 << std::string();
+    QTest::newRow("atoi prefix") << std::string("n; \t+12abc;-0042 7;x") << std::string("n") << 12 << -42
+                                 << std::string("x");
+    QTest::newRow("no digits") << std::string("n;abc;-;x") << std::string("n") << 0 << 0 << std::string("x");
+    QTest::newRow("space after sign") << std::string("n;- 5;+ 5;x") << std::string("n") << 0 << 0
+                                      << std::string("x");
+    QTest::newRow("32-bit limits") << std::string("n;2147483647;-2147483648;x") << std::string("n") << INT_MAX
+                                   << INT_MIN << std::string("x");
+    QTest::newRow("clamped") << std::string("n;99999999999;-99999999999;x") << std::string("n") << INT_MAX
+                             << INT_MIN << std::string("x");
+    QTest::newRow("clamped, long") << std::string("n;000000000000000000000000012;99999999999999999999999999;x")
+                                   << std::string("n") << 12 << INT_MAX << std::string("x");
+}
+
+void HighScoreTableTest::readsFields()
+{
+    QFETCH(std::string, line);
+    QFETCH(std::string, name);
+    QFETCH(int, score);
+    QFETCH(int, turns);
+    QFETCH(std::string, comment);
+
+    FakeDataFile file;
+    file.content = line + "\r\n";
+    HighScoreTable table(file);
+    const HighScore& entry = *table.GetHighScores().front();
+    QCOMPARE(entry.GetName(), name);
+    QCOMPARE(entry.m_nScore, score);
+    QCOMPARE(entry.m_nTurns, turns);
+    QCOMPARE(entry.GetComment(), comment);
+}
+
+void HighScoreTableTest::readsLines_data()
+{
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<QList<QByteArray>>("comments");  // of the first entries; the rest keep the defaults
+
+    QTest::newRow("empty file") << std::string() << QList<QByteArray>{};
+    QTest::newRow("CR LF") << std::string("n;1;1;a\r\nn;2;2;b\r\n") << QList<QByteArray>{"a", "b"};
+    QTest::newRow("LF") << std::string("n;1;1;a\nn;2;2;b\n") << QList<QByteArray>{"a", "b"};
+    QTest::newRow("mixed") << std::string("n;1;1;a\nn;2;2;b\r\nn;3;3;c") << QList<QByteArray>{"a", "b", "c"};
+    QTest::newRow("no line end at the end") << std::string("n;1;1;a\r\nn;2;2;b") << QList<QByteArray>{"a", "b"};
+    QTest::newRow("lone CR stays in the line") << std::string("n;1;1;a\rn;2;2;b\r\n")
+                                               << QList<QByteArray>{"a\rn;2;2;b"};
+    QTest::newRow("CR before CR LF") << std::string("n;1;1;a\r\r\n") << QList<QByteArray>{"a\r"};
+    QTest::newRow("lone CR at the end") << std::string("n;1;1;a\r") << QList<QByteArray>{"a\r"};
+    QTest::newRow("one empty line") << std::string("\r\n") << QList<QByteArray>{""};
+    QTest::newRow("empty line between") << std::string("n;1;1;a\n\nn;3;3;c\n") << QList<QByteArray>{"a", "", "c"};
+
+    std::string twelve;
+    QList<QByteArray> firstTen;
+    for (int i = 0; i < 12; ++i) {
+        twelve += "n;" + std::to_string(i) + ";1;line" + std::to_string(i) + "\r\n";
+        if (i < 10)
+            firstTen << QByteArray("line") + QByteArray::number(i);
+    }
+    QTest::newRow("lines after the tenth") << twelve << firstTen;
+}
+
+void HighScoreTableTest::readsLines()
+{
+    QFETCH(std::string, bytes);
+    QFETCH(QList<QByteArray>, comments);
+
+    FakeDataFile file;
+    file.content = bytes;
+    HighScoreTable table(file);
+    const auto& entries = table.GetHighScores();
+    QVERIFY(table.IsLoaded());
+    QCOMPARE(entries.size(), size_t(HighScoreTable::kEntries));
+    for (int i = 0; i < HighScoreTable::kEntries; ++i) {
+        if (i < comments.size())
+            QCOMPARE(entries[i]->GetComment(), comments[i].toStdString());
+        else
+            QVERIFY2(IsDefaultEntry(*entries[i], i), qPrintable(QString::number(i)));
+    }
+}
+
+void HighScoreTableTest::writesBackByteForByte_data()
+{
+    QTest::addColumn<std::string>("name");
+    QTest::addColumn<std::string>("comment");
+    QTest::addColumn<std::string>("line");     // as written
+    QTest::addColumn<std::string>("readName");  // as read back
+    QTest::addColumn<int>("readScore");
+    QTest::addColumn<int>("readTurns");
+    QTest::addColumn<std::string>("readComment");
+
+    QTest::newRow("name with separator")
+        << std::string("A;B") << std::string("c") << std::string("A;B;20000;40;c") << std::string("A") << 0
+        << 20000 << std::string("40;c");
+    const std::string binaryName = Bytes("N\0\xff\xfe\rx", 6);
+    const std::string binaryComment = Bytes("\xe9t\xe9\0;", 5);
+    QTest::newRow("NUL, non-UTF-8 and a lone CR")
+        << binaryName << binaryComment << binaryName + ";20000;40;" + binaryComment << binaryName << 20000 << 40
+        << binaryComment;
+    const std::string longComment(1 << 20, 'x');
+    QTest::newRow("1 MB comment") << std::string("Long") << longComment << "Long;20000;40;" + longComment
+                                  << std::string("Long") << 20000 << 40 << longComment;
+}
+
+void HighScoreTableTest::writesBackByteForByte()
+{
+    QFETCH(std::string, name);
+    QFETCH(std::string, comment);
+    QFETCH(std::string, line);
+    QFETCH(std::string, readName);
+    QFETCH(int, readScore);
+    QFETCH(int, readTurns);
+    QFETCH(std::string, readComment);
+
+    HighScoreTable writer;
+    writer.AddHighScore(name, 20000, 40, comment);
+    const std::string written = ScratchFolder::Read("Tumbler.dat");
+    QVERIFY(written.starts_with(line + "\r\n"));
+    QCOMPARE(SplitCrLf(written).size(), size_t(HighScoreTable::kEntries));
+
+    HighScoreTable reader;
+    const HighScore& first = *reader.GetHighScores().front();
+    QCOMPARE(first.GetName(), readName);
+    QCOMPARE(first.m_nScore, readScore);
+    QCOMPARE(first.m_nTurns, readTurns);
+    QCOMPARE(first.GetComment(), readComment);
+
+    // A table that read the file writes the same bytes again.
+    reader.SaveHighScores();
+    if (readName == name)
+        QCOMPARE(ScratchFolder::Read("Tumbler.dat"), written);
+}
+
+void HighScoreTableTest::unreadableFileKeepsTableAndRetries()
+{
+    FakeDataFile file;
+    file.bFailRead = true;
+    HighScoreTable table(file);
+    QVERIFY(table.IsHighScore(10000, 89));
+    QVERIFY(!table.IsLoaded());
+    QVERIFY(IsDefaultEntry(*table.GetHighScores().front(), 0));
+    QCOMPARE(file.nReads, 2);
+
+    file.bFailRead = false;
+    file.content = "Ann;20000;10;best\r\n";
+    QCOMPARE(table.GetHighScores().front()->GetName(), std::string("Ann"));
+    QVERIFY(table.IsLoaded());
+    table.IsHighScore(1, 1);
+    table.GetHighScores();
+    QCOMPARE(file.nReads, 3);  // once loaded, the table keeps what it read
+
+    // The same with a real file: first missing, then a folder in its place, then present.
+    HighScoreTable onDisk;
+    onDisk.LoadHighScores();
+    QVERIFY(!onDisk.IsLoaded());
+    QVERIFY(QDir::current().mkdir("Tumbler.dat"));
+    onDisk.LoadHighScores();
+    QVERIFY(!onDisk.IsLoaded());
+    QVERIFY(QDir::current().rmdir("Tumbler.dat"));
+    ScratchFolder::Write("Tumbler.dat", "Cy;30000;5;yes\n");
+    QCOMPARE(onDisk.GetHighScores().front()->GetName(), std::string("Cy"));
+    QVERIFY(onDisk.IsLoaded());
+}
+
+void HighScoreTableTest::failedSaveKeepsTableAndOldFile()
+{
+    FakeDataFile file;
+    file.content = "Ann;20000;10;best\r\n";
+    HighScoreTable table(file);
+    table.GetHighScores();
+    file.bFailReplace = true;
+    table.AddHighScore("Eve", 30000, 1, "new");
+    QVERIFY(!table.SaveHighScores());
+    QCOMPARE(*file.content, std::string("Ann;20000;10;best\r\n"));
+    const auto& entries = table.GetHighScores();
+    QCOMPARE(entries[0]->GetName(), std::string("Eve"));
+    QCOMPARE(entries[1]->GetName(), std::string("Ann"));
+    QCOMPARE(entries.back()->m_nTurns, 80);
+
+    // A folder where the file should be cannot be replaced.
+    QVERIFY(QDir::current().mkdir("Tumbler.dat"));
+    HighScoreTable onDisk;
+    onDisk.AddHighScore("Eve", 20000, 1, "new");
+    QVERIFY(!onDisk.SaveHighScores());
+    QVERIFY(QFileInfo("Tumbler.dat").isDir());
+    QCOMPARE(ScratchFolder::Entries(), QStringList{"Tumbler.dat"});
+    QCOMPARE(onDisk.GetHighScores().front()->GetName(), std::string("Eve"));
+}
+
+void HighScoreTableTest::removeReportsCause_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<int>("lock");  // -1: none, else a ForeignLock::Holder
+    QTest::addColumn<FileError>("cause");
+
+    QTest::newRow("removed") << true << -1 << FileError::None;
+    QTest::newRow("missing") << false << -1 << FileError::NotFound;
+    QTest::newRow("locked through another open") << true << int(ForeignLock::Holder::OtherDescription)
+                                                 << FileError::SharingViolation;
+    QTest::newRow("locked by another process") << true << int(ForeignLock::Holder::ChildProcess)
+                                               << FileError::SharingViolation;
+}
+
+void HighScoreTableTest::removeReportsCause()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(int, lock);
+    QFETCH(FileError, cause);
+
+    if (fileExists)
+        ScratchFolder::Write("Tumbler.dat", "Ann;20000;10;best\r\n");
+    HighScoreTable table;
+    table.GetHighScores();
+    const bool wasLoaded = table.IsLoaded();
+    {
+        std::unique_ptr<ForeignLock> pLock;
+        if (lock >= 0) {
+            pLock = std::make_unique<ForeignLock>("Tumbler.dat", ForeignLock::Holder(lock));
+            QVERIFY(pLock->IsHeld());
+        }
+        QCOMPARE(table.RemoveHighScoreFile(), cause);
+    }
+    QCOMPARE(QFile::exists("Tumbler.dat"), fileExists && cause != FileError::None);
+    QCOMPARE(table.IsLoaded(), wasLoaded);
+    QCOMPARE(table.GetHighScores().front()->GetName(), std::string(fileExists ? "Ann" : "Computer"));
+}
+
+QTEST_GUILESS_MAIN(HighScoreTableTest)
+#include "HighScoreTableTest.moc"
