@@ -69,12 +69,15 @@ int CGameState::RowOf(const Player* p) const
 
 FaceCounts CGameState::CountDice(bool bSelectedOnly)
 {
-    std::array<int, kDice> values{};
-    std::size_t n = 0;
-    for (const DieSlot& d : m_arrDice)
-        if (d.bInPlay && (d.bSelected || !bSelectedOnly))
-            values[n++] = d.value;
-    FaceCounts counts = FaceCounts::Of(std::span<const int>(values.data(), n));
+    FaceCounts counts;
+    for (const DieSlot& d : m_arrDice) {
+        if (!d.bInPlay || (bSelectedOnly && !d.bSelected))
+            continue;
+        if (d.value >= 1 && d.value <= 6)
+            ++counts.c[static_cast<std::size_t>(d.value)];
+        else
+            ++counts.nInvalid;
+    }
     for (int i = 0; i < counts.nInvalid; ++i)
         m_window.MessageBox(kLogicError, MessageIcon::Exclamation);
     return counts;

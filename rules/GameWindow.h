@@ -38,6 +38,9 @@ public:
 
     virtual void Pause(int ms) = 0;
     virtual void RepaintNow() = 0;
+    // False for a window that shows no roll animation: the roll then skips
+    // painting its frames, though it still makes every draw.
+    virtual bool AnimatesRolls() const = 0;
     virtual void SetWaitCursor(bool bWait) = 0;
     virtual void StartTimer(int id, int ms) = 0;
     virtual void StopTimer(int id) = 0;

@@ -52,21 +52,21 @@ void CTurnSequence::RollDice()
         if (m_pEvents)
             m_pEvents->Rolled();
 
-        const std::string prompt = m_pCurrentPlayer->GetName() + ", please select your dice.";
+        auto prompt = [this] { return m_pCurrentPlayer->GetName() + ", please select your dice."; };
         if (!HasScoringDice()) {
             EndTurn(false);
         } else if (m_nRollCount >= 3 && !AllDiceScore()) {
             if (m_nTurnScore + ScoreAllDice() < kMinimumBank) {
                 EndTurn(true);
             } else {
-                m_strCommentator = prompt;
+                m_strCommentator = prompt();
                 RefreshDisplay();
                 SetRollEnabled(false);
             }
         } else {
             SetRollEnabled(true);
             SetEndTurnEnabled(true);
-            m_strCommentator = prompt;
+            m_strCommentator = prompt();
             RefreshDisplay();
         }
     }
@@ -78,6 +78,12 @@ void CTurnSequence::AnimateDie(int slot)
     if (!m_arrDice[static_cast<std::size_t>(slot)].bInPlay)
         return;
     const int frames = m_rand.Next() % 20 + 10;
+    if (!m_window.AnimatesRolls()) {
+        // Only the last frame's face stays; the draws before it still happen.
+        m_rand.Discard(frames - 1);
+        SetDieFace(slot, m_rand.Next() % 6 + 1);
+        return;
+    }
     for (int f = 0; f < frames; ++f) {
         SetDieFace(slot, m_rand.Next() % 6 + 1);
         m_window.RepaintNow();

@@ -72,6 +72,7 @@ public:
             onPause(ms);
     }
     void RepaintNow() override { ++repaints; }
+    bool AnimatesRolls() const override { return bAnimates; }
     void SetWaitCursor(bool bWait) override { waitDepth += bWait ? 1 : -1; }
     void StartTimer(int id, int ms) override
     {
@@ -126,6 +127,7 @@ public:
     std::vector<int> pauses;
     std::function<void(int)> onPause;
     int repaints = 0;
+    bool bAnimates = true;
     int waitDepth = 0;
     int timerId = 0, timerMs = 0;
     bool bTimerRunning = false;

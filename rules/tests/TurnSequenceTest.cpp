@@ -251,6 +251,19 @@ void TurnSequenceTest::sameSeedSameRoll()
     t.game->StartRoll();
     QCOMPARE(t.game->InPlayValues(), first);
     QCOMPARE(first, ScriptedSeeds::RollOf(777, 6));
+
+    // A window without the animation still gets the same dice.
+    for (std::uint32_t seed : {0u, 777u, 0xFFFFFFFFu}) {
+        t.window.bAnimates = false;
+        t.seeds.Push(seed);
+        t.game->Arrange({3, 3, 3, 3, 3});
+        t.game->StartRoll();
+        // A bust puts all six back in play, so read the five slots rolled.
+        Dice rolled;
+        for (int slot = 0; slot < 5; ++slot)
+            rolled.push_back(t.game->Dice()[static_cast<std::size_t>(slot)].value);
+        QCOMPARE(rolled, ScriptedSeeds::RollOf(seed, 5));
+    }
 }
 
 QTEST_APPLESS_MAIN(TurnSequenceTest)

@@ -1,0 +1,60 @@
+#include "GameRecorder.h"
+
+#include "GameFlow.h"
+
+GameRecorder::GameRecorder(CGameFlow& game, SimTotals& totals, std::string* pTrace)
+    : m_game(game), m_totals(totals), m_pTrace(pTrace)
+{
+}
+
+int GameRecorder::CurrentSeat() const
+{
+    return m_game.Seats().SeatOf(m_game.m_pCurrentPlayer) + 1;
+}
+
+void GameRecorder::Rolled()
+{
+    std::array<int, 6> values{};
+    std::size_t n = 0;
+    for (const auto& d : m_game.Dice())
+        if (d.bInPlay)
+            values[n++] = d.value;
+    const bool bScores = CDiceRules::HasScoringDice(FaceCounts::Of(std::span<const int>(values.data(), n)));
+    ++m_totals.rolls[n - 1];
+    if (!bScores)
+        ++m_totals.bustRolls[n - 1];
+
+    if (m_pTrace) {
+        *m_pTrace += "roll " + std::to_string(CurrentSeat());
+        for (std::size_t i = 0; i < n; ++i)
+            *m_pTrace += " " + std::to_string(values[i]);
+        *m_pTrace += '\n';
+    }
+}
+
+void GameRecorder::TurnEnded(bool bBank, bool bBanked)
+{
+    ++m_totals.nTurns;
+    if (!bBank)
+        ++m_totals.nBusts;
+    if (bBanked) {
+        ++m_totals.nBanked;
+        m_totals.nPointsBanked += static_cast<std::uint64_t>(m_game.m_nTurnScore);
+    }
+    if (m_pTrace)
+        *m_pTrace += "end " + std::to_string(CurrentSeat()) + " " + m_game.m_strCommentator + "\n";
+}
+
+void GameRecorder::GameWon()
+{
+    ++m_totals.nGames;
+    m_totals.nRounds += static_cast<std::uint64_t>(m_game.m_nTurnNumber);
+    ++m_totals.wins[static_cast<std::size_t>(CurrentSeat() - 1)];
+    if (m_pTrace) {
+        *m_pTrace += "winner " + std::to_string(CurrentSeat()) + " rounds " + std::to_string(m_game.m_nTurnNumber) +
+                     " scores";
+        for (const Player* p : m_game.Rows())
+            *m_pTrace += " " + std::to_string(p->m_nScore);
+        *m_pTrace += '\n';
+    }
+}

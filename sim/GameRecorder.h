@@ -1,0 +1,28 @@
+#pragma once
+
+#include "GameEvents.h"
+#include "SimTotals.h"
+
+#include <string>
+
+class CGameFlow;
+
+// Counts one game's rolls and turns into the totals, and writes its trace
+// lines when asked to.
+class GameRecorder : public IGameEvents
+{
+public:
+    GameRecorder(CGameFlow& game, SimTotals& totals, std::string* pTrace);
+
+    void Rolled() override;
+    void TurnEnded(bool bBank, bool bBanked) override;
+    // After game over: the winner and the final scores.
+    void GameWon();
+
+private:
+    int CurrentSeat() const;
+
+    CGameFlow& m_game;
+    SimTotals& m_totals;
+    std::string* m_pTrace;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "MemoryProfile.h"
+#include "SimTotals.h"
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Plays a run of computer-only games on worker threads. Every game has its
+// own seed source, so results do not depend on the number of threads.
+class Tournament
+{
+public:
+    Tournament(std::vector<std::string> skills, std::uint32_t seed);
+
+    // Plays game g (0-based) to its end; adds to totals, and to trace if given.
+    void PlayGame(std::uint64_t g, SimTotals& totals, std::string* pTrace) const;
+
+    // Plays games 0 to nGames-1. Trace lines, when wanted, go to *pTrace in game
+    // order. progress(done) is called now and then from the calling thread.
+    SimTotals Run(std::uint64_t nGames, unsigned nThreads, std::ostream* pTrace,
+                  const std::function<void(std::uint64_t)>& progress) const;
+
+    static std::string SeatString(int seat, const std::string& skill);
+
+private:
+    SimTotals RunCounting(std::uint64_t nGames, unsigned nThreads,
+                          const std::function<void(std::uint64_t)>& progress) const;
+    SimTotals RunTracing(std::uint64_t nGames, unsigned nThreads, std::ostream& trace,
+                         const std::function<void(std::uint64_t)>& progress) const;
+
+    std::uint32_t m_seed;
+    MemoryProfile m_seats; // read-only once built: the games never save their seats
+};

@@ -1,0 +1,181 @@
+#include "SimOptions.h"
+#include "SimReport.h"
+#include "Tournament.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+QString TraceOf(std::uint32_t seed, std::uint64_t games, unsigned threads, SimTotals* pTotals = nullptr,
+                std::vector<std::string> skills = {"NORMAL", "NORMAL"})
+{
+    std::ostringstream trace;
+    const Tournament tournament(std::move(skills), seed);
+    const SimTotals totals = tournament.Run(games, threads, &trace, {});
+    if (pTotals)
+        *pTotals = totals;
+    return QString::fromStdString(trace.str());
+}
+
+} // namespace
+
+class SimulatorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parsesOptions_data();
+    void parsesOptions();
+    void badArgumentsExitWithUsage();
+    void traceIsTheSameForAnyThreadCount();
+    void traceAddsUpToTheWinner();
+    void totalsAreConsistent();
+    void jsonSummaryHasEveryField();
+};
+
+void SimulatorTest::parsesOptions_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error"); // empty: accepted
+    QTest::newRow("defaults") << QStringList{} << "";
+    QTest::newRow("all options") << QStringList{"--seats", "DARING,CAUTIOUS,x", "--games", "5", "--seed",
+                                                "4294967295", "--threads", "3", "--trace", "--json"}
+                                 << "";
+    QTest::newRow("inline values") << QStringList{"--games=7", "--seats=NORMAL"} << "";
+    QTest::newRow("unknown option") << QStringList{"--fast"} << "unknown option";
+    QTest::newRow("missing value") << QStringList{"--games"} << "needs a value";
+    QTest::newRow("malformed number") << QStringList{"--games", "12x"} << "--games";
+    QTest::newRow("negative games") << QStringList{"--games", "-1"} << "--games";
+    QTest::newRow("zero games") << QStringList{"--games", "0"} << "at least 1";
+    QTest::newRow("seed too big") << QStringList{"--seed", "4294967296"} << "--seed";
+    QTest::newRow("zero threads") << QStringList{"--threads", "0"} << "at least 1";
+    QTest::newRow("no seats") << QStringList{"--seats", ""} << "at least one";
+    QTest::newRow("seven seats") << QStringList{"--seats", "a,b,c,d,e,f,g"} << "at most 6";
+    QTest::newRow("flag with value") << QStringList{"--trace=1"} << "takes no value";
+}
+
+void SimulatorTest::parsesOptions()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    std::vector<std::string> argv;
+    for (const QString& a : args)
+        argv.push_back(a.toStdString());
+    const SimOptions::Result r = SimOptions::Parse(argv);
+    if (error.isEmpty()) {
+        QVERIFY2(r.options.has_value(), r.error.c_str());
+    } else {
+        QVERIFY(!r.options);
+        QVERIFY2(QString::fromStdString(r.error).contains(error), r.error.c_str());
+    }
+    if (args.size() == 10) {
+        QCOMPARE(r.options->seats, (std::vector<std::string>{"DARING", "CAUTIOUS", "x"}));
+        QCOMPARE(r.options->nGames, std::uint64_t(5));
+        QCOMPARE(*r.options->seed, 4294967295u);
+        QCOMPARE(r.options->nThreads, 3u);
+        QVERIFY(r.options->bTrace && r.options->bJson);
+    }
+}
+
+void SimulatorTest::badArgumentsExitWithUsage()
+{
+    QProcess sim;
+    sim.start(TUMBLER_SIM_PATH, {"--games", "zero"});
+    QVERIFY(sim.waitForFinished(10000));
+    QCOMPARE(sim.exitCode(), 2);
+    QVERIFY(sim.readAllStandardOutput().isEmpty());
+    const QStringList lines = QString::fromUtf8(sim.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].contains("--games"));
+    QVERIFY(lines[1].startsWith("usage: tumbler-sim"));
+}
+
+void SimulatorTest::traceIsTheSameForAnyThreadCount()
+{
+    const QString one = TraceOf(1, 1, 1);
+    QCOMPARE(TraceOf(1, 1, 8), one);
+    QVERIFY(one.startsWith("game 0\nroll 1 "));
+    QVERIFY(QRegularExpression("\nwinner [12] rounds \\d+ scores \\d+ \\d+\n$").match(one).hasMatch());
+
+    SimTotals a, b;
+    QCOMPARE(TraceOf(42, 300, 1, &a), TraceOf(42, 300, 7, &b));
+    QCOMPARE(a.nTurns, b.nTurns);
+    QCOMPARE(a.wins, b.wins);
+    QVERIFY(TraceOf(43, 1, 1) != TraceOf(42, 1, 1));
+}
+
+void SimulatorTest::traceAddsUpToTheWinner()
+{
+    const QStringList lines =
+        TraceOf(7, 20, 4, nullptr, {"DARING", "NORMAL", "CAUTIOUS"}).split('\n', Qt::SkipEmptyParts);
+    const QRegularExpression scored("^end (\\d) Seat \\d Scored (\\d+) points\\.$");
+    const QRegularExpression winner("^winner (\\d) rounds (\\d+) scores (\\d+) (\\d+) (\\d+)$");
+    std::map<int, int> sums;
+    int games = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith("game ")) {
+            QCOMPARE(line, QString("game %1").arg(games));
+            sums.clear();
+        } else if (const auto m = scored.match(line); m.hasMatch()) {
+            sums[m.captured(1).toInt()] += m.captured(2).toInt();
+        } else if (const auto w = winner.match(line); w.hasMatch()) {
+            int best = 0, bestSeat = 0;
+            for (int seat = 1; seat <= 3; ++seat) {
+                const int score = w.captured(2 + seat).toInt();
+                QCOMPARE(score, sums[seat]);
+                if (score > best) {
+                    best = score;
+                    bestSeat = seat;
+                }
+            }
+            QVERIFY(best >= 10000);
+            QCOMPARE(w.captured(1).toInt(), bestSeat);
+            ++games;
+        } else {
+            QVERIFY2(line.startsWith("roll ") || line.startsWith("end "), qPrintable(line));
+        }
+    }
+    QCOMPARE(games, 20);
+}
+
+void SimulatorTest::totalsAreConsistent()
+{
+    const Tournament tournament({"DARING", "CAUTIOUS"}, 99);
+    const SimTotals t = tournament.Run(500, 4, nullptr, {});
+    QCOMPARE(t.nGames, std::uint64_t(500));
+    QCOMPARE(t.wins[0] + t.wins[1], std::uint64_t(500));
+    QCOMPARE(t.wins[2], std::uint64_t(0));
+    std::uint64_t bustRolls = 0, rolls = 0;
+    for (std::size_t k = 0; k < 6; ++k) {
+        bustRolls += t.bustRolls[k];
+        rolls += t.rolls[k];
+        QVERIFY(t.bustRolls[k] <= t.rolls[k]);
+    }
+    // Every roll with nothing scoring ends its turn as a bust, and nothing else does.
+    QCOMPARE(t.nBusts, bustRolls);
+    QVERIFY(rolls >= t.nTurns);
+    QVERIFY(t.nBanked + t.nBusts <= t.nTurns);
+    QVERIFY(t.nPointsBanked >= 350 * t.nBanked);
+}
+
+void SimulatorTest::jsonSummaryHasEveryField()
+{
+    SimTotals totals;
+    totals.nGames = 4;
+    totals.nRounds = 90;
+    totals.wins = {3, 1};
+    std::ostringstream out;
+    SimReport(5, {"NORMAL", "we\"ird"}, totals).WriteJson(out);
+    QCOMPARE(QString::fromStdString(out.str()),
+             QString("{\"seed\":5,\"games\":4,\"seats\":[\"NORMAL\",\"we\\\"ird\"],\"wins\":[3,1],"
+                     "\"mean_rounds\":22.5,\"turns\":0,\"banked\":0,\"busts\":0,\"points_banked\":0,"
+                     "\"rolls\":[0,0,0,0,0,0],\"bust_rolls\":[0,0,0,0,0,0]}\n"));
+}
+
+QTEST_APPLESS_MAIN(SimulatorTest)
+#include "SimulatorTest.moc"
