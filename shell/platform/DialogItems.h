@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QWidget;
+
+// Controls keep the numeric id and help context number of their dialog
+// layout, so help requests and tests can find a control by its id.
+class DialogItems
+{
+public:
+    static void Set(QWidget* control, int id, quint32 helpId);
+    static int IdOf(const QWidget* control);        // -1 when it has none
+    static quint32 HelpIdOf(const QWidget* control); // 0 when it has none
+    static QWidget* Find(const QWidget* dialog, int id);
+};
