@@ -1,0 +1,341 @@
+#include "PlayerSeats.h"
+#include "SettingsStorage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString ReadString(IProfile& profile, const std::string& section, const std::string& entry,
+                   const std::string& strDefault)
+{
+    return QString::fromStdString(profile.GetProfileString(section, entry, strDefault));
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Every test gets its own user and machine-wide configuration folders.
+class SettingsStorageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void defaultsWhenNothingStored();
+    void valuesSurviveANewProcess();
+    void textRoundTrips_data();
+    void textRoundTrips();
+    void machineWideFileFillsGaps();
+    void unreadableMachineWideFileLeavesUserStoreWorking();
+    void storedIntOutsideRangeGivesDefault_data();
+    void storedIntOutsideRangeGivesDefault();
+    void unwritableStore_data();
+    void unwritableStore();
+    void damagedFileGivesDefaultsAndIsRewritten_data();
+    void damagedFileGivesDefaultsAndIsRewritten();
+    void sectionsAreGroupsOfTheAppKey();
+    void deletesValueAndSection();
+
+private:
+    QString UserFile() const { return m_userDir->filePath("Corvane/Tumbler.ini"); }
+    QString SystemFile() const { return m_systemDir->filePath("Corvane/Tumbler.ini"); }
+    // QSettings shares parsed files within a process, typed values included; a copy
+    // under a new folder is read from disk as the next start of the program would.
+    void ReopenFromDisk();
+
+    std::unique_ptr<QTemporaryDir> m_userDir;
+    std::unique_ptr<QTemporaryDir> m_systemDir;
+};
+
+void SettingsStorageTest::init()
+{
+    m_userDir = std::make_unique<QTemporaryDir>();
+    m_systemDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_userDir->isValid() && m_systemDir->isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_userDir->path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, m_systemDir->path());
+}
+
+void SettingsStorageTest::ReopenFromDisk()
+{
+    auto copy = std::make_unique<QTemporaryDir>();
+    QVERIFY(copy->isValid());
+    QVERIFY(QDir().mkpath(copy->filePath("Corvane")));
+    QVERIFY(QFile::copy(UserFile(), copy->filePath("Corvane/Tumbler.ini")));
+    m_userDir = std::move(copy);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_userDir->path());
+}
+
+void SettingsStorageTest::defaultsWhenNothingStored()
+{
+    CSettingsStorage storage;
+    IProfile& profile = storage;
+    QCOMPARE(profile.GetProfileInt("", "ShowStartupScreen", 1), 1u);
+    QCOMPARE(profile.GetProfileInt("", "ShowStartupScreen", -1), 0xFFFFFFFFu);
+    for (int i = 0; i < PlayerSeats::kSeatCount; ++i) {
+        const auto seat = static_cast<std::size_t>(i);
+        QCOMPARE(ReadString(profile, "", PlayerSeats::kValueNames[seat], PlayerSeats::kDefaults[seat]),
+                 QString(PlayerSeats::kDefaults[seat]));
+    }
+    QVERIFY2(!QFileInfo::exists(UserFile()), "reading must not write");
+}
+
+void SettingsStorageTest::valuesSurviveANewProcess()
+{
+    {
+        CSettingsStorage storage;
+        QVERIFY(storage.WriteProfileString("", "Player1Data", "Ann;HUMAN;DARING"));
+        QVERIFY(storage.WriteProfileInt("", "ShowStartupScreen", 0));
+        QVERIFY(storage.WriteProfileInt("Extra", "Negative", -1));
+        PlayerSeats seats;
+        seats.LoadPlayers(storage);
+        seats.GetAt(5)->SetType("COMPUTER");
+        seats.SavePlayers(storage);
+    }
+    ReopenFromDisk();
+
+    CSettingsStorage storage;
+    QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", 1), 0u);
+    QCOMPARE(ReadString(storage, "", "ShowStartupScreen", "x"), QString("0"));
+    QCOMPARE(storage.GetProfileInt("Extra", "Negative", 7), 0xFFFFFFFFu);
+    PlayerSeats seats;
+    seats.LoadPlayers(storage);
+    QCOMPARE(QString::fromStdString(PlayerSeats::MakePlayerString(seats.GetAt(0))), QString("Ann;HUMAN;DARING"));
+    QCOMPARE(QString::fromStdString(PlayerSeats::MakePlayerString(seats.GetAt(1))),
+             QString(PlayerSeats::kDefaults[1]));
+    QCOMPARE(QString::fromStdString(PlayerSeats::MakePlayerString(seats.GetAt(5))),
+             QString("Chatty Computer;COMPUTER;NORMAL"));
+}
+
+void SettingsStorageTest::textRoundTrips_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("seat") << "Human #1;HUMAN;NORMAL";
+    QTest::newRow("separators and quotes") << "a;b,c=d\"e\"";
+    QTest::newRow("comment characters") << "#x ;y";
+    QTest::newRow("ini syntax on two lines") << "[General]\nx=1";
+    QTest::newRow("outer spaces") << "  padded  ";
+    QTest::newRow("empty") << "";
+    QTest::newRow("type marker") << "@Variant(1)";
+    QTest::newRow("backslashes") << "C:\\dir\\";
+    QTest::newRow("percent") << "100%";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Zo\xC3\xAB \xC3\x9Cnal \xE2\x82\xAC");
+}
+
+void SettingsStorageTest::textRoundTrips()
+{
+    QFETCH(QString, text);
+    const std::string utf8 = text.toStdString();
+    CSettingsStorage storage;
+    QVERIFY(storage.WriteProfileString("", "Player1Data", utf8));
+    QCOMPARE(ReadString(storage, "", "Player1Data", "default"), text);
+    ReopenFromDisk();
+    CSettingsStorage reopened;
+    QCOMPARE(ReadString(reopened, "", "Player1Data", "default"), text);
+}
+
+void SettingsStorageTest::machineWideFileFillsGaps()
+{
+    WriteFile(SystemFile(), "[General]\nShowStartupScreen=0\nPlayer2Data=\"Admin;COMPUTER;DARING\"\n");
+    const QByteArray systemBefore = ReadFile(SystemFile());
+
+    CSettingsStorage storage;
+    QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", 1), 0u);
+    QCOMPARE(ReadString(storage, "", "Player2Data", PlayerSeats::kDefaults[1]), QString("Admin;COMPUTER;DARING"));
+    QCOMPARE(ReadString(storage, "", "Player1Data", PlayerSeats::kDefaults[0]), QString(PlayerSeats::kDefaults[0]));
+
+    QVERIFY(storage.WriteProfileString("", "Player2Data", "Mine;HUMAN;NORMAL"));
+    QVERIFY(storage.WriteProfileInt("", "ShowStartupScreen", 1));
+    QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", 7), 1u);
+    QCOMPARE(ReadString(storage, "", "Player2Data", ""), QString("Mine;HUMAN;NORMAL"));
+    QCOMPARE(ReadFile(SystemFile()), systemBefore);
+    QCOMPARE(QSettings(UserFile(), QSettings::IniFormat).value("Player2Data").toString(),
+             QString("Mine;HUMAN;NORMAL"));
+
+    ReopenFromDisk();
+    CSettingsStorage reopened;
+    QCOMPARE(ReadString(reopened, "", "Player2Data", ""), QString("Mine;HUMAN;NORMAL"));
+    QVERIFY(reopened.WriteProfileString("", "Player2Data", nullptr));
+    QCOMPARE(ReadString(reopened, "", "Player2Data", ""), QString("Admin;COMPUTER;DARING"));
+    QCOMPARE(ReadFile(SystemFile()), systemBefore);
+}
+
+void SettingsStorageTest::unreadableMachineWideFileLeavesUserStoreWorking()
+{
+    QVERIFY(QDir().mkpath(SystemFile()));
+    CSettingsStorage storage;
+    QVERIFY(storage.GetAppRegistryKey());
+    QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", 1), 1u);
+    QVERIFY(storage.WriteProfileString("", "Player1Data", "Ann;HUMAN;NORMAL"));
+    QVERIFY(storage.WriteProfileInt("", "ShowStartupScreen", 0));
+    QCOMPARE(ReadString(storage, "", "Player1Data", ""), QString("Ann;HUMAN;NORMAL"));
+    QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", 1), 0u);
+}
+
+void SettingsStorageTest::storedIntOutsideRangeGivesDefault_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<unsigned int>("expected");
+    const auto fallback = static_cast<unsigned int>(-5);
+    QTest::newRow("zero") << QByteArray("0") << 0u;
+    QTest::newRow("minus one") << QByteArray("-1") << 0xFFFFFFFFu;
+    QTest::newRow("largest unsigned") << QByteArray("4294967295") << 0xFFFFFFFFu;
+    QTest::newRow("smallest signed") << QByteArray("-2147483648") << 0x80000000u;
+    QTest::newRow("above signed") << QByteArray("2147483648") << 0x80000000u;
+    QTest::newRow("quoted") << QByteArray("\"12\"") << 12u;
+    QTest::newRow("letters") << QByteArray("abc") << fallback;
+    QTest::newRow("empty") << QByteArray("") << fallback;
+    QTest::newRow("fraction") << QByteArray("1.5") << fallback;
+    QTest::newRow("trailing text") << QByteArray("12abc") << fallback;
+    QTest::newRow("hexadecimal") << QByteArray("0x10") << fallback;
+    QTest::newRow("list") << QByteArray("1,2") << fallback;
+    QTest::newRow("far too large") << QByteArray("99999999999") << fallback;
+    QTest::newRow("just above unsigned") << QByteArray("4294967296") << fallback;
+    QTest::newRow("just below signed") << QByteArray("-2147483649") << fallback;
+}
+
+void SettingsStorageTest::storedIntOutsideRangeGivesDefault()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(unsigned int, expected);
+    WriteFile(UserFile(), "[General]\nShowStartupScreen=" + stored + "\n");
+    CSettingsStorage storage;
+    QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", -5), expected);
+}
+
+void SettingsStorageTest::unwritableStore_data()
+{
+    QTest::addColumn<bool>("userFileIsFolder");
+    QTest::newRow("user file is a folder") << true;
+    QTest::newRow("configuration folder is a file") << false;
+}
+
+void SettingsStorageTest::unwritableStore()
+{
+    QFETCH(bool, userFileIsFolder);
+    if (userFileIsFolder)
+        QVERIFY(QDir().mkpath(UserFile()));
+    else
+        WriteFile(m_userDir->filePath("Corvane"), "not a folder");
+
+    CSettingsStorage storage;
+    QCOMPARE(storage.GetAppRegistryKey() == nullptr, userFileIsFolder);
+    QVERIFY(!storage.WriteProfileInt("", "ShowStartupScreen", 0));
+    QVERIFY(!storage.WriteProfileString("", "Player1Data", std::string("Ann;HUMAN;NORMAL")));
+    QVERIFY(!storage.WriteProfileString("", "Player1Data", nullptr));
+    QVERIFY(!storage.WriteProfileString("Extra", nullptr, nullptr));
+
+    // Nothing of the failed writes may linger in memory.
+    CSettingsStorage fresh;
+    for (CSettingsStorage* s : {&storage, &fresh}) {
+        QCOMPARE(s->GetProfileInt("", "ShowStartupScreen", 1), 1u);
+        QCOMPARE(ReadString(*s, "", "Player1Data", PlayerSeats::kDefaults[0]), QString(PlayerSeats::kDefaults[0]));
+    }
+    if (!userFileIsFolder)
+        QCOMPARE(ReadFile(m_userDir->filePath("Corvane")), QByteArray("not a folder"));
+}
+
+void SettingsStorageTest::damagedFileGivesDefaultsAndIsRewritten_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QByteArray garbage;
+    quint32 x = 2463534242u;
+    for (int i = 0; i < 4096; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        garbage.append(static_cast<char>(x & 0xFF));
+    }
+    QTest::newRow("binary garbage") << garbage;
+    QTest::newRow("zero bytes") << QByteArray(64, '\0');
+    QTest::newRow("line without a value") << QByteArray("[General]\nShowStartupScreen\n");
+    QTest::newRow("unclosed section header") << QByteArray("[General\nPlayer1Data\n");
+}
+
+void SettingsStorageTest::damagedFileGivesDefaultsAndIsRewritten()
+{
+    QFETCH(QByteArray, content);
+    WriteFile(UserFile(), content);
+
+    CSettingsStorage storage;
+    QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", 1), 1u);
+    for (int i = 0; i < PlayerSeats::kSeatCount; ++i) {
+        const auto seat = static_cast<std::size_t>(i);
+        QCOMPARE(ReadString(storage, "", PlayerSeats::kValueNames[seat], PlayerSeats::kDefaults[seat]),
+                 QString(PlayerSeats::kDefaults[seat]));
+    }
+
+    QVERIFY(storage.WriteProfileString("", "Player1Data", "Ann;HUMAN;NORMAL"));
+    ReopenFromDisk();
+    CSettingsStorage reopened;
+    QCOMPARE(ReadString(reopened, "", "Player1Data", ""), QString("Ann;HUMAN;NORMAL"));
+}
+
+void SettingsStorageTest::sectionsAreGroupsOfTheAppKey()
+{
+    CSettingsStorage storage;
+    QVERIFY(storage.WriteProfileString("Extra", "Player1Data", "in a section"));
+    QCOMPARE(ReadString(storage, "", "Player1Data", PlayerSeats::kDefaults[0]), QString(PlayerSeats::kDefaults[0]));
+    QCOMPARE(ReadString(storage, "Extra", "Player1Data", ""), QString("in a section"));
+
+    const auto appKey = storage.GetSectionKey("");
+    QVERIFY(appKey);
+    QCOMPARE(appKey->group(), QString());
+    QCOMPARE(appKey->childGroups(), QStringList{"Extra"});
+    const auto extra = storage.GetSectionKey("Extra");
+    QVERIFY(extra);
+    QCOMPARE(extra->value("Player1Data").toString(), QString("in a section"));
+}
+
+void SettingsStorageTest::deletesValueAndSection()
+{
+    CSettingsStorage storage;
+    QVERIFY(storage.WriteProfileString("", "Player1Data", "one"));
+    QVERIFY(storage.WriteProfileString("", "Player2Data", "two"));
+    QVERIFY(storage.WriteProfileString("Extra", "A", "a"));
+    QVERIFY(storage.WriteProfileInt("Extra", "B", 2));
+    QVERIFY(storage.WriteProfileString("Other", "C", "c"));
+
+    QVERIFY(storage.WriteProfileString("", "Player1Data", nullptr));
+    QCOMPARE(ReadString(storage, "", "Player1Data", "gone"), QString("gone"));
+    QCOMPARE(ReadString(storage, "", "Player2Data", ""), QString("two"));
+    QVERIFY2(!storage.WriteProfileString("", "Player1Data", nullptr), "nothing left to delete");
+    const std::string entry = "Player2Data";
+    QVERIFY(storage.WriteProfileString("", entry, nullptr));
+    QCOMPARE(ReadString(storage, "", entry, "gone"), QString("gone"));
+
+    QVERIFY(storage.WriteProfileString("Extra", nullptr, nullptr));
+    QCOMPARE(ReadString(storage, "Extra", "A", "gone"), QString("gone"));
+    QCOMPARE(storage.GetProfileInt("Extra", "B", 9), 9u);
+    QVERIFY2(!storage.WriteProfileString("Extra", nullptr, nullptr), "nothing left to delete");
+    QVERIFY2(!storage.WriteProfileString("", nullptr, nullptr), "the application key is not a section");
+
+    ReopenFromDisk();
+    CSettingsStorage reopened;
+    QCOMPARE(ReadString(reopened, "", "Player2Data", "gone"), QString("gone"));
+    QCOMPARE(ReadString(reopened, "Extra", "A", "gone"), QString("gone"));
+    QCOMPARE(ReadString(reopened, "Other", "C", ""), QString("c"));
+}
+
+QTEST_GUILESS_MAIN(SettingsStorageTest)
+#include "SettingsStorageTest.moc"
