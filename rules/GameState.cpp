@@ -31,7 +31,7 @@ void CGameState::SetHeldDie(int slot, int value, bool bOccupied)
     m_window.ShowHeldDie(slot, value, bOccupied);
 }
 
-void CGameState::EnableDie(int slot, bool bEnable)
+void CGameState::SetDieEnabled(int slot, bool bEnable)
 {
     m_window.EnableDie(slot, bEnable);
 }
@@ -39,7 +39,7 @@ void CGameState::EnableDie(int slot, bool bEnable)
 void CGameState::EnableCurrentDice(bool bEnable)
 {
     for (int i = 0; i < kDice; ++i)
-        EnableDie(i, bEnable);
+        SetDieEnabled(i, bEnable);
 }
 
 void CGameState::SetRollEnabled(bool bEnable)

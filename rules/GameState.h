@@ -61,7 +61,7 @@ protected:
     void PutDieInPlay(int slot, bool bInPlay);
     void SelectDie(int slot, bool bSelected);
     void SetHeldDie(int slot, int value, bool bOccupied);
-    void EnableDie(int slot, bool bEnable);
+    void SetDieEnabled(int slot, bool bEnable);
     void EnableCurrentDice(bool bEnable);
     void SetRollEnabled(bool bEnable);
     void SetEndTurnEnabled(bool bEnable);

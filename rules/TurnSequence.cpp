@@ -103,7 +103,7 @@ void CTurnSequence::DoRoll()
         // The six renewed dice: their roll does not count towards the third-roll rule.
         for (int slot = 0; slot < kDice; ++slot) {
             PutDieInPlay(slot, true);
-            EnableDie(slot, true);
+            SetDieEnabled(slot, true);
             SetHeldDie(slot, m_arrHeldDice[static_cast<std::size_t>(slot)].value, false);
         }
         m_nRollCount -= 1;
@@ -190,7 +190,7 @@ void CTurnSequence::ResetTurn()
 {
     for (int slot = 0; slot < kDice; ++slot) {
         PutDieInPlay(slot, true);
-        EnableDie(slot, true);
+        SetDieEnabled(slot, true);
     }
     for (int slot = 0; slot < kDice; ++slot)
         SetHeldDie(slot, m_arrHeldDice[static_cast<std::size_t>(slot)].value, false);
