@@ -1,0 +1,135 @@
+#include "HighScoresDlg.h"
+
+#include "AppMessageBox.h"
+#include "DataFile.h"
+#include "DialogItems.h"
+#include "DialogTemplate.h"
+#include "DialogUnits.h"
+#include "HighScoreTable.h"
+
+#include <QHeaderView>
+#include <QPalette>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <cmath>
+
+namespace {
+
+using Kind = DialogControl::Kind;
+
+constexpr int kWidth = 317;
+constexpr int kHeight = 175;
+
+// clang-format off
+constexpr DialogControl kControls[] = {
+    // id                                    kind              text                  x    y    cx   cy   help ID
+    {CHighScoresDlg::IDC_SCORE_LIST,         Kind::ListView,   "",                   5,   5,   305, 145, 0x80A103FE},
+    {DialogControl::kIdOk,                   Kind::PushButton, "E&xit",              5,   155, 50,  14,  0x80640001},
+    {CHighScoresDlg::IDC_CLEAR_HIGH_SCORES,  Kind::PushButton, "&Clear High Scores", 123, 155, 71,  14,  0x80A103FF},
+};
+// clang-format on
+
+struct Column {
+    const char* header;
+    Qt::Alignment alignment;
+    int width;  // pixels at a dialog base unit of 6 pixels
+};
+
+constexpr Column kColumns[] = {
+    {"Name", Qt::AlignLeft, 105},
+    {"Score", Qt::AlignHCenter, 55},
+    {"Turns", Qt::AlignHCenter, 55},
+    {"Comment", Qt::AlignLeft, 210},
+};
+constexpr double kDesignBaseX = 6.0;
+
+QString ClearFailureText(FileError cause, const QString& fileName)
+{
+    switch (cause) {
+    case FileError::NotFound:
+        return QStringLiteral("%1 was not found.").arg(fileName);
+    case FileError::AccessDenied:
+        return QStringLiteral("Access to %1 was denied.").arg(fileName);
+    case FileError::SharingViolation:
+        return QStringLiteral("A sharing violation occurred while accessing %1.").arg(fileName);
+    case FileError::None:
+    case FileError::Generic:
+        break;
+    }
+    return QStringLiteral("An unknown error occurred while accessing %1.").arg(fileName);
+}
+
+}  // namespace
+
+CHighScoresDlg::CHighScoresDlg(QWidget* pParent) : CHighScoresDlg(nullptr, pParent) {}
+
+CHighScoresDlg::CHighScoresDlg(IDataFile* pDataFile, QWidget* pParent)
+    : QDialog(pParent),
+      m_pOwnedFile(pDataFile ? nullptr : std::make_unique<DataFile>()),
+      m_file(pDataFile ? *pDataFile : *m_pOwnedFile)
+{
+    BuildDialog(this, "High Scores", kWidth, kHeight, kControls);
+    m_listScores = qobject_cast<QTreeWidget*>(DialogItems::Find(this, IDC_SCORE_LIST));
+
+    auto* exitButton = qobject_cast<QPushButton*>(DialogItems::Find(this, DialogControl::kIdOk));
+    exitButton->setDefault(true);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_CLEAR_HIGH_SCORES)), &QPushButton::clicked, this,
+            &CHighScoresDlg::OnClearHighScores);
+
+    OnInitDialog();
+}
+
+CHighScoresDlg::~CHighScoresDlg() = default;
+
+void CHighScoresDlg::OnInitDialog()
+{
+    const double scale = DialogUnits(font()).BaseX() / kDesignBaseX;
+    m_listScores->setColumnCount(int(std::size(kColumns)));
+    auto* header = m_listScores->headerItem();
+    for (int i = 0; i < int(std::size(kColumns)); ++i) {
+        header->setText(i, QString::fromUtf8(kColumns[i].header));
+        header->setTextAlignment(i, kColumns[i].alignment | Qt::AlignVCenter);
+        m_listScores->setColumnWidth(i, int(std::lround(kColumns[i].width * scale)));
+    }
+    m_listScores->header()->setSectionsMovable(false);
+    m_listScores->header()->setStretchLastSection(false);
+
+    // Keep the selection visible while the focus is on a button.
+    QPalette palette = m_listScores->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    m_listScores->setPalette(palette);
+
+    FillList();
+}
+
+void CHighScoresDlg::FillList()
+{
+    HighScoreTable table(m_file);
+    const auto& entries = table.GetHighScores();
+
+    m_listScores->clear();
+    for (const auto& entry : entries) {
+        auto* row = new QTreeWidgetItem(m_listScores);
+        row->setText(0, QString::fromStdString(entry->GetName()));
+        row->setText(1, QString::number(entry->m_nScore));
+        row->setText(2, QString::number(entry->m_nTurns));
+        row->setText(3, QString::fromStdString(entry->GetComment()));
+        for (int i = 0; i < int(std::size(kColumns)); ++i)
+            row->setTextAlignment(i, kColumns[i].alignment | Qt::AlignVCenter);
+    }
+}
+
+void CHighScoresDlg::OnClearHighScores()
+{
+    HighScoreTable table(m_file);
+    const FileError cause = table.RemoveHighScoreFile();
+    if (cause != FileError::None) {
+        AppMessageBox::Show(this, ClearFailureText(cause, QString::fromStdString(m_file.FileName())),
+                            QMessageBox::Critical);
+        return;
+    }
+    FillList();
+}

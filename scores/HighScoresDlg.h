@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class IDataFile;
+class QTreeWidget;
+
+// Shows the ten entries of the high-score file and lets the user delete the
+// file. Every fill and every clear goes through a table of its own, so the
+// list always shows the file as it is at that moment.
+class CHighScoresDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    enum { IDD = 161, IDC_SCORE_LIST = 1022, IDC_CLEAR_HIGH_SCORES = 1023 };
+
+    // Works on "Tumbler.dat" in the current directory.
+    explicit CHighScoresDlg(QWidget* pParent = nullptr);
+    // Works on the given file, which must outlive the dialog.
+    explicit CHighScoresDlg(IDataFile* pDataFile, QWidget* pParent = nullptr);
+    ~CHighScoresDlg() override;
+
+    QTreeWidget* m_listScores = nullptr;
+
+    void FillList();
+    void OnClearHighScores();
+
+private:
+    void OnInitDialog();
+
+    std::unique_ptr<IDataFile> m_pOwnedFile;
+    IDataFile& m_file;
+};

@@ -1,0 +1,79 @@
+#include "NewHighScoreDlg.h"
+
+#include "AppMessageBox.h"
+#include "DialogItems.h"
+#include "DialogTemplate.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+using Kind = DialogControl::Kind;
+
+constexpr int kWidth = 227;
+constexpr int kHeight = 71;
+constexpr const char* kPrompt =
+    "You got a new high score!\nPlease enter a suitable comment related to your playing expertise.";
+
+// clang-format off
+constexpr DialogControl kControls[] = {
+    // id                             kind              text     x  y   cx   cy  help ID
+    {DialogControl::kIdOk,            Kind::PushButton, "&Done", 5, 50, 50,  14, 0x80640001},
+    {-1,                              Kind::StaticText, kPrompt, 7, 5,  213, 20, 0x8064FFFF},
+    {CNewHighScoreDlg::IDC_COMMENT,   Kind::Edit,       "",      5, 30, 215, 14, 0x80A203F7},
+};
+// clang-format on
+
+}  // namespace
+
+CNewHighScoreDlg::CNewHighScoreDlg(QWidget* pParent) : QDialog(pParent)
+{
+    BuildDialog(this, "New High Score", kWidth, kHeight, kControls);
+    m_pEditComment = qobject_cast<QLineEdit*>(DialogItems::Find(this, IDC_COMMENT));
+    m_pEditComment->setMaxLength(kMaxCommentLength);
+
+    auto* doneButton = qobject_cast<QPushButton*>(DialogItems::Find(this, DialogControl::kIdOk));
+    doneButton->setDefault(true);
+    connect(doneButton, &QPushButton::clicked, this, &CNewHighScoreDlg::accept);
+}
+
+CNewHighScoreDlg::~CNewHighScoreDlg() = default;
+
+std::string CNewHighScoreDlg::Comment() const
+{
+    return m_strComment.toStdString();
+}
+
+void CNewHighScoreDlg::accept()
+{
+    if (UpdateData(true))
+        QDialog::accept();
+}
+
+void CNewHighScoreDlg::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        UpdateData(false);
+    QDialog::showEvent(event);
+}
+
+bool CNewHighScoreDlg::UpdateData(bool bSaveAndValidate)
+{
+    if (!bSaveAndValidate) {
+        const QSignalBlocker blocker(m_pEditComment);
+        m_pEditComment->setText(m_strComment);
+        return true;
+    }
+    const QString text = m_pEditComment->text();
+    if (text.size() > kMaxCommentLength) {
+        AppMessageBox::Show(this, QStringLiteral("Please enter no more than %1 characters.").arg(kMaxCommentLength),
+                            QMessageBox::Warning);
+        m_pEditComment->setFocus();
+        m_pEditComment->selectAll();
+        return false;
+    }
+    m_strComment = text;
+    return true;
+}

@@ -1,0 +1,419 @@
+#include "AppMessageBox.h"
+#include "DialogItems.h"
+#include "DialogUnits.h"
+#include "FakeDataFile.h"
+#include "ForeignLock.h"
+#include "HighScoresDlg.h"
+#include "NewHighScoreDlg.h"
+#include "ScratchFolder.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+Q_DECLARE_METATYPE(FileError)
+Q_DECLARE_METATYPE(QMessageBox::Icon)
+
+namespace {
+
+using Row = QStringList;
+
+const Row kDefaultTurns = {"40", "45", "50", "55", "60", "65", "70", "75", "80", "90"};
+
+QList<Row> Rows(const QTreeWidget* list)
+{
+    QList<Row> rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        Row row;
+        for (int column = 0; column < list->columnCount(); ++column)
+            row << item->text(column);
+        rows << row;
+    }
+    return rows;
+}
+
+QList<Row> DefaultRows()
+{
+    QList<Row> rows;
+    for (const QString& turns : kDefaultTurns)
+        rows << Row{"Computer", "10000", turns, "I won."};
+    return rows;
+}
+
+template <class Widget>
+Widget* Control(const QWidget* dialog, int id)
+{
+    auto* widget = qobject_cast<Widget*>(DialogItems::Find(dialog, id));
+    if (!widget)
+        qFatal("control %d is missing or of the wrong kind", id);
+    return widget;
+}
+
+void ShowAndActivate(QDialog& dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+}
+
+// The help numbers follow one rule: top bit, template number, control id;
+// the accepting button and controls without an id share the About box's numbers.
+quint32 ExpectedHelpId(int templateId, int controlId)
+{
+    if (controlId == 1)
+        return 0x80640001;
+    if (controlId == -1)
+        return 0x8064FFFF;
+    return 0x80000000u | quint32(templateId) << 16 | quint32(controlId);
+}
+
+// Every button and header text must be whole and every control inside the client area.
+void VerifyNothingClipped(const QDialog& dialog)
+{
+    const QRect client(QPoint(0, 0), dialog.size());
+    for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString name = QStringLiteral("control %1").arg(DialogItems::IdOf(control));
+        QVERIFY2(client.contains(control->geometry()), qPrintable(name + " leaves the client area"));
+        if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            const QSize needs = button->sizeHint();
+            QVERIFY2(needs.width() <= button->width() && needs.height() <= button->height(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+                                    .arg(button->text())
+                                    .arg(needs.width())
+                                    .arg(needs.height())
+                                    .arg(button->width())
+                                    .arg(button->height())));
+        } else if (const auto* list = qobject_cast<const QTreeWidget*>(control)) {
+            const QHeaderView* header = list->header();
+            for (int i = 0; i < header->count(); ++i)
+                QVERIFY2(header->sectionSizeHint(i) <= header->sectionSize(i),
+                         qPrintable(QStringLiteral("header \"%1\" needs %2 px, has %3")
+                                        .arg(list->headerItem()->text(i))
+                                        .arg(header->sectionSizeHint(i))
+                                        .arg(header->sectionSize(i))));
+        }
+    }
+}
+
+// A data file whose removal fails with a chosen cause.
+class UndeletableDataFile : public FakeDataFile {
+public:
+    explicit UndeletableDataFile(FileError cause) : m_cause(cause) { content = "Ann;20000;10;best\r\n"; }
+    FileError Remove() override { return m_cause; }
+
+private:
+    FileError m_cause;
+};
+
+}  // namespace
+
+class HighScoresDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsDefaultsBeforeAnyResult();
+    void showsTheFileInTheCurrentFolder();
+    void exitAndEnterClose_data();
+    void exitAndEnterClose();
+    void clearTwice();
+    void clearFailureNamesItsCause_data();
+    void clearFailureNamesItsCause();
+    void clearOfALockedFileIsASharingViolation();
+
+    void commentIsTakenOnDone_data();
+    void commentIsTakenOnDone();
+    void cancelRecordsNoComment_data();
+    void cancelRecordsNoComment();
+    void commentHoldsThirtyCharacters();
+    void overlongCommentIsRefused();
+
+    void controlsCarryTheirHelpNumbers();
+    void nothingIsClipped_data();
+    void nothingIsClipped();
+
+private:
+    ScratchFolder m_scratch;
+    QStringList m_boxTexts;
+    QList<QMessageBox::Icon> m_boxIcons;
+};
+
+void HighScoresDlgTest::init()
+{
+    m_scratch.Enter();
+    m_boxTexts.clear();
+    m_boxIcons.clear();
+    AppMessageBox::SetResponder([this](const QString& text, QMessageBox::Icon icon) {
+        m_boxTexts << text;
+        m_boxIcons << icon;
+        return QMessageBox::Ok;
+    });
+}
+
+void HighScoresDlgTest::cleanup()
+{
+    AppMessageBox::SetResponder(nullptr);
+    m_scratch.Leave();
+}
+
+void HighScoresDlgTest::showsDefaultsBeforeAnyResult()
+{
+    CHighScoresDlg dialog;
+    ShowAndActivate(dialog);
+    QTreeWidget* list = dialog.m_listScores;
+    QCOMPARE(list, Control<QTreeWidget>(&dialog, CHighScoresDlg::IDC_SCORE_LIST));
+    QCOMPARE(Rows(list), DefaultRows());
+
+    const QTreeWidgetItem* header = list->headerItem();
+    QCOMPARE((Row{header->text(0), header->text(1), header->text(2), header->text(3)}),
+             (Row{"Name", "Score", "Turns", "Comment"}));
+    for (int column = 0; column < 4; ++column) {
+        const Qt::Alignment expected = (column == 1 || column == 2) ? Qt::AlignHCenter : Qt::AlignLeft;
+        QCOMPARE(Qt::Alignment(header->textAlignment(column)) & Qt::AlignHorizontal_Mask, expected);
+        QCOMPARE(Qt::Alignment(list->topLevelItem(0)->textAlignment(column)) & Qt::AlignHorizontal_Mask, expected);
+        QVERIFY(list->topLevelItem(0)->icon(column).isNull());
+    }
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(QApplication::focusWidget(), list);
+    // The selection stays visible while a button has the focus.
+    QCOMPARE(list->palette().color(QPalette::Inactive, QPalette::Highlight),
+             list->palette().color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(dialog.windowTitle(), QString("High Scores"));
+    QVERIFY(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.size(), DialogUnits(dialog.font()).Size(317, 175));
+    QVERIFY(m_boxTexts.isEmpty());
+}
+
+void HighScoresDlgTest::showsTheFileInTheCurrentFolder()
+{
+    ScratchFolder::Write("Tumbler.dat", "Ann;12000;31;one;two\r\nBob;-5;7;\r\nlonely\n");
+    CHighScoresDlg dialog;
+    QList<Row> expected = DefaultRows();
+    expected[0] = Row{"Ann", "12000", "31", "one;two"};
+    expected[1] = Row{"Bob", "-5", "7", ""};
+    expected[2] = Row{"", "0", "0", "lonely"};
+    QCOMPARE(Rows(dialog.m_listScores), expected);
+    QVERIFY(QFile::exists("Tumbler.dat"));
+}
+
+void HighScoresDlgTest::exitAndEnterClose_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("Exit") << false;
+    QTest::newRow("Enter on the list") << true;
+}
+
+void HighScoresDlgTest::exitAndEnterClose()
+{
+    QFETCH(bool, byEnter);
+    CHighScoresDlg dialog;
+    ShowAndActivate(dialog);
+    if (byEnter)
+        QTest::keyClick(dialog.m_listScores, Qt::Key_Return);
+    else
+        QTest::mouseClick(Control<QPushButton>(&dialog, 1), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void HighScoresDlgTest::clearTwice()
+{
+    ScratchFolder::Write("Tumbler.dat", "Ann;20000;10;best\r\n");
+    CHighScoresDlg dialog;
+    ShowAndActivate(dialog);
+    QCOMPARE(dialog.m_listScores->topLevelItem(0)->text(0), QString("Ann"));
+    auto* clear = Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES);
+
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY(!QFile::exists("Tumbler.dat"));
+    QCOMPARE(Rows(dialog.m_listScores), DefaultRows());
+    QVERIFY(m_boxTexts.isEmpty());  // no confirmation
+
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(m_boxTexts, QStringList{"Tumbler.dat was not found."});
+    QCOMPARE(m_boxIcons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+    QCOMPARE(Rows(dialog.m_listScores), DefaultRows());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(ScratchFolder::Entries(), QStringList());
+}
+
+void HighScoresDlgTest::clearFailureNamesItsCause_data()
+{
+    QTest::addColumn<FileError>("cause");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("not found") << FileError::NotFound << "Tumbler.dat was not found.";
+    QTest::newRow("access denied") << FileError::AccessDenied << "Access to Tumbler.dat was denied.";
+    QTest::newRow("sharing violation") << FileError::SharingViolation
+                                       << "A sharing violation occurred while accessing Tumbler.dat.";
+    QTest::newRow("other") << FileError::Generic << "An unknown error occurred while accessing Tumbler.dat.";
+}
+
+void HighScoresDlgTest::clearFailureNamesItsCause()
+{
+    QFETCH(FileError, cause);
+    QFETCH(QString, text);
+
+    UndeletableDataFile file(cause);
+    CHighScoresDlg dialog(&file);
+    ShowAndActivate(dialog);
+    file.content.reset();  // a refill would now show the defaults
+    QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
+
+    QCOMPARE(m_boxTexts, QStringList{text});
+    QCOMPARE(m_boxIcons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+    QCOMPARE(dialog.m_listScores->topLevelItem(0)->text(0), QString("Ann"));
+    QCOMPARE(dialog.m_listScores->topLevelItemCount(), 10);
+    QVERIFY(dialog.isVisible());
+}
+
+void HighScoresDlgTest::clearOfALockedFileIsASharingViolation()
+{
+    ScratchFolder::Write("Tumbler.dat", "Ann;20000;10;best\r\n");
+    CHighScoresDlg dialog;
+    {
+        ForeignLock lock("Tumbler.dat", ForeignLock::Holder::OtherDescription);
+        QVERIFY(lock.IsHeld());
+        QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
+    }
+    QCOMPARE(m_boxTexts, QStringList{"A sharing violation occurred while accessing Tumbler.dat."});
+    QVERIFY(QFile::exists("Tumbler.dat"));
+    QCOMPARE(dialog.m_listScores->topLevelItem(0)->text(0), QString("Ann"));
+}
+
+void HighScoresDlgTest::commentIsTakenOnDone_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("Done") << false;
+    QTest::newRow("Enter in the edit") << true;
+}
+
+void HighScoresDlgTest::commentIsTakenOnDone()
+{
+    QFETCH(bool, byEnter);
+    CNewHighScoreDlg dialog;
+    QVERIFY(dialog.m_strComment.isEmpty());
+    ShowAndActivate(dialog);
+    auto* done = Control<QPushButton>(&dialog, 1);
+    QCOMPARE(QApplication::focusWidget(), done);
+    QVERIFY(done->isDefault());
+
+    auto* edit = Control<QLineEdit>(&dialog, CNewHighScoreDlg::IDC_COMMENT);
+    edit->setFocus();
+    QTest::keyClicks(edit, "Six of a kind, twice");
+    QVERIFY(dialog.m_strComment.isEmpty());  // only Done takes the text
+    if (byEnter)
+        QTest::keyClick(edit, Qt::Key_Return);
+    else
+        QTest::mouseClick(done, Qt::LeftButton);
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.m_strComment, QString("Six of a kind, twice"));
+    QCOMPARE(dialog.Comment(), std::string("Six of a kind, twice"));
+}
+
+void HighScoresDlgTest::cancelRecordsNoComment_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("close box") << false;
+}
+
+void HighScoresDlgTest::cancelRecordsNoComment()
+{
+    QFETCH(bool, byEscape);
+    CNewHighScoreDlg dialog;
+    ShowAndActivate(dialog);
+    auto* edit = Control<QLineEdit>(&dialog, CNewHighScoreDlg::IDC_COMMENT);
+    edit->setFocus();
+    QTest::keyClicks(edit, "lucky");
+    if (byEscape)
+        QTest::keyClick(edit, Qt::Key_Escape);
+    else
+        QVERIFY(dialog.close());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(dialog.m_strComment.isEmpty());
+    QVERIFY(m_boxTexts.isEmpty());
+}
+
+void HighScoresDlgTest::commentHoldsThirtyCharacters()
+{
+    const QString thirty = "123456789012345678901234567890";
+    CNewHighScoreDlg dialog;
+    ShowAndActivate(dialog);
+    auto* edit = Control<QLineEdit>(&dialog, CNewHighScoreDlg::IDC_COMMENT);
+    edit->setFocus();
+    QTest::keyClicks(edit, thirty);
+    QCOMPARE(edit->text(), thirty);
+    QTest::keyClicks(edit, "X");
+    QCOMPARE(edit->text(), thirty);
+    QTest::mouseClick(Control<QPushButton>(&dialog, 1), Qt::LeftButton);
+    QCOMPARE(dialog.m_strComment, thirty);
+    QVERIFY(m_boxTexts.isEmpty());
+}
+
+void HighScoresDlgTest::overlongCommentIsRefused()
+{
+    // The edit's own limit keeps this from happening; lift it to reach the check behind it.
+    CNewHighScoreDlg dialog;
+    ShowAndActivate(dialog);
+    auto* edit = Control<QLineEdit>(&dialog, CNewHighScoreDlg::IDC_COMMENT);
+    edit->setMaxLength(40);
+    edit->setText(QString(31, 'x'));
+    QTest::mouseClick(Control<QPushButton>(&dialog, 1), Qt::LeftButton);
+
+    QCOMPARE(m_boxTexts, QStringList{"Please enter no more than 30 characters."});
+    QCOMPARE(m_boxIcons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.m_strComment.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void HighScoresDlgTest::controlsCarryTheirHelpNumbers()
+{
+    CHighScoresDlg scores;
+    CNewHighScoreDlg comment;
+    const std::pair<QDialog*, int> dialogs[] = {{&scores, CHighScoresDlg::IDD}, {&comment, CNewHighScoreDlg::IDD}};
+    for (const auto& [dialog, templateId] : dialogs) {
+        const auto controls = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(controls.size(), 3);
+        for (const QWidget* control : controls) {
+            const int id = DialogItems::IdOf(control);
+            QCOMPARE(DialogItems::HelpIdOf(control), ExpectedHelpId(templateId, id));
+        }
+    }
+}
+
+void HighScoresDlgTest::nothingIsClipped_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("default font") << 1.0;
+    QTest::newRow("font twice as large") << 2.0;
+}
+
+void HighScoresDlgTest::nothingIsClipped()
+{
+    QFETCH(qreal, scale);
+    const QFont previous = QApplication::font();
+    QFont font = previous;
+    font.setPointSizeF(previous.pointSizeF() * scale);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(previous); });
+
+    CHighScoresDlg scores;
+    VerifyNothingClipped(scores);
+    CNewHighScoreDlg comment;
+    VerifyNothingClipped(comment);
+}
+
+QTEST_MAIN(HighScoresDlgTest)
+#include "HighScoresDlgTest.moc"
