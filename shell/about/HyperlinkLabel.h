@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QCursor>
+#include <QFont>
+#include <QLabel>
+
+#include <functional>
+#include <optional>
+
+class QUrl;
+
+// A static text that behaves like a link: blue and underlined, a pointing hand
+// over it, a tooltip saying what a click does, and a click that hands the
+// label's own text to the desktop to open.
+class CHyperlinkLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    ~CHyperlinkLabel() override;
+
+    // How a click opens its target; an empty opener restores the desktop's own.
+    using UrlOpener = std::function<bool(const QUrl&)>;
+    static void SetUrlOpener(UrlOpener opener);
+
+protected:
+    explicit CHyperlinkLabel(QWidget* parent = nullptr);
+
+    virtual QString ToolTipFor(const QString& text) const = 0;
+
+    struct FailureLines {
+        const char* first; // ends in a line break
+        const char* last;  // followed directly by the label's text
+    };
+    virtual FailureLines FailureTexts() const = 0;
+
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    // What the label tells the user to do by hand when its text could not be opened.
+    QString FailureMessage() const;
+    static QCursor MakeLinkCursor();
+
+    QCursor m_linkCursor;
+    std::optional<QFont> m_underlineFont; // the parent's font when first painted
+    bool m_bToolTipMade = false;
+};

@@ -1,0 +1,19 @@
+#include "MailLink.h"
+
+CMailLink::CMailLink(QWidget* parent)
+    : CHyperlinkLabel(parent)
+{
+}
+
+QString CMailLink::ToolTipFor(const QString& text) const
+{
+    static const QString kScheme = QStringLiteral("mailto:");
+    const qsizetype at = text.indexOf(kScheme);
+    const QString address = at < 0 ? text : text.mid(at + kScheme.size());
+    return QStringLiteral("Click to send mail to ") + address;
+}
+
+CHyperlinkLabel::FailureLines CMailLink::FailureTexts() const
+{
+    return {"The E-mail message could not be initialized.\n", "or start your E-mail program manually and send to "};
+}

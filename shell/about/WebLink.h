@@ -1,0 +1,16 @@
+#pragma once
+
+#include "HyperlinkLabel.h"
+
+// A link to a web page: the label's text is the page's address.
+class CWebLink : public CHyperlinkLabel
+{
+    Q_OBJECT
+
+public:
+    explicit CWebLink(QWidget* parent = nullptr);
+
+protected:
+    QString ToolTipFor(const QString& text) const override;
+    FailureLines FailureTexts() const override;
+};

@@ -1,0 +1,208 @@
+#include "AboutAddresses.h"
+#include "AboutDlg.h"
+#include "DialogItems.h"
+#include "FrameAnimation.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class AboutDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void titleAndFrame();
+    void controlsCarryTheirTextsAndHelpNumbers_data();
+    void controlsCarryTheirTextsAndHelpNumbers();
+    void addressesAreLiveLinks();
+    void textsFitTheirControls();
+    void separatorHasTheNoIdHelpNumber();
+    void logoFillsItsRectangleAtScreenResolution();
+
+    void dieClipShowsTheFacesInOrderAndLoops();
+    void logoClipLoopsItsThreeFrames();
+    void clipsAdvanceByThemselves();
+
+    void everyWayOfClosingJustCloses_data();
+    void everyWayOfClosingJustCloses();
+};
+
+void AboutDlgTest::titleAndFrame()
+{
+    CAboutDlg dlg;
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("About Tumbler"));
+    QVERIFY(dlg.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(dlg.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(dlg.windowFlags().testFlag(Qt::WindowTitleHint));
+    QVERIFY(!dlg.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+void AboutDlgTest::controlsCarryTheirTextsAndHelpNumbers_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("helpId");
+
+    QTest::newRow("OK") << 1 << "OK" << 0x80640001u;
+    QTest::newRow("name and version") << 1044 << "Tumbler v1.0" << 0x80640414u;
+    QTest::newRow("maker") << 1047 << "Corvane" << 0x80640417u;
+    QTest::newRow("postal address") << 1048 << AboutAddresses::kPostalAddress << 0x80640418u;
+    QTest::newRow("web link") << 1040 << AboutAddresses::kHomePage << 0x80640410u;
+    QTest::newRow("mail link") << 1041 << AboutAddresses::kMail << 0x80640411u;
+    QTest::newRow("logo") << 1043 << "" << 0x80640413u;
+    QTest::newRow("logo animation") << 1011 << "" << 0x806403F3u;
+    QTest::newRow("die animation") << 1021 << "" << 0x806403FDu;
+}
+
+void AboutDlgTest::controlsCarryTheirTextsAndHelpNumbers()
+{
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QFETCH(quint32, helpId);
+    CAboutDlg dlg;
+    QWidget* control = DialogItems::Find(&dlg, id);
+    QVERIFY(control);
+    QCOMPARE(DialogItems::HelpIdOf(control), helpId);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), text);
+    else if (auto* button = qobject_cast<QPushButton*>(control))
+        QCOMPARE(button->text(), text);
+    else
+        QVERIFY(text.isEmpty());
+}
+
+void AboutDlgTest::addressesAreLiveLinks()
+{
+    CAboutDlg dlg;
+    QVERIFY(qobject_cast<CWebLink*>(DialogItems::Find(&dlg, CAboutDlg::IDC_WEB_LINK)));
+    QVERIFY(qobject_cast<CMailLink*>(DialogItems::Find(&dlg, CAboutDlg::IDC_MAIL_LINK)));
+    QVERIFY(QString::fromLatin1(AboutAddresses::kMail).startsWith(QLatin1String("mailto:")));
+    QVERIFY(QUrl(QString::fromLatin1(AboutAddresses::kHomePage)).isValid());
+}
+
+void AboutDlgTest::textsFitTheirControls()
+{
+    CAboutDlg dlg;
+    for (int id : {1044, 1047, 1048, 1040, 1041}) {
+        auto* label = qobject_cast<QLabel*>(DialogItems::Find(&dlg, id));
+        QFont font = dlg.font();
+        font.setUnderline(true);
+        const int needed = QFontMetrics(font).horizontalAdvance(label->text());
+        QVERIFY2(needed <= label->width(), qPrintable(QStringLiteral("%1: %2 > %3").arg(id).arg(needed).arg(label->width())));
+    }
+}
+
+void AboutDlgTest::separatorHasTheNoIdHelpNumber()
+{
+    CAboutDlg dlg;
+    int lines = 0;
+    for (QFrame* frame : dlg.findChildren<QFrame*>()) {
+        if (frame->frameShape() != QFrame::HLine)
+            continue;
+        ++lines;
+        QCOMPARE(DialogItems::IdOf(frame), -1);
+        QCOMPARE(DialogItems::HelpIdOf(frame), 0x8064FFFFu);
+    }
+    QCOMPARE(lines, 1);
+}
+
+void AboutDlgTest::logoFillsItsRectangleAtScreenResolution()
+{
+    CAboutDlg dlg;
+    auto* logo = qobject_cast<QLabel*>(DialogItems::Find(&dlg, CAboutDlg::IDC_LOGO));
+    const QPixmap pixmap = logo->pixmap();
+    QCOMPARE(pixmap.devicePixelRatio(), dlg.devicePixelRatioF());
+    const QSize shown = pixmap.deviceIndependentSize().toSize();
+    // As large as the rectangle allows without distorting the 155 x 64 drawing.
+    QVERIFY(shown.width() <= logo->width() && shown.height() <= logo->height());
+    QVERIFY(shown.width() >= logo->width() - 1 || shown.height() >= logo->height() - 1);
+    QVERIFY(qAbs(shown.width() * 64.0 / shown.height() - 155.0) < 3.0);
+}
+
+void AboutDlgTest::dieClipShowsTheFacesInOrderAndLoops()
+{
+    CAboutDlg dlg;
+    auto* die = qobject_cast<CFrameAnimation*>(DialogItems::Find(&dlg, CAboutDlg::IDC_DIE_ANIMATION));
+    QVERIFY(die);
+    QVERIFY(die->IsPlaying());
+    QCOMPARE(die->FrameIntervalMs(), 200);
+    QCOMPARE(die->FrameCount(), 6);
+    QCOMPARE(die->FrameSize(), QSize(32, 32));
+    die->Stop();
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        for (int face = 1; face <= 6; ++face) {
+            QCOMPARE(die->CurrentFramePath(), QStringLiteral(":/res/die%1.svg").arg(face));
+            die->Step();
+        }
+    }
+    QCOMPARE(die->CurrentFrame(), 0);
+}
+
+void AboutDlgTest::logoClipLoopsItsThreeFrames()
+{
+    CAboutDlg dlg;
+    auto* line = qobject_cast<CFrameAnimation*>(DialogItems::Find(&dlg, CAboutDlg::IDC_LOGO_ANIMATION));
+    QVERIFY(line);
+    QVERIFY(line->IsPlaying());
+    QCOMPARE(line->FrameIntervalMs(), 200);
+    QCOMPARE(line->FrameSize(), QSize(15, 8));
+    line->Stop();
+    QStringList seen;
+    for (int i = 0; i < 4; ++i) {
+        seen << line->CurrentFramePath();
+        line->Step();
+    }
+    QCOMPARE(seen, QStringList({":/res/clip-line-1.svg", ":/res/clip-line-2.svg", ":/res/clip-line-3.svg",
+                                ":/res/clip-line-1.svg"}));
+
+    // It sits on the lower left corner of the logo.
+    QWidget* logo = DialogItems::Find(&dlg, CAboutDlg::IDC_LOGO);
+    QCOMPARE(line->geometry().left(), logo->geometry().left());
+    QVERIFY(logo->geometry().contains(line->geometry().topLeft()));
+}
+
+void AboutDlgTest::clipsAdvanceByThemselves()
+{
+    CAboutDlg dlg;
+    dlg.show();
+    auto* die = qobject_cast<CFrameAnimation*>(DialogItems::Find(&dlg, CAboutDlg::IDC_DIE_ANIMATION));
+    QSignalSpy spy(die, &CFrameAnimation::frameChanged);
+    QVERIFY(spy.wait(2000));
+    QCOMPARE(spy.front().front().toInt(), 1);
+}
+
+void AboutDlgTest::everyWayOfClosingJustCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("close box") << "close";
+}
+
+void AboutDlgTest::everyWayOfClosingJustCloses()
+{
+    QFETCH(QString, how);
+    CAboutDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* ok = qobject_cast<QPushButton*>(DialogItems::Find(&dlg, 1));
+    QVERIFY(ok->isDefault());
+
+    if (how == QLatin1String("ok"))
+        QTest::mouseClick(ok, Qt::LeftButton);
+    else if (how == QLatin1String("enter"))
+        QTest::keyClick(&dlg, Qt::Key_Return);
+    else if (how == QLatin1String("esc"))
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    else
+        dlg.close();
+
+    QVERIFY(!dlg.isVisible());
+}
+
+QTEST_MAIN(AboutDlgTest)
+#include "AboutDlgTest.moc"

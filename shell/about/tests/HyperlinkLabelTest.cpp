@@ -1,0 +1,324 @@
+#include "AppMessageBox.h"
+#include "MailLink.h"
+#include "WebLink.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+#include <QUrl>
+#include <QWhatsThis>
+
+#include <memory>
+
+namespace {
+
+struct Box {
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+// A dialog-like parent with a label of the given kind across its top.
+struct LinkFixture {
+    QWidget parent;
+    CHyperlinkLabel* label = nullptr;
+
+    LinkFixture(const QString& kind, const QString& text)
+    {
+        QFont font = parent.font();
+        font.setPixelSize(14);
+        parent.setFont(font);
+        parent.resize(400, 60);
+        if (kind == QLatin1String("mail"))
+            label = new CMailLink(&parent);
+        else
+            label = new CWebLink(&parent);
+        label->setText(text);
+        label->setGeometry(10, 10, 380, 24);
+    }
+};
+
+void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button)
+{
+    const QPointF at(5, 5);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent e(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
+}
+
+void Click(QWidget* target, Qt::MouseButton button = Qt::LeftButton)
+{
+    SendMouse(target, QEvent::MouseButtonPress, button);
+    SendMouse(target, QEvent::MouseButtonRelease, button);
+}
+
+} // namespace
+
+class HyperlinkLabelTest : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void captureUrl(const QUrl& url) { m_handled.append(url); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void toolTipSaysWhatAClickDoes_data();
+    void toolTipSaysWhatAClickDoes();
+    void toolTipIsWordedOnceWhilePaintFollowsText();
+    void paintsBlueUnderlinedTextInTheParentsFirstFont();
+
+    void clickOpensTheWholeTextThroughTheDesktop_data();
+    void clickOpensTheWholeTextThroughTheDesktop();
+    void openerGetsTheTextUnchanged_data();
+    void openerGetsTheTextUnchanged();
+    void failureTellsTheUserWhatToDoByHand_data();
+    void failureTellsTheUserWhatToDoByHand();
+
+    void pointerTurnsIntoTheHand();
+    void helpModeKeepsItsPointerAndOpensNothing_data();
+    void helpModeKeepsItsPointerAndOpensNothing();
+    void rightClickOpensNothing();
+
+private:
+    QList<QUrl> m_handled;
+    QList<QUrl> m_opened;
+    QList<Box> m_boxes;
+};
+
+void HyperlinkLabelTest::init()
+{
+    m_handled.clear();
+    m_opened.clear();
+    m_boxes.clear();
+    AppMessageBox::SetResponder([this](const QString& text, QMessageBox::Icon icon) {
+        m_boxes.append({text, icon});
+        return QMessageBox::Ok;
+    });
+    CHyperlinkLabel::SetUrlOpener([this](const QUrl& url) {
+        m_opened.append(url);
+        return true;
+    });
+}
+
+void HyperlinkLabelTest::cleanup()
+{
+    if (QWhatsThis::inWhatsThisMode())
+        QWhatsThis::leaveWhatsThisMode();
+    CHyperlinkLabel::SetUrlOpener({});
+    AppMessageBox::SetResponder({});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+}
+
+void HyperlinkLabelTest::toolTipSaysWhatAClickDoes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+
+    QTest::newRow("web") << "web" << "https://www.example.com/tumbler/"
+                         << "Click to go to https://www.example.com/tumbler/ Home Page";
+    QTest::newRow("mail: the address alone") << "mail" << "mailto:tumbler@example.com"
+                                             << "Click to send mail to tumbler@example.com";
+    QTest::newRow("mail without mailto: the whole text") << "mail" << "tumbler@example.com"
+                                                         << "Click to send mail to tumbler@example.com";
+    QTest::newRow("mail: only the first mailto: goes") << "mail" << "x mailto:mailto:a@b.c"
+                                                       << "Click to send mail to mailto:a@b.c";
+    QTest::newRow("mail: MAILTO: is not the scheme word") << "mail" << "MAILTO:a@b.c"
+                                                          << "Click to send mail to MAILTO:a@b.c";
+}
+
+void HyperlinkLabelTest::toolTipSaysWhatAClickDoes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    LinkFixture f(kind, text);
+    f.parent.show();
+    QCOMPARE(f.label->toolTip(), tip);
+}
+
+void HyperlinkLabelTest::toolTipIsWordedOnceWhilePaintFollowsText()
+{
+    LinkFixture f(QStringLiteral("mail"), QStringLiteral("mailto:first@example.com"));
+    f.parent.show();
+    const QImage before = f.label->grab().toImage();
+    f.label->setText(QStringLiteral("mailto:second@example.com"));
+    QCOMPARE(f.label->toolTip(), QStringLiteral("Click to send mail to first@example.com"));
+    QVERIFY(f.label->grab().toImage() != before);
+}
+
+void HyperlinkLabelTest::paintsBlueUnderlinedTextInTheParentsFirstFont()
+{
+    LinkFixture f(QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    f.parent.show();
+    const QImage first = f.label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The underline is a solid run of pure link blue.
+    int longestBlueRun = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < first.width(); ++x) {
+            run = first.pixel(x, y) == qRgb(0, 0, 255) ? run + 1 : 0;
+            longestBlueRun = std::max(longestBlueRun, run);
+        }
+    }
+    QVERIFY2(longestBlueRun > 50, qPrintable(QString::number(longestBlueRun)));
+
+    QFont larger = f.parent.font();
+    larger.setPixelSize(20);
+    f.parent.setFont(larger);
+    QCOMPARE(f.label->grab().toImage().convertToFormat(QImage::Format_RGB32), first);
+
+    // A label first painted under the larger font does draw differently.
+    LinkFixture fresh(QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    fresh.parent.setFont(larger);
+    fresh.parent.show();
+    QVERIFY(fresh.label->grab().toImage().convertToFormat(QImage::Format_RGB32) != first);
+}
+
+void HyperlinkLabelTest::clickOpensTheWholeTextThroughTheDesktop_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("scheme");
+
+    QTest::newRow("web page") << "web" << "https://www.example.com/tumbler/" << "https";
+    QTest::newRow("mail, mailto: included") << "mail" << "mailto:tumbler@example.com" << "mailto";
+}
+
+void HyperlinkLabelTest::clickOpensTheWholeTextThroughTheDesktop()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, scheme);
+    CHyperlinkLabel::SetUrlOpener({});
+    QDesktopServices::setUrlHandler(scheme, this, "captureUrl");
+    LinkFixture f(kind, text);
+    f.parent.show();
+
+    Click(f.label);
+
+    QCOMPARE(m_handled.size(), 1);
+    QCOMPARE(m_handled.front().toString(), text);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void HyperlinkLabelTest::openerGetsTheTextUnchanged_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("mail with mailto:") << "mail" << "mailto:tumbler@example.com";
+    QTest::newRow("mail without mailto:") << "mail" << "tumbler@example.com";
+    QTest::newRow("web") << "web" << "https://www.example.com/tumbler/";
+}
+
+void HyperlinkLabelTest::openerGetsTheTextUnchanged()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    LinkFixture f(kind, text);
+    f.parent.show();
+
+    Click(f.label);
+
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.front().toString(), text);
+}
+
+void HyperlinkLabelTest::failureTellsTheUserWhatToDoByHand_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("web") << "web" << "https://www.example.com/tumbler/"
+                         << "The web page could not be connected to.\n"
+                            "Please see \"Known Issues\" in the on-line help\n"
+                            "or start your browser manually and connect to https://www.example.com/tumbler/";
+    QTest::newRow("mail ends with the whole text") << "mail" << "mailto:tumbler@example.com"
+                                                   << "The E-mail message could not be initialized.\n"
+                                                      "Please see \"Known Issues\" in the on-line help\n"
+                                                      "or start your E-mail program manually and send to "
+                                                      "mailto:tumbler@example.com";
+}
+
+void HyperlinkLabelTest::failureTellsTheUserWhatToDoByHand()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    CHyperlinkLabel::SetUrlOpener([this](const QUrl& url) {
+        m_opened.append(url);
+        return false;
+    });
+    LinkFixture f(kind, text);
+    f.parent.show();
+
+    Click(f.label);
+    Click(f.label); // a failure leaves the label ready to try again
+
+    QCOMPARE(m_opened.size(), 2);
+    QCOMPARE(m_boxes.size(), 2);
+    QCOMPARE(m_boxes.front().text, message);
+    QCOMPARE(m_boxes.front().icon, QMessageBox::Information);
+    QCOMPARE(f.label->text(), text);
+}
+
+void HyperlinkLabelTest::pointerTurnsIntoTheHand()
+{
+    LinkFixture f(QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    f.parent.show();
+    QVERIFY(f.label->hasMouseTracking());
+
+    SendMouse(f.label, QEvent::MouseMove, Qt::NoButton);
+
+    const QCursor cursor = f.label->cursor();
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    const qreal ratio = cursor.pixmap().devicePixelRatio();
+    QCOMPARE(cursor.pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+    QCOMPARE(cursor.hotSpot(), QPoint(qRound(12 * ratio), qRound(1 * ratio)));
+}
+
+void HyperlinkLabelTest::helpModeKeepsItsPointerAndOpensNothing_data()
+{
+    QTest::addColumn<bool>("customWhatsThis");
+
+    QTest::newRow("help mode takes the mouse") << false;
+    // The help code may let the clicks through to answer them itself.
+    QTest::newRow("mouse passed through to the label") << true;
+}
+
+void HyperlinkLabelTest::helpModeKeepsItsPointerAndOpensNothing()
+{
+    QFETCH(bool, customWhatsThis);
+    LinkFixture f(QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    f.label->setAttribute(Qt::WA_CustomWhatsThis, customWhatsThis);
+    f.parent.show();
+    QWhatsThis::enterWhatsThisMode();
+
+    SendMouse(f.label, QEvent::MouseMove, Qt::NoButton);
+    QVERIFY(!f.label->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(QGuiApplication::overrideCursor());
+    QVERIFY(QGuiApplication::overrideCursor()->shape() != Qt::BitmapCursor);
+
+    Click(f.label);
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void HyperlinkLabelTest::rightClickOpensNothing()
+{
+    LinkFixture f(QStringLiteral("mail"), QStringLiteral("mailto:tumbler@example.com"));
+    f.parent.show();
+    Click(f.label, Qt::RightButton);
+    QVERIFY(m_opened.isEmpty());
+}
+
+QTEST_MAIN(HyperlinkLabelTest)
+#include "HyperlinkLabelTest.moc"
