@@ -1,0 +1,404 @@
+#include "SelectPlayersDlg.h"
+
+#include "AppMessageBox.h"
+#include "DialogItems.h"
+#include "DialogUnits.h"
+#include "PlayerSeats.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using D = CSelectPlayersDlg;
+
+enum class Kind { List, Group, Label, Edit, Radio, DefaultButton, Button };
+
+struct ControlTemplate
+{
+    int nId;
+    Kind kind;
+    const char* pszText;
+    int x, y, cx, cy; // dialog units
+    quint32 nHelpId;
+    bool bDisabled;
+};
+
+constexpr int IDC_STATIC = -1;
+constexpr quint32 kHelpNoId = 0x8064FFFF;
+
+// Template 135, in creation order, which is also the order of the Tab key.
+constexpr ControlTemplate kControls[] = {
+    // id                   kind                 text                    x    y    cx   cy   help ID     disabled
+    {D::IDC_PLAYERS,        Kind::List,          "",                     5,   5,   105, 145, 0x806603EA, false},
+    {IDC_STATIC,            Kind::Group,         "Properties",           115, 5,   115, 145, 0,          false},
+    {D::IDC_TYPE_INACTIVE,  Kind::Radio,         "Inactive",             125, 41,  41,  10,  0x808703F4, false},
+    {D::IDC_TYPE_HUMAN,     Kind::Radio,         "Human",                125, 55,  43,  10,  0x808703F5, false},
+    {D::IDC_TYPE_COMPUTER,  Kind::Radio,         "Computer",             125, 70,  46,  10,  0x808703F6, false},
+    {D::IDC_NAME,           Kind::Edit,          "",                     145, 15,  80,  12,  0x808703F7, false},
+    {D::IDC_SKILL_GROUP,    Kind::Group,         "Computer Skill Level", 120, 90,  105, 55,  0x808703FC, true},
+    {D::IDC_SKILL_DARING,   Kind::Radio,         "Daring",               125, 100, 37,  10,  0x808703F8, true},
+    {D::IDC_SKILL_NORMAL,   Kind::Radio,         "Normal",               125, 115, 38,  10,  0x808703F9, true},
+    {D::IDC_SKILL_CAUTIOUS, Kind::Radio,         "Cautious",             125, 130, 43,  10,  0x808703FA, true},
+    {D::IDC_EXIT,           Kind::DefaultButton, "E&xit",                5,   155, 50,  14,  0x80640001, false},
+    {IDC_STATIC,            Kind::Group,         "Type",                 120, 30,  105, 55,  kHelpNoId,  false},
+    {D::IDC_HELP,           Kind::Button,        "&Help",                180, 155, 50,  14,  0x80870009, false},
+    {IDC_STATIC,            Kind::Label,         "Name",                 120, 17,  20,  8,   kHelpNoId,  false},
+};
+
+constexpr int kDialogWidth = 237;
+constexpr int kDialogHeight = 175;
+
+// The list's icon spacing, two seats a row, three rows without scrolling.
+constexpr int kIconCellHeight = 46;
+
+constexpr int kSeatPictureSize = 32;
+
+QIcon LoadSeatPicture(const QString& path)
+{
+    QPixmap pixmap(kSeatPictureSize, kSeatPictureSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QSvgRenderer(path).render(&painter);
+    return QIcon(pixmap);
+}
+
+// The words of the type and skill radios in button order. Text that is not
+// one of the first two words shows as the third button, and the third button
+// writes the third word.
+const char* const kTypeWords[] = {PlayerWords::kInactive, PlayerWords::kHuman, PlayerWords::kComputer};
+const char* const kSkillWords[] = {PlayerWords::kDaring, PlayerWords::kNormal, PlayerWords::kCautious};
+const int kTypeImages[] = {D::kImageNone, D::kImagePeople, D::kImageComputer};
+
+int RadioOf(const std::string& text, const char* const (&words)[3])
+{
+    return text == words[0] ? 0 : text == words[1] ? 1 : 2;
+}
+
+std::size_t WordIndexOf(int nRadio)
+{
+    return nRadio == 0 || nRadio == 1 ? static_cast<std::size_t>(nRadio) : 2;
+}
+
+} // namespace
+
+CSelectPlayersDlg::CSelectPlayersDlg(QWidget* pParent)
+    : QDialog(pParent)
+{
+    setWindowTitle(QStringLiteral("Select Players"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
+
+    m_imageList[kImageComputer] = LoadSeatPicture(QStringLiteral(":/res/seat-computer-32.svg"));
+    m_imageList[kImagePeople] = LoadSeatPicture(QStringLiteral(":/res/seat-people-32.svg"));
+    m_imageList[kImageNone] = LoadSeatPicture(QStringLiteral(":/res/seat-none-32.svg"));
+
+    CreateControls();
+}
+
+void CSelectPlayersDlg::CreateControls()
+{
+    const DialogUnits units(font());
+    setFixedSize(units.Size(kDialogWidth, kDialogHeight));
+
+    for (const ControlTemplate& t : kControls) {
+        const QString text = QString::fromLatin1(t.pszText);
+        QWidget* control = nullptr;
+        switch (t.kind) {
+        case Kind::List:
+            control = new QListWidget(this);
+            break;
+        case Kind::Group:
+            control = new QGroupBox(text, this);
+            break;
+        case Kind::Label: {
+            auto* label = new QLabel(text, this);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            control = label;
+            break;
+        }
+        case Kind::Edit:
+            control = new QLineEdit(this);
+            break;
+        case Kind::Radio:
+            control = new QRadioButton(text, this);
+            control->setFocusPolicy(Qt::ClickFocus);
+            break;
+        case Kind::DefaultButton:
+        case Kind::Button: {
+            auto* button = new QPushButton(text, this);
+            button->setDefault(t.kind == Kind::DefaultButton);
+            control = button;
+            break;
+        }
+        }
+        units.Place(control, t.x, t.y, t.cx, t.cy);
+        DialogItems::Set(control, t.nId, t.nHelpId);
+        control->setEnabled(!t.bDisabled);
+        // Group boxes frame the radios beside them; kept underneath, they
+        // neither hide them nor take their clicks.
+        if (t.kind == Kind::Group)
+            control->lower();
+    }
+
+    auto item = [this](int nId) { return DialogItems::Find(this, nId); };
+    m_editName = static_cast<QLineEdit*>(item(IDC_NAME));
+    m_listPlayers = static_cast<QListWidget*>(item(IDC_PLAYERS));
+    m_boxSkill = static_cast<QGroupBox*>(item(IDC_SKILL_GROUP));
+    m_editName->setMaxLength(kMaxNameLength);
+
+    m_listPlayers->setViewMode(QListView::IconMode);
+    m_listPlayers->setMovement(QListView::Static);
+    m_listPlayers->setResizeMode(QListView::Adjust);
+    m_listPlayers->setDragDropMode(QAbstractItemView::NoDragDrop);
+    m_listPlayers->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listPlayers->setWordWrap(true);
+    // Two seats a row must fit even beside a scroll bar (the list wraps before
+    // its last pixel), or the first layout needs the scroll bar and keeps it.
+    const int innerWidth = m_listPlayers->width() - 2 * m_listPlayers->frameWidth();
+    const int scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_listPlayers);
+    const int cellWidth = (innerWidth - scrollBarWidth - 1) / 2;
+    m_listPlayers->setGridSize(QSize(cellWidth, units.Y(kIconCellHeight)));
+    m_listPlayers->viewport()->installEventFilter(this);
+
+    m_groupType = new QButtonGroup(this);
+    m_groupType->addButton(static_cast<QAbstractButton*>(item(IDC_TYPE_INACTIVE)), 0);
+    m_groupType->addButton(static_cast<QAbstractButton*>(item(IDC_TYPE_HUMAN)), 1);
+    m_groupType->addButton(static_cast<QAbstractButton*>(item(IDC_TYPE_COMPUTER)), 2);
+    m_groupSkill = new QButtonGroup(this);
+    m_groupSkill->addButton(static_cast<QAbstractButton*>(item(IDC_SKILL_DARING)), 0);
+    m_groupSkill->addButton(static_cast<QAbstractButton*>(item(IDC_SKILL_NORMAL)), 1);
+    m_groupSkill->addButton(static_cast<QAbstractButton*>(item(IDC_SKILL_CAUTIOUS)), 2);
+
+    connect(m_groupType, &QButtonGroup::idClicked, this, &CSelectPlayersDlg::OnTypeChanged);
+    connect(m_groupSkill, &QButtonGroup::idClicked, this, &CSelectPlayersDlg::OnSkillChanged);
+    connect(m_editName, &QLineEdit::textChanged, this, &CSelectPlayersDlg::OnNameChanged);
+    connect(static_cast<QPushButton*>(item(IDC_EXIT)), &QPushButton::clicked, this, &CSelectPlayersDlg::OnOK);
+    connect(static_cast<QPushButton*>(item(IDC_HELP)), &QPushButton::clicked, this, &CSelectPlayersDlg::OnHelp);
+}
+
+void CSelectPlayersDlg::showEvent(QShowEvent* event)
+{
+    if (!m_bInitialised) {
+        m_bInitialised = true;
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+bool CSelectPlayersDlg::OnInitDialog()
+{
+    UpdateData(false);
+
+    // The list's "Player" and "Score" columns would not show in icon view, so it has none.
+
+    // The selected seat stays marked while the Name field has the focus.
+    QPalette palette = m_listPlayers->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    m_listPlayers->setPalette(palette);
+    m_listPlayers->setIconSize(QSize(kSeatPictureSize, kSeatPictureSize));
+
+    if (m_pPlayers) {
+        for (int i = 0; i < m_pPlayers->GetSize(); ++i) {
+            Player* p = m_pPlayers->GetAt(i);
+            const int image = p->IsType(PlayerWords::kComputer) ? kImageComputer
+                              : p->IsType(PlayerWords::kHuman)  ? kImagePeople
+                                                                : kImageNone;
+            auto* seat = new QListWidgetItem(m_imageList[image], QString::fromStdString(p->GetName()), m_listPlayers);
+            seat->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(p)));
+        }
+    }
+    SelectFirstItem();
+    ShowSelectedPlayer();
+
+    m_listPlayers->setFocus();
+    return true;
+}
+
+bool CSelectPlayersDlg::UpdateData(bool bSaveAndValidate)
+{
+    if (bSaveAndValidate) {
+        m_strName = m_editName->text();
+        m_nType = m_groupType->checkedId();
+        m_nSkill = m_groupSkill->checkedId();
+        return true;
+    }
+    const bool bWasExchanging = std::exchange(m_bExchanging, true);
+    if (m_editName->text() != m_strName) {
+        FitNameLimit(m_strName);
+        m_editName->setText(m_strName);
+    }
+    CheckRadio(m_groupType, m_nType);
+    CheckRadio(m_groupSkill, m_nSkill);
+    m_bExchanging = bWasExchanging;
+    return true;
+}
+
+// A stored name may be longer than the user could type: it is shown whole, and
+// the field takes no more characters until it is shorter than the limit.
+void CSelectPlayersDlg::FitNameLimit(const QString& strName)
+{
+    m_editName->setMaxLength(std::max(kMaxNameLength, static_cast<int>(strName.size())));
+}
+
+void CSelectPlayersDlg::CheckRadio(QButtonGroup* group, int nIndex)
+{
+    if (QAbstractButton* button = group->button(nIndex)) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps one button checked; none checked needs a moment without.
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+bool CSelectPlayersDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list settles its selection on the release first (a click on empty
+    // space clears it there); the panel follows after that, and only a click
+    // moves it: keyboard moves leave it showing the seat clicked last.
+    if (watched == m_listPlayers->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !m_bDeliveringClick) {
+        m_bDeliveringClick = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_bDeliveringClick = false;
+        OnClickList();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QListWidgetItem* CSelectPlayersDlg::SelectedItem() const
+{
+    for (int i = 0; i < m_listPlayers->count(); ++i)
+        if (m_listPlayers->item(i)->isSelected())
+            return m_listPlayers->item(i);
+    return nullptr;
+}
+
+Player* CSelectPlayersDlg::SelectedPlayer() const
+{
+    const QListWidgetItem* seat = SelectedItem();
+    return seat ? static_cast<Player*>(seat->data(Qt::UserRole).value<void*>()) : nullptr;
+}
+
+// Selects without moving the keyboard's current item, as the list's own selection state would.
+void CSelectPlayersDlg::SelectFirstItem()
+{
+    if (QListWidgetItem* first = m_listPlayers->item(0))
+        first->setSelected(true);
+}
+
+void CSelectPlayersDlg::EnableSkills(bool bEnable)
+{
+    m_boxSkill->setEnabled(bEnable);
+    for (QAbstractButton* button : m_groupSkill->buttons())
+        button->setEnabled(bEnable);
+}
+
+void CSelectPlayersDlg::OnClickList()
+{
+    ShowSelectedPlayer();
+}
+
+void CSelectPlayersDlg::ShowSelectedPlayer()
+{
+    if (!SelectedItem())
+        SelectFirstItem();
+    UpdateData(true);
+    const Player* p = SelectedPlayer();
+    if (!p)
+        return; // no seats at all
+    m_nType = RadioOf(p->GetType(), kTypeWords);
+    UpdateData(false);
+    OnTypeChanged();
+}
+
+void CSelectPlayersDlg::OnTypeChanged()
+{
+    if (m_bExchanging)
+        return;
+    UpdateData(true);
+    QListWidgetItem* seat = SelectedItem();
+    if (!seat) {
+        SelectFirstItem();
+        ShowSelectedPlayer();
+        return;
+    }
+    Player* p = SelectedPlayer();
+    p->SetType(kTypeWords[WordIndexOf(m_nType)]);
+    seat->setIcon(m_imageList[static_cast<std::size_t>(kTypeImages[WordIndexOf(m_nType)])]);
+    if (p->IsType(PlayerWords::kComputer)) {
+        m_nSkill = RadioOf(p->GetSkill(), kSkillWords);
+        EnableSkills(true);
+    } else {
+        m_nSkill = -1; // the record keeps its skill for a later switch back
+        EnableSkills(false);
+    }
+    m_strName = QString::fromStdString(p->GetName());
+    UpdateData(false);
+}
+
+void CSelectPlayersDlg::OnSkillChanged()
+{
+    if (m_bExchanging)
+        return;
+    UpdateData(true);
+    Player* p = SelectedPlayer();
+    if (!p) {
+        SelectFirstItem();
+        ShowSelectedPlayer();
+        return;
+    }
+    p->SetSkill(kSkillWords[WordIndexOf(m_nSkill)]);
+}
+
+void CSelectPlayersDlg::OnNameChanged()
+{
+    if (m_bExchanging)
+        return;
+    FitNameLimit(m_editName->text());
+    UpdateData(true);
+    QListWidgetItem* seat = SelectedItem();
+    if (!seat) {
+        SelectFirstItem();
+        ShowSelectedPlayer();
+        return;
+    }
+    SelectedPlayer()->SetName(m_strName.toStdString());
+    seat->setText(m_strName);
+}
+
+void CSelectPlayersDlg::OnOK()
+{
+    const int nActive = m_pPlayers ? static_cast<int>(m_pPlayers->ActivePlayers().size()) : 0;
+    if (nActive < 2) {
+        AppMessageBox::Show(this, QStringLiteral("Please select at least 2 active players."),
+                            QMessageBox::Information);
+        return;
+    }
+    UpdateData(true);
+    accept();
+}
+
+// The Select Players help topic opens here once the help viewer exists.
+void CSelectPlayersDlg::OnHelp()
+{
+}
