@@ -13,16 +13,17 @@ namespace {
 using Kind = DialogControl::Kind;
 
 constexpr int kWidth = 227;
-constexpr int kHeight = 71;
+// Six units taller than first drawn: Linux fonts wrap the prompt onto a third line.
+constexpr int kHeight = 77;
 constexpr const char* kPrompt =
     "You got a new high score!\nPlease enter a suitable comment related to your playing expertise.";
 
 // clang-format off
 constexpr DialogControl kControls[] = {
     // id                             kind              text     x  y   cx   cy  help ID
-    {DialogControl::kIdOk,            Kind::PushButton, "&Done", 5, 50, 50,  14, 0x80640001},
-    {-1,                              Kind::StaticText, kPrompt, 7, 5,  213, 20, 0x8064FFFF},
-    {CNewHighScoreDlg::IDC_COMMENT,   Kind::Edit,       "",      5, 30, 215, 14, 0x80A203F7},
+    {DialogControl::kIdOk,            Kind::PushButton, "&Done", 5, 56, 50,  14, 0x80640001},
+    {-1,                              Kind::StaticText, kPrompt, 7, 5,  213, 26, 0x8064FFFF},
+    {CNewHighScoreDlg::IDC_COMMENT,   Kind::Edit,       "",      5, 36, 215, 14, 0x80A203F7},
 };
 // clang-format on
 

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "GameFlow.h"
+#include "GameWindow.h"
+
+#include <QBasicTimer>
+#include <QDialog>
+#include <QIcon>
+
+#include <array>
+#include <functional>
+#include <set>
+
+class CDieButton;
+class CWhiteStatic;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QTreeWidget;
+
+// The game window: it shows the game the rules side plays and hands the
+// player's clicks back to it.
+class CGameDlg : public QDialog, public IGameWindow, public CGameFlow
+{
+    Q_OBJECT
+
+public:
+    CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, QWidget* parent = nullptr);
+    ~CGameDlg() override;
+
+    // Pauses and roll frames are shortened for tests; 1.0 and the default frame are the real ones.
+    void SetTimings(double pauseScale, int frameMs);
+    // Called at the start of every pause, with its nominal length (a test seam).
+    void SetPauseHook(std::function<void(int)> hook) { m_pauseHook = std::move(hook); }
+    // What Help > About and Help Index do; the application supplies them.
+    void SetAboutHandler(std::function<void()> handler) { m_aboutHandler = std::move(handler); }
+    void SetHelpIndexHandler(std::function<void()> handler) { m_helpIndexHandler = std::move(handler); }
+
+    static constexpr int kFrameMs = 12;
+
+    // Menu commands.
+    void OnExit();
+    void OnAbout();
+    void OnHighScores();
+    void OnSelectPlayers();
+    void OnHelpIndex();
+
+    // IGameWindow
+    void ShowDieFace(int slot, int value) override;
+    void ShowDie(int slot, bool bShow) override;
+    void EnableDie(int slot, bool bEnable) override;
+    void CheckDie(int slot, bool bCheck) override;
+    void ShowHeldDie(int slot, int value, bool bShow) override;
+    void EnableRoll(bool bEnable) override;
+    void EnableEndTurn(bool bEnable) override;
+    void ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber) override;
+    void RebuildPlayerRows(const std::vector<Player*>& rows) override;
+    void DeselectAllRows() override;
+    void SelectRow(int row) override;
+    void SetRowScore(int row, int nScore) override;
+    void MessageBox(const std::string& text, MessageIcon icon) override;
+    bool AskYesNo(const std::string& text) override;
+    void Pause(int ms) override;
+    void RepaintNow() override;
+    bool AnimatesRolls() const override { return true; }
+    void SetWaitCursor(bool bWait) override;
+    void StartTimer(int id, int ms) override;
+    void StopTimer(int id) override;
+    std::string RunNewHighScoreDialog() override;
+    void RunHighScoresDialog() override;
+
+    QPushButton* RollButton() const { return m_btnRoll; }
+    QPushButton* EndTurnButton() const { return m_btnEndTurn; }
+    CDieButton* DieButton(int slot) const { return m_arrDieButtons[static_cast<std::size_t>(slot)]; }
+    QPushButton* HeldButton(int slot) const { return m_arrHeldButtons[static_cast<std::size_t>(slot)]; }
+    QTreeWidget* PlayerList() const { return m_listPlayers; }
+    QMenuBar* MenuBar() const { return m_pMenuBar; }
+    bool IsTimerRunning() const { return m_timer.isActive(); }
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    void ConnectSignals();
+    void Wait(int ms);
+    static QIcon FaceIcon(int value);
+
+    IDataFile& m_scoreFile;
+
+    QMenuBar* m_pMenuBar = nullptr;
+    std::array<CDieButton*, 6> m_arrDieButtons{};
+    std::array<QPushButton*, 6> m_arrHeldButtons{};
+    QPushButton* m_btnRoll = nullptr;
+    QPushButton* m_btnEndTurn = nullptr;
+    QTreeWidget* m_listPlayers = nullptr;
+    QLineEdit* m_editTurnScore = nullptr;
+    QLineEdit* m_editRollCount = nullptr;
+    QLineEdit* m_editTurnNumber = nullptr;
+    CWhiteStatic* m_wndCommentator = nullptr;
+    QIcon m_hIcon;
+
+    QBasicTimer m_timer;
+    int m_nPauseDepth = 0;
+    double m_pauseScale = 1.0;
+    int m_nFrameMs = kFrameMs;
+    std::set<QWidget*> m_dirty; // controls changed since the last repaint
+    std::function<void(int)> m_pauseHook;
+    std::function<void()> m_aboutHandler;
+    std::function<void()> m_helpIndexHandler;
+};

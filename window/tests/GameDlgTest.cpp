@@ -1,0 +1,390 @@
+#include "AppMessageBox.h"
+#include "DataFile.h"
+#include "DialogItems.h"
+#include "DieButton.h"
+#include "GameDlg.h"
+#include "MemoryProfile.h"
+#include "ScriptedSeeds.h"
+#include "SettingsStorage.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <qpa/qwindowsysteminterface.h>
+
+using Dice = std::vector<int>;
+
+namespace {
+
+const char* const kAnn = "Ann;HUMAN;NORMAL";
+const char* const kCid = "Cid;COMPUTER;NORMAL";
+
+struct Box
+{
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+// The game window in a scratch working directory, its boxes answered by script.
+class WindowTable
+{
+public:
+    explicit WindowTable(std::initializer_list<const char*> seats)
+    {
+        QDir::setCurrent(m_dir.path());
+        int i = 0;
+        for (const char* s : seats)
+            m_profile.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(i++)], s);
+        for (; i < PlayerSeats::kSeatCount; ++i)
+            m_profile.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(i)], "-;INACTIVE;NORMAL");
+        AppMessageBox::SetResponder([this](const QString& text, QMessageBox::Icon icon) {
+            boxes.push_back({text, icon});
+            const bool yes = answers.empty() || answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            return icon == QMessageBox::Question ? (yes ? QMessageBox::Yes : QMessageBox::No) : QMessageBox::Ok;
+        });
+        dlg = std::make_unique<CGameDlg>(seeds, m_profile, m_scores);
+        dlg->SetTimings(0.0, 0);
+        dlg->show();
+    }
+    ~WindowTable()
+    {
+        dlg.reset();
+        AppMessageBox::SetResponder({});
+        QDir::setCurrent(m_oldDir);
+    }
+
+    void Trigger(const char* action) { dlg->findChild<QAction*>(action)->trigger(); }
+    void NewGame(const Dice& firstRoll)
+    {
+        seeds.PushRoll(firstRoll);
+        Trigger("actionNewGame");
+    }
+    void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    QString FieldText(int id) const { return qobject_cast<QLineEdit*>(DialogItems::Find(dlg.get(), id))->text(); }
+    QString Commentator() const
+    {
+        return qobject_cast<QLabel*>(DialogItems::Find(dlg.get(), 1017))->text();
+    }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    ScriptedSeeds seeds;
+    std::unique_ptr<CGameDlg> dlg;
+    std::vector<Box> boxes;
+    std::deque<bool> answers;
+
+private:
+    QString m_oldDir = QDir::currentPath();
+    QTemporaryDir m_dir;
+    MemoryProfile m_profile;
+    DataFile m_scores;
+};
+
+Dice InPlay(const CGameDlg& dlg)
+{
+    Dice values;
+    for (const auto& d : dlg.Dice())
+        if (d.bInPlay)
+            values.push_back(d.value);
+    return values;
+}
+
+// Acts on the next modal dialog as soon as it is open.
+void OnNextModal(std::function<void(QWidget*)> act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+        }
+    });
+    poll->start(10);
+}
+
+// A mouse click that goes through the window system's queue, like a real one.
+void QueueClick(QWidget* target)
+{
+    QWindow* window = target->window()->windowHandle();
+    const QPointF local = target->mapTo(target->window(), target->rect().center());
+    const QPointF global = window->mapToGlobal(local.toPoint());
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+} // namespace
+
+class GameDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithNoGame();
+    void newGameMakesTheFirstRoll();
+    void dieClicksToggleAndAreUndoneForTheComputer();
+    void invalidRollShowsMessageAndChangesNothing();
+    void humanTurnEndsThroughEndTurn();
+    void thirdRollRuleDisablesRoll();
+    void computerPlaysItsTurnsByItself();
+    void menuCommandsAskDuringAGame_data();
+    void menuCommandsAskDuringAGame();
+    void inputDuringAPauseMeetsTheGuardsAfterwards();
+    void selectPlayersEditsSeatsInPlace();
+    void wonGameIsRecordedAndShown();
+    void seatsSurviveARestart();
+};
+
+void GameDlgTest::opensWithNoGame()
+{
+    WindowTable t{kAnn, kCid};
+    QCOMPARE(t.dlg->windowTitle(), QString("Tumbler"));
+    QCOMPARE(t.Commentator(), QString("Please start a new game using File->New Game."));
+    for (int id : {1003, 1004, 1005})
+        QCOMPARE(t.FieldText(id), QString("0"));
+    QVERIFY(!t.dlg->RollButton()->isEnabled());
+    QVERIFY(!t.dlg->EndTurnButton()->isEnabled());
+    for (int slot = 0; slot < 6; ++slot) {
+        QVERIFY(t.dlg->DieButton(slot)->isVisible());
+        QVERIFY(!t.dlg->DieButton(slot)->isEnabled());
+        QVERIFY(!t.dlg->HeldButton(slot)->isVisible());
+    }
+    QTreeWidget* list = t.dlg->PlayerList();
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(0), QString("Ann"));
+    QCOMPARE(list->topLevelItem(1)->text(1), QString("0"));
+    QVERIFY(list->selectedItems().isEmpty());
+    const QStringList menus = {"&File", "Options", "&Help"};
+    QStringList titles;
+    for (QAction* a : t.dlg->MenuBar()->actions())
+        titles << a->text();
+    QCOMPARE(titles, menus);
+}
+
+void GameDlgTest::newGameMakesTheFirstRoll()
+{
+    WindowTable t{kAnn, kCid};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    QCOMPARE(InPlay(*t.dlg), (Dice{1, 2, 3, 3, 4, 6}));
+    QCOMPARE(t.FieldText(1003), QString("1"));
+    QCOMPARE(t.FieldText(1005), QString("1"));
+    QCOMPARE(t.Commentator(), QString("Ann, please select your dice."));
+    QVERIFY(t.dlg->RollButton()->isEnabled());
+    QVERIFY(t.dlg->EndTurnButton()->isEnabled());
+    QVERIFY(t.dlg->DieButton(0)->isEnabled());
+    QVERIFY(t.dlg->IsTimerRunning());
+    QCOMPARE(t.dlg->PlayerList()->selectedItems().value(0), t.dlg->PlayerList()->topLevelItem(0));
+}
+
+void GameDlgTest::dieClicksToggleAndAreUndoneForTheComputer()
+{
+    WindowTable t{kAnn, kCid};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    CDieButton* die = t.dlg->DieButton(0);
+    t.Click(die);
+    QVERIFY(die->isChecked());
+    QVERIFY(t.dlg->Dice()[0].bSelected);
+    QTest::keyClick(t.dlg->DieButton(1), Qt::Key_Space);
+    QVERIFY(t.dlg->Dice()[1].bSelected);
+    t.Click(die);
+    QVERIFY(!die->isChecked());
+    QVERIFY(!t.dlg->Dice()[0].bSelected);
+
+    t.dlg->m_pCurrentPlayer = t.dlg->Rows()[1];
+    t.Click(t.dlg->DieButton(2));
+    QVERIFY(!t.dlg->DieButton(2)->isChecked());
+    QVERIFY(!t.dlg->Dice()[2].bSelected);
+}
+
+void GameDlgTest::invalidRollShowsMessageAndChangesNothing()
+{
+    WindowTable t{kAnn, kCid};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    t.Click(t.dlg->DieButton(1));
+    t.Click(t.dlg->RollButton());
+    QCOMPARE(t.boxes.size(), std::size_t(1));
+    QCOMPARE(t.boxes[0].text, QString("Please select a valid combination of dice.\nSee the on-line help for rules, "
+                                      "if necessary.\nThank you."));
+    QCOMPARE(t.boxes[0].icon, QMessageBox::Warning);
+    QVERIFY(t.dlg->DieButton(1)->isChecked());
+    QCOMPARE(InPlay(*t.dlg), (Dice{1, 2, 3, 3, 4, 6}));
+    QCOMPARE(t.FieldText(1003), QString("1"));
+    QCOMPARE(t.FieldText(1004), QString("0"));
+}
+
+void GameDlgTest::humanTurnEndsThroughEndTurn()
+{
+    WindowTable t{kAnn, kCid};
+    t.NewGame({1, 1, 1, 3, 4, 6});
+    for (int slot : {0, 1, 2})
+        t.Click(t.dlg->DieButton(slot));
+    QString shown;
+    t.dlg->SetPauseHook([&](int) { shown = t.Commentator(); });
+    t.Click(t.dlg->EndTurnButton());
+    QCOMPARE(shown, QString("Ann Scored 1000 points."));
+    QCOMPARE(t.dlg->PlayerList()->topLevelItem(0)->text(1), QString("1000"));
+    QVERIFY(!t.dlg->m_bTurnInProgress);
+    QVERIFY(!t.dlg->HeldButton(0)->isVisible());
+}
+
+void GameDlgTest::thirdRollRuleDisablesRoll()
+{
+    WindowTable t{kAnn, kCid};
+    t.NewGame({1, 2, 3, 4, 6, 6});
+    t.Click(t.dlg->DieButton(0));
+    t.seeds.PushRoll({1, 1, 2, 3, 4});
+    t.Click(t.dlg->RollButton());
+    QCOMPARE(t.dlg->HeldButton(0)->isVisible(), true);
+    t.Click(t.dlg->DieButton(0));
+    t.Click(t.dlg->DieButton(1));
+    t.seeds.PushRoll({5, 2, 3});
+    t.Click(t.dlg->RollButton());
+    QCOMPARE(t.FieldText(1003), QString("3"));
+    QCOMPARE(t.FieldText(1004), QString("300"));
+    QVERIFY(!t.dlg->RollButton()->isEnabled());
+    QVERIFY(t.dlg->EndTurnButton()->isEnabled());
+    QVERIFY(!t.dlg->DieButton(3)->isVisible());
+    QCOMPARE(t.Commentator(), QString("Ann, please select your dice."));
+}
+
+void GameDlgTest::computerPlaysItsTurnsByItself()
+{
+    WindowTable t{kCid, kAnn};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    QCOMPARE(t.dlg->m_pCurrentPlayer, t.dlg->Rows()[0]);
+    // The timer drives the computer, one decision per tick, until Ann's turn.
+    QTRY_COMPARE_WITH_TIMEOUT(t.dlg->m_pCurrentPlayer, t.dlg->Rows()[1], 15000);
+    QVERIFY(t.boxes.empty());
+    QVERIFY(t.dlg->m_bTurnInProgress);
+    QCOMPARE(t.dlg->PlayerList()->selectedItems().value(0), t.dlg->PlayerList()->topLevelItem(1));
+}
+
+void GameDlgTest::menuCommandsAskDuringAGame_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const char* a : {"actionNewGame", "actionExit", "actionAbout", "actionHighScores", "actionSelectPlayers"})
+        QTest::newRow(a) << a;
+}
+
+void GameDlgTest::menuCommandsAskDuringAGame()
+{
+    QFETCH(QString, action);
+    WindowTable t{kAnn, kCid};
+    int abouts = 0;
+    t.dlg->SetAboutHandler([&] { ++abouts; });
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    t.Click(t.dlg->DieButton(0));
+    t.answers = {false};
+    t.Trigger(action.toLatin1().constData());
+    QCOMPARE(t.boxes.size(), std::size_t(1));
+    QCOMPARE(t.boxes[0].text, QString("A Game is currently in progress.\nDo you wish to end it?"));
+    QCOMPARE(t.boxes[0].icon, QMessageBox::Question);
+    QVERIFY(t.dlg->isVisible());
+    QVERIFY(t.dlg->m_bGameInProgress);
+    QVERIFY(t.dlg->IsTimerRunning());
+    QVERIFY(t.dlg->DieButton(0)->isChecked());
+    QCOMPARE(abouts, 0);
+
+    // Help Index neither asks nor ends the game.
+    t.Trigger("actionHelpIndex");
+    QCOMPARE(t.boxes.size(), std::size_t(1));
+    QVERIFY(t.dlg->IsTimerRunning());
+}
+
+void GameDlgTest::inputDuringAPauseMeetsTheGuardsAfterwards()
+{
+    WindowTable t{kAnn, kCid};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    t.Click(t.dlg->DieButton(0));
+    std::vector<bool> turnWhenClicked;
+    QObject::connect(t.dlg->EndTurnButton(), &QPushButton::clicked,
+                     [&] { turnWhenClicked.push_back(t.dlg->m_bTurnInProgress); });
+    bool bQueued = false;
+    t.dlg->SetPauseHook([&](int) {
+        if (!bQueued)
+            QueueClick(t.dlg->EndTurnButton());
+        bQueued = true;
+    });
+    t.dlg->SetTimings(0.05, 0);
+    t.Click(t.dlg->EndTurnButton());
+    // The queued second click waited for the pause, then found the turn over.
+    QTRY_COMPARE(turnWhenClicked.size(), std::size_t(2));
+    QCOMPARE(turnWhenClicked[1], false);
+    QVERIFY(t.boxes.empty());
+}
+
+void GameDlgTest::selectPlayersEditsSeatsInPlace()
+{
+    WindowTable t{kAnn, kCid};
+    OnNextModal([](QWidget* dialog) {
+        auto* name = qobject_cast<QLineEdit*>(DialogItems::Find(dialog, 1015));
+        name->selectAll();
+        QTest::keyClicks(name, "Zed");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    t.Trigger("actionSelectPlayers");
+    QCOMPARE(t.dlg->Seats().GetAt(0)->GetName(), std::string("Zed"));
+    QCOMPARE(t.dlg->PlayerList()->topLevelItem(0)->text(0), QString("Zed"));
+}
+
+void GameDlgTest::wonGameIsRecordedAndShown()
+{
+    WindowTable t{kAnn};
+    t.NewGame({1, 1, 1, 3, 4, 6});
+    t.dlg->Rows()[0]->m_nScore = 9500;
+    for (int slot : {0, 1, 2})
+        t.Click(t.dlg->DieButton(slot));
+    t.Click(t.dlg->EndTurnButton());
+
+    QStringList shown;
+    OnNextModal([&](QWidget* comment) {
+        shown << comment->windowTitle();
+        QTest::keyClicks(DialogItems::Find(comment, 1015), "lucky");
+        OnNextModal([&](QWidget* table) {
+            shown << table->windowTitle();
+            QTest::keyClick(table, Qt::Key_Escape);
+        });
+        QTest::keyClick(comment, Qt::Key_Return);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!t.dlg->m_bGameInProgress, 5000);
+    QTRY_COMPARE(shown.size(), 2);
+    QCOMPARE(shown, (QStringList{"New High Score", "High Scores"}));
+    QCOMPARE(t.Commentator(), QString("Game Over.\nWinner is Ann"));
+    QFile file(t.Path("Tumbler.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readLine(), QByteArray("Ann;10500;1;lucky\r\n"));
+}
+
+void GameDlgTest::seatsSurviveARestart()
+{
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.filePath("user"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, config.filePath("system"));
+    ScriptedSeeds seeds;
+    DataFile scores;
+    {
+        CSettingsStorage settings;
+        CGameDlg first(seeds, settings, scores);
+        first.Seats().GetAt(0)->SetName("Zoe");
+        first.Seats().GetAt(2)->SetType("COMPUTER");
+    }
+    CSettingsStorage settings;
+    CGameDlg second(seeds, settings, scores);
+    QCOMPARE(second.Seats().GetAt(0)->GetName(), std::string("Zoe"));
+    QCOMPARE(second.PlayerList()->topLevelItemCount(), 3);
+    QCOMPARE(second.PlayerList()->topLevelItem(2)->text(0), QString("Compact Computer"));
+}
+
+QTEST_MAIN(GameDlgTest)
+#include "GameDlgTest.moc"
