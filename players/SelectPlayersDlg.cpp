@@ -1,5 +1,8 @@
 #include "SelectPlayersDlg.h"
 
+#include "ContextHelp.h"
+#include "HelpTables.h"
+
 #include "AppMessageBox.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
@@ -107,6 +110,7 @@ CSelectPlayersDlg::CSelectPlayersDlg(QWidget* pParent)
     m_imageList[kImageNone] = LoadSeatPicture(QStringLiteral(":/res/seat-none-32.svg"));
 
     CreateControls();
+    CContextHelp::Instance().Attach(this, kSelectPlayersDlgHelp);
 }
 
 void CSelectPlayersDlg::CreateControls()
@@ -401,4 +405,5 @@ void CSelectPlayersDlg::OnOK()
 // The Select Players help topic opens here once the help viewer exists.
 void CSelectPlayersDlg::OnHelp()
 {
+    CContextHelp::Instance().Help(kSelectPlayersTopic, this);
 }

@@ -1,5 +1,8 @@
 #include "HighScoresDlg.h"
 
+#include "ContextHelp.h"
+#include "HelpTables.h"
+
 #include "AppMessageBox.h"
 #include "DataFile.h"
 #include "DialogItems.h"
@@ -77,6 +80,7 @@ CHighScoresDlg::CHighScoresDlg(IDataFile* pDataFile, QWidget* pParent)
     connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_CLEAR_HIGH_SCORES)), &QPushButton::clicked, this,
             &CHighScoresDlg::OnClearHighScores);
+    CContextHelp::Instance().Attach(this, kHighScoresDlgHelp);
 
     OnInitDialog();
 }

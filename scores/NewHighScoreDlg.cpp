@@ -1,5 +1,8 @@
 #include "NewHighScoreDlg.h"
 
+#include "ContextHelp.h"
+#include "HelpTables.h"
+
 #include "AppMessageBox.h"
 #include "DialogItems.h"
 #include "DialogTemplate.h"
@@ -38,6 +41,7 @@ CNewHighScoreDlg::CNewHighScoreDlg(QWidget* pParent) : QDialog(pParent)
     auto* doneButton = qobject_cast<QPushButton*>(DialogItems::Find(this, DialogControl::kIdOk));
     doneButton->setDefault(true);
     connect(doneButton, &QPushButton::clicked, this, &CNewHighScoreDlg::accept);
+    CContextHelp::Instance().Attach(this, kNewHighScoreDlgHelp);
 }
 
 CNewHighScoreDlg::~CNewHighScoreDlg() = default;

@@ -1,6 +1,8 @@
 #include "GameDlg.h"
 
 #include "AppMessageBox.h"
+#include "ContextHelp.h"
+#include "HelpTables.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
 #include "DieButton.h"
@@ -80,6 +82,7 @@ CGameDlg::CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, 
     BuildMenu();
     BuildControls();
     ConnectSignals();
+    CContextHelp::Instance().Attach(this, kGameDlgHelp, CContextHelp::TitleBarHelp::None);
 
     for (int slot = 0; slot < kDice; ++slot)
         ShowDieFace(slot, Dice()[static_cast<std::size_t>(slot)].value);
@@ -299,8 +302,7 @@ void CGameDlg::OnSelectPlayers()
 
 void CGameDlg::OnHelpIndex()
 {
-    if (m_helpIndexHandler)
-        m_helpIndexHandler();
+    CContextHelp::Instance().HelpIndex(this);
 }
 
 void CGameDlg::keyPressEvent(QKeyEvent* event)

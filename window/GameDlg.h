@@ -33,9 +33,8 @@ public:
     void SetTimings(double pauseScale, int frameMs);
     // Called at the start of every pause, with its nominal length (a test seam).
     void SetPauseHook(std::function<void(int)> hook) { m_pauseHook = std::move(hook); }
-    // What Help > About and Help Index do; the application supplies them.
+    // What Help > About does; the application supplies it.
     void SetAboutHandler(std::function<void()> handler) { m_aboutHandler = std::move(handler); }
-    void SetHelpIndexHandler(std::function<void()> handler) { m_helpIndexHandler = std::move(handler); }
 
     static constexpr int kFrameMs = 12;
 
@@ -110,5 +109,4 @@ private:
     std::set<QWidget*> m_dirty; // controls changed since the last repaint
     std::function<void(int)> m_pauseHook;
     std::function<void()> m_aboutHandler;
-    std::function<void()> m_helpIndexHandler;
 };

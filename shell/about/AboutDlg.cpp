@@ -1,5 +1,8 @@
 #include "AboutDlg.h"
 
+#include "ContextHelp.h"
+#include "HelpTables.h"
+
 #include "AboutAddresses.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
@@ -106,6 +109,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
             static_cast<QLabel*>(widget)->setPixmap(
                 RenderPicture(QString::fromLatin1(control.text), widget->size(), devicePixelRatioF()));
     }
+    CContextHelp::Instance().Attach(this, kAboutDlgHelp);
 
     OnInitDialog();
 }

@@ -1,4 +1,5 @@
 #include "AppMessageBox.h"
+#include "ContextHelp.h"
 #include "DataFile.h"
 #include "DialogItems.h"
 #include "DieButton.h"
@@ -297,6 +298,7 @@ void GameDlgTest::menuCommandsAskDuringAGame()
     QCOMPARE(abouts, 0);
 
     // Help Index neither asks nor ends the game.
+    CContextHelp::Instance().SetHelpFile(TUMBLER_HELP_FILE);
     t.Trigger("actionHelpIndex");
     QCOMPARE(t.boxes.size(), std::size_t(1));
     QVERIFY(t.dlg->IsTimerRunning());

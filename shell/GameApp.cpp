@@ -1,0 +1,66 @@
+#include "GameApp.h"
+
+#include "AboutDlg.h"
+#include "ClockSeedSource.h"
+#include "ContextHelp.h"
+#include "DataFile.h"
+#include "HelpFile.h"
+#include "GameDlg.h"
+#include "SingleInstance.h"
+
+CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Tumbler"));
+    setOrganizationName(QStringLiteral("Corvane"));
+    setWindowIcon(QIcon(QStringLiteral(":/res/tumbler.svg")));
+}
+
+CGameApp::~CGameApp() = default;
+
+CGameApp* CGameApp::Instance()
+{
+    return qobject_cast<CGameApp*>(QCoreApplication::instance());
+}
+
+bool CGameApp::InitInstance()
+{
+    m_pInstance.reset();
+    m_pInstance = std::make_unique<CSingleInstance>();
+    if (!m_pInstance->Acquire()) {
+        m_pInstance->AskFirstToRaise();
+        return false;
+    }
+    connect(m_pInstance.get(), &CSingleInstance::raiseRequested, this, &CGameApp::OnRaiseRequested);
+
+    CContextHelp::Instance().SetHelpFile(CHelpFile::HelpFilePathFor(applicationFilePath()));
+    if (GetProfileInt("", "ShowStartupScreen", 1) != 0)
+        ShowAboutBox();
+    RunGameWindow();
+    return false;
+}
+
+void CGameApp::ShowAboutBox()
+{
+    CAboutDlg dlg(m_pMainWnd);
+    dlg.exec();
+}
+
+void CGameApp::RunGameWindow()
+{
+    ClockSeedSource seeds;
+    DataFile scores;
+    CGameDlg dlg(seeds, *this, scores);
+    dlg.SetAboutHandler([this] { ShowAboutBox(); });
+    m_pMainWnd = &dlg;
+    dlg.exec();
+    m_pMainWnd = nullptr;
+}
+
+void CGameApp::OnRaiseRequested()
+{
+    if (!m_pMainWnd)
+        return;
+    m_pMainWnd->showNormal();
+    m_pMainWnd->raise();
+    m_pMainWnd->activateWindow();
+}

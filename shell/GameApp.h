@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SettingsStorage.h"
+
+#include <QApplication>
+#include <QPointer>
+
+class CGameDlg;
+class CSingleInstance;
+
+// The application: one copy per user, the startup screen, then the game
+// window until it closes, however it closes. It also owns the settings.
+class CGameApp : public QApplication, public CSettingsStorage
+{
+    Q_OBJECT
+
+public:
+    CGameApp(int& argc, char** argv);
+    ~CGameApp() override;
+
+    // Runs the whole program; always false, as nothing runs after it.
+    bool InitInstance();
+
+    virtual void ShowAboutBox();
+
+    static CGameApp* Instance();
+
+protected:
+    // Constructs the game window and runs it until it closes.
+    virtual void RunGameWindow();
+    // Brings the running game window forward, once there is one.
+    void OnRaiseRequested();
+
+private:
+    std::unique_ptr<CSingleInstance> m_pInstance;
+    QPointer<CGameDlg> m_pMainWnd;
+};

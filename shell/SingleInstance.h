@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+
+// One running copy per user: a lock in the user's runtime folder marks it,
+// and a local socket beside it lets a later start ask it to come forward.
+// A lock left by a copy that died is stale and never blocks a start.
+class CSingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    // folder: where the lock and the socket live (the runtime folder when empty).
+    explicit CSingleInstance(const QString& folder = QString());
+    ~CSingleInstance() override;
+
+    // True when this is the first copy; it then listens for later starts.
+    bool Acquire();
+    // From a later copy: asks the first to come forward. True when it was reached.
+    bool AskFirstToRaise() const;
+
+    QString LockPath() const { return m_folder + QStringLiteral("/Tumbler.lock"); }
+    QString SocketPath() const { return m_folder + QStringLiteral("/Tumbler.socket"); }
+
+signals:
+    void raiseRequested();
+
+private:
+    void OnNewConnection();
+
+    QString m_folder;
+    QLockFile m_lock;
+    std::unique_ptr<QLocalServer> m_server;
+};

@@ -1,0 +1,157 @@
+#include "GameApp.h"
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Records the start-up steps instead of opening windows.
+class RecordingApp : public CGameApp
+{
+public:
+    using CGameApp::CGameApp;
+    void ShowAboutBox() override { steps << "about"; }
+    QStringList steps;
+
+protected:
+    void RunGameWindow() override { steps << "game"; }
+};
+
+
+} // namespace
+
+class GameAppTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit GameAppTest(RecordingApp& app) : m_app(app) {}
+
+private slots:
+    void startupScreenFollowsTheSetting_data();
+    void startupScreenFollowsTheSetting();
+    void laterStartAsksTheFirstToRaise();
+    void lockOfAKilledCopyDoesNotBlock();
+    void secondProgramEndsAndLeavesTheFirstRunning();
+
+private:
+    RecordingApp& m_app;
+};
+
+void GameAppTest::startupScreenFollowsTheSetting_data()
+{
+    QTest::addColumn<QString>("stored"); // empty: no value
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("0 skips it") << "0" << QStringList{"game"};
+    QTest::newRow("1 shows it") << "1" << QStringList{"about", "game"};
+    QTest::newRow("-1 shows it") << "-1" << QStringList{"about", "game"};
+    QTest::newRow("missing shows it") << "" << QStringList{"about", "game"};
+    QTest::newRow("unreadable shows it") << "zero" << QStringList{"about", "game"};
+}
+
+void GameAppTest::startupScreenFollowsTheSetting()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, steps);
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, config.filePath("system"));
+    if (!stored.isEmpty()) {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Corvane", "Tumbler");
+        settings.setValue("ShowStartupScreen", stored);
+    }
+    m_app.steps.clear();
+    QCOMPARE(m_app.InitInstance(), false);
+    QCOMPARE(m_app.steps, steps);
+}
+
+void GameAppTest::laterStartAsksTheFirstToRaise()
+{
+    QTemporaryDir folder;
+    CSingleInstance first(folder.path());
+    QVERIFY(first.Acquire());
+    QSignalSpy raised(&first, &CSingleInstance::raiseRequested);
+
+    CSingleInstance second(folder.path());
+    QVERIFY(!second.Acquire());
+    QVERIFY(second.AskFirstToRaise());
+    QTRY_COMPARE(raised.count(), 1);
+}
+
+void GameAppTest::lockOfAKilledCopyDoesNotBlock()
+{
+    QTemporaryDir folder;
+    const QString lockPath = CSingleInstance(folder.path()).LockPath();
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile lock(lockPath);
+        lock.tryLock(0);
+        for (;;)
+            pause();
+    }
+    QTRY_VERIFY(QFile::exists(lockPath));
+    QVERIFY(!CSingleInstance(folder.path()).Acquire());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    CSingleInstance next(folder.path());
+    QVERIFY(next.Acquire());
+}
+
+void GameAppTest::secondProgramEndsAndLeavesTheFirstRunning()
+{
+    QTemporaryDir home;
+    QDir(home.path()).mkpath("config/Corvane");
+    QDir(home.path()).mkpath("runtime");
+    QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile ini(home.filePath("config/Corvane/Tumbler.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nShowStartupScreen=0\n");
+    ini.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+    QProcess first, second;
+    for (QProcess* p : {&first, &second}) {
+        p->setProcessEnvironment(env);
+        p->setWorkingDirectory(home.path());
+    }
+    first.start(TUMBLER_PATH, {});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath("runtime/Tumbler.socket")), 10000);
+
+    second.start(TUMBLER_PATH, {});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    first.kill();
+    first.waitForFinished();
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir scratch;
+    QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", scratch.path().toLocal8Bit());
+    RecordingApp app(argc, argv);
+    GameAppTest test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "GameAppTest.moc"
