@@ -1,0 +1,101 @@
+#include "ContextHelp.h"
+
+#include "AppMessageBox.h"
+#include "DialogHelpFilter.h"
+#include "DialogItems.h"
+#include "HelpFile.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+
+CContextHelp& CContextHelp::Instance()
+{
+    static CContextHelp instance(QCoreApplication::instance()
+                                     ? CHelpFile::HelpFilePathFor(QCoreApplication::applicationFilePath())
+                                     : QString());
+    return instance;
+}
+
+CContextHelp::CContextHelp(const QString& helpFile) : m_viewer(helpFile)
+{
+}
+
+void CContextHelp::Attach(QDialog* dialog, std::vector<HelpPair> table, TitleBarHelp titleBarHelp)
+{
+    if (auto* filter = dialog->findChild<CDialogHelpFilter*>(QString(), Qt::FindDirectChildrenOnly)) {
+        filter->SetTable(std::move(table));
+    } else {
+        filter = new CDialogHelpFilter(dialog, std::move(table), *this);
+        // A dialog that has run its course is gone as far as the user can
+        // tell, even while its object lives on in the caller.
+        QObject::connect(dialog, &QDialog::finished, filter, [this] { OnDestroy(); });
+    }
+    if (titleBarHelp == TitleBarHelp::Shown && !dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint)) {
+        const bool visible = dialog->isVisible();
+        dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, true);
+        if (visible)
+            dialog->show();
+    }
+}
+
+bool CContextHelp::Help(quint32 contextId, QWidget* window)
+{
+    CancelModes();
+    if (m_viewer.ShowTopic(contextId))
+        return true;
+    AppMessageBox::Show(MessageParent(window), QString::fromLatin1(kFailedToLaunchHelp));
+    return false;
+}
+
+bool CContextHelp::HelpIndex(QWidget* window)
+{
+    CancelModes();
+    if (m_viewer.ShowContents())
+        return true;
+    AppMessageBox::Show(MessageParent(window), QString::fromLatin1(kFailedToLaunchHelp));
+    return false;
+}
+
+void CContextHelp::OnHelpInfo(QDialog* dialog, QWidget* control, std::optional<QPoint> at)
+{
+    CancelModes();
+    if (!m_viewer.ShowPopup(DialogItems::HelpIdOf(control), control, at))
+        AppMessageBox::Show(dialog, QString::fromLatin1(kFailedToLaunchHelp));
+}
+
+void CContextHelp::OnContextMenu(QWidget* control, const std::vector<HelpPair>& table, std::optional<QPoint> at)
+{
+    m_viewer.ShowContextMenu(control, table, at); // a right-click that fails stays silent
+}
+
+void CContextHelp::OnDestroy()
+{
+    m_viewer.Quit();
+}
+
+void CContextHelp::CancelModes()
+{
+    // Help takes over from any menu still open and any drag under way.
+    for (int guard = 0; guard < 16; ++guard) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            break;
+        popup->close();
+        if (QApplication::activePopupWidget() == popup)
+            break;
+    }
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (QWidget* grabber = QWidget::keyboardGrabber())
+        grabber->releaseKeyboard();
+}
+
+QWidget* CContextHelp::MessageParent(QWidget* window)
+{
+    if (window)
+        return window;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}

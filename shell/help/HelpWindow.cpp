@@ -1,0 +1,307 @@
+#include "HelpWindow.h"
+
+#include "HelpMarkup.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// The topic name of a contents item, the index entry of a keyword.
+constexpr int kDataRole = Qt::UserRole;
+
+const char* const kPageStyle = R"(
+body { color: #1f2328; }
+h2 { color: #1c4e8a; font-size: x-large; font-weight: 600; margin-bottom: 10px; }
+h3 { color: #1c4e8a; font-size: large; font-weight: 600; margin-top: 16px; margin-bottom: 4px; }
+p { margin-top: 3px; margin-bottom: 9px; }
+li { margin-bottom: 4px; }
+table { margin-top: 4px; margin-bottom: 10px; }
+a { color: #1a5fb4; text-decoration: none; }
+)";
+
+QString Heading(const QString& title)
+{
+    return QStringLiteral("<h2>") + title.toHtmlEscaped() + QStringLiteral("</h2>\n");
+}
+
+} // namespace
+
+CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Tumbler Help"));
+    resize(880, 600);
+
+    m_contents = new QTreeWidget;
+    m_contents->setHeaderHidden(true);
+    m_contents->setRootIsDecorated(true);
+    m_contents->setIndentation(16);
+
+    m_indexFilter = new QLineEdit;
+    m_indexFilter->setPlaceholderText(QStringLiteral("Type a word to look for"));
+    m_indexFilter->setClearButtonEnabled(true);
+    m_indexList = new QListWidget;
+    m_indexList->setSpacing(1);
+    m_display = new QPushButton(QStringLiteral("&Display"));
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->addWidget(new QLabel(QStringLiteral("Keywords:")));
+    indexLayout->addWidget(m_indexFilter);
+    indexLayout->addWidget(m_indexList, 1);
+    auto* displayRow = new QHBoxLayout;
+    displayRow->addStretch(1);
+    displayRow->addWidget(m_display);
+    indexLayout->addLayout(displayRow);
+
+    m_tabs = new QTabWidget;
+    m_tabs->addTab(m_contents, QStringLiteral("&Contents"));
+    m_tabs->addTab(indexPage, QStringLiteral("I&ndex"));
+
+    m_back = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
+    m_forward = new QPushButton(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
+    m_browser = new QTextBrowser;
+    m_browser->setOpenLinks(false);
+    m_browser->document()->setDefaultStyleSheet(QString::fromUtf8(kPageStyle));
+    m_browser->document()->setDocumentMargin(18);
+    QFont pageFont = m_browser->font();
+    pageFont.setPointSizeF(pageFont.pointSizeF() * 1.1);
+    m_browser->setFont(pageFont);
+
+    auto* pagePanel = new QWidget;
+    auto* pageLayout = new QVBoxLayout(pagePanel);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_forward);
+    buttons->addStretch(1);
+    pageLayout->addLayout(buttons);
+    pageLayout->addWidget(m_browser, 1);
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(pagePanel);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({250, 630});
+    splitter->setChildrenCollapsible(false);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(splitter);
+
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &CHelpWindow::OnAnchorClicked);
+    connect(m_contents, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { OnContentsItem(item); });
+    connect(m_contents, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { OnContentsItem(item); });
+    connect(m_indexFilter, &QLineEdit::textChanged, this, &CHelpWindow::OnIndexFilterChanged);
+    connect(m_indexFilter, &QLineEdit::returnPressed, this, &CHelpWindow::OnIndexChosen);
+    connect(m_indexList, &QListWidget::itemActivated, this, &CHelpWindow::OnIndexChosen);
+    connect(m_display, &QPushButton::clicked, this, &CHelpWindow::OnIndexChosen);
+    connect(m_back, &QPushButton::clicked, this, &CHelpWindow::OnBack);
+    connect(m_forward, &QPushButton::clicked, this, &CHelpWindow::OnForward);
+    UpdateButtons();
+}
+
+void CHelpWindow::SetFile(const CHelpFile& file)
+{
+    const QString current = CurrentTopic();
+    m_file = file;
+    setWindowTitle(m_file.Title().isEmpty() ? QStringLiteral("Tumbler Help") : m_file.Title());
+    BuildContents();
+    BuildIndex();
+    m_history.clear();
+    m_historyPos = -1;
+    m_browser->clear();
+    if (m_file.TopicNamed(current))
+        Go(current);
+    UpdateButtons();
+}
+
+void CHelpWindow::BuildContents()
+{
+    const QSignalBlocker blocker(m_contents);
+    m_contents->clear();
+    const QIcon bookIcon = style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon topicIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    QTreeWidgetItem* book = nullptr;
+    for (const CHelpFile::ContentsEntry& entry : m_file.Contents()) {
+        QTreeWidgetItem* item = nullptr;
+        if (entry.isBook) {
+            item = book = new QTreeWidgetItem(m_contents, {entry.text});
+            QFont font = item->font(0);
+            font.setBold(true);
+            item->setFont(0, font);
+            item->setIcon(0, bookIcon);
+        } else {
+            item = book ? new QTreeWidgetItem(book, {entry.text}) : new QTreeWidgetItem(m_contents, {entry.text});
+            item->setIcon(0, topicIcon);
+            item->setData(0, kDataRole, entry.topic);
+        }
+    }
+    m_contents->expandAll();
+}
+
+void CHelpWindow::BuildIndex()
+{
+    m_indexList->clear();
+    const auto& index = m_file.Index();
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        auto* item = new QListWidgetItem(index[i].keyword, m_indexList);
+        item->setData(kDataRole, static_cast<int>(i));
+    }
+    OnIndexFilterChanged(m_indexFilter->text());
+}
+
+void CHelpWindow::ShowContents()
+{
+    m_tabs->setCurrentIndex(0);
+    for (const CHelpFile::ContentsEntry& entry : m_file.Contents()) {
+        if (!entry.isBook) {
+            Go(entry.topic);
+            return;
+        }
+    }
+}
+
+void CHelpWindow::ShowTopic(const QString& name)
+{
+    if (m_file.TopicNamed(name))
+        Go(name);
+}
+
+void CHelpWindow::ShowMissingContext(quint32 contextId)
+{
+    Go(QString::fromLatin1(kMissingPage) + QString::number(contextId, 16).toUpper());
+}
+
+QString CHelpWindow::CurrentTopic() const
+{
+    if (m_historyPos < 0)
+        return {};
+    const QString& page = m_history[m_historyPos];
+    return m_file.TopicNamed(page) ? page : QString();
+}
+
+void CHelpWindow::Go(const QString& page)
+{
+    if (m_historyPos < 0 || m_history[m_historyPos] != page) {
+        m_history.erase(m_history.begin() + (m_historyPos + 1), m_history.end());
+        m_history << page;
+        m_historyPos = static_cast<int>(m_history.size()) - 1;
+    }
+    Render(page);
+    UpdateButtons();
+}
+
+void CHelpWindow::Render(const QString& page)
+{
+    QString html;
+    if (const CHelpFile::Topic* topic = m_file.TopicNamed(page)) {
+        html = Heading(topic->title) + HelpMarkup::ToHtml(topic->body);
+        SelectInContents(topic->name);
+    } else if (page.startsWith(QLatin1String(kKeywordPage))) {
+        const QString keyword = page.mid(static_cast<qsizetype>(qstrlen(kKeywordPage)));
+        html = Heading(QStringLiteral("Topics Found"));
+        html += QStringLiteral("<p>Topics for <b>%1</b>:</p>\n<ul>\n").arg(keyword.toHtmlEscaped());
+        for (const CHelpFile::IndexEntry& entry : m_file.Index())
+            if (entry.keyword == keyword)
+                for (const QString& name : entry.topics)
+                    html += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
+                                .arg(name, m_file.TopicNamed(name)->title.toHtmlEscaped());
+        html += QStringLiteral("</ul>\n");
+        SelectInContents({});
+    } else {
+        const QString number = page.mid(static_cast<qsizetype>(qstrlen(kMissingPage)));
+        html = Heading(QStringLiteral("Topic Not Found"));
+        html += QStringLiteral("<p>This help file has no topic for the context number 0x%1. "
+                               "Choose a topic from the contents or the index.</p>\n")
+                    .arg(number.toHtmlEscaped());
+        SelectInContents({});
+    }
+    m_browser->setHtml(html);
+}
+
+void CHelpWindow::SelectInContents(const QString& topic)
+{
+    const QSignalBlocker blocker(m_contents);
+    m_contents->setCurrentItem(nullptr);
+    for (QTreeWidgetItemIterator it(m_contents); *it; ++it) {
+        if (!topic.isEmpty() && (*it)->data(0, kDataRole).toString() == topic) {
+            m_contents->setCurrentItem(*it);
+            m_contents->scrollToItem(*it);
+            return;
+        }
+    }
+}
+
+void CHelpWindow::UpdateButtons()
+{
+    m_back->setEnabled(m_historyPos > 0);
+    m_forward->setEnabled(m_historyPos >= 0 && m_historyPos + 1 < m_history.size());
+}
+
+void CHelpWindow::OnAnchorClicked(const QUrl& url)
+{
+    ShowTopic(url.toString());
+}
+
+void CHelpWindow::OnContentsItem(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString topic = item->data(0, kDataRole).toString();
+    if (!topic.isEmpty())
+        Go(topic);
+}
+
+void CHelpWindow::OnIndexFilterChanged(const QString& text)
+{
+    const QString wanted = text.trimmed();
+    QListWidgetItem* first = nullptr;
+    for (int row = 0; row < m_indexList->count(); ++row) {
+        QListWidgetItem* item = m_indexList->item(row);
+        const bool shown = item->text().contains(wanted, Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        if (shown && !first)
+            first = item;
+    }
+    m_indexList->setCurrentItem(first);
+    m_display->setEnabled(first != nullptr);
+}
+
+void CHelpWindow::OnIndexChosen()
+{
+    const QListWidgetItem* item = m_indexList->currentItem();
+    if (!item || item->isHidden())
+        return;
+    const CHelpFile::IndexEntry& entry = m_file.Index()[static_cast<std::size_t>(item->data(kDataRole).toInt())];
+    if (entry.topics.size() == 1)
+        Go(entry.topics.front());
+    else
+        Go(QString::fromLatin1(kKeywordPage) + entry.keyword);
+}
+
+void CHelpWindow::OnBack()
+{
+    if (m_historyPos <= 0)
+        return;
+    Render(m_history[--m_historyPos]);
+    UpdateButtons();
+}
+
+void CHelpWindow::OnForward()
+{
+    if (m_historyPos + 1 >= m_history.size())
+        return;
+    Render(m_history[++m_historyPos]);
+    UpdateButtons();
+}

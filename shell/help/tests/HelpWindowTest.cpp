@@ -1,0 +1,163 @@
+#include "HelpFile.h"
+#include "HelpWindow.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+const char* const kText = R"([contents]
+topic = welcome
+book = Playing
+topic = rules
+topic = scoring
+
+[topic welcome]
+title = Welcome
+
+Start with the [Rules](rules).
+
+[topic rules]
+title = How to Play
+
+Roll the dice.
+
+[topic scoring]
+title = Scoring
+
+| Dice | Points |
+|---|---:|
+| 1 | 100 |
+
+[index]
+dice = rules, scoring
+points = scoring
+roll = rules
+)";
+
+QStringList VisibleKeywords(const QListWidget* list)
+{
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row)
+        if (!list->item(row)->isHidden())
+            shown << list->item(row)->text();
+    return shown;
+}
+
+QPushButton* Button(const QWidget* window, const QString& text)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+class HelpWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void contentsTreeFollowsTheFile();
+    void linksContentsAndHistory();
+    void indexFilterAndKeywords();
+    void missingContextSaysSo();
+
+private:
+    CHelpFile m_file;
+};
+
+void HelpWindowTest::init()
+{
+    QVERIFY2(m_file.Parse(QString::fromUtf8(kText)), qPrintable(m_file.Error()));
+}
+
+void HelpWindowTest::contentsTreeFollowsTheFile()
+{
+    CHelpWindow window;
+    window.SetFile(m_file);
+    QTreeWidget* tree = window.ContentsTree();
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QString("Welcome"));
+    QTreeWidgetItem* book = tree->topLevelItem(1);
+    QCOMPARE(book->text(0), QString("Playing"));
+    QCOMPARE(book->childCount(), 2);
+    QCOMPARE(book->child(1)->text(0), QString("Scoring"));
+
+    window.ShowContents();
+    QCOMPARE(window.CurrentTopic(), QString("welcome"));
+    tree->setCurrentItem(book->child(1));
+    QCOMPARE(window.CurrentTopic(), QString("scoring"));
+    QVERIFY(window.Browser()->toHtml().contains("Scoring"));
+}
+
+void HelpWindowTest::linksContentsAndHistory()
+{
+    CHelpWindow window;
+    window.SetFile(m_file);
+    window.ShowContents();
+    QPushButton* back = Button(&window, "&Back");
+    QPushButton* forward = Button(&window, "&Forward");
+    QVERIFY(back && forward);
+    QVERIFY(!back->isEnabled());
+
+    emit window.Browser()->anchorClicked(QUrl("rules"));
+    QCOMPARE(window.CurrentTopic(), QString("rules"));
+    QCOMPARE(window.ContentsTree()->currentItem()->text(0), QString("How to Play"));
+    QVERIFY(back->isEnabled());
+
+    back->click();
+    QCOMPARE(window.CurrentTopic(), QString("welcome"));
+    QVERIFY(forward->isEnabled());
+    forward->click();
+    QCOMPARE(window.CurrentTopic(), QString("rules"));
+    QVERIFY(!forward->isEnabled());
+
+    window.ShowTopic("no-such-topic");
+    QCOMPARE(window.CurrentTopic(), QString("rules"));
+}
+
+void HelpWindowTest::indexFilterAndKeywords()
+{
+    CHelpWindow window;
+    window.SetFile(m_file);
+    QCOMPARE(VisibleKeywords(window.IndexList()), QStringList({"dice", "points", "roll"}));
+
+    QTest::keyClicks(window.IndexFilter(), "OI");
+    QCOMPARE(VisibleKeywords(window.IndexList()), QStringList({"points"}));
+    QTest::keyClick(window.IndexFilter(), Qt::Key_Return);
+    QCOMPARE(window.CurrentTopic(), QString("scoring"));
+
+    // A keyword of two topics lists both to choose from.
+    window.IndexFilter()->setText("dice");
+    QTest::keyClick(window.IndexFilter(), Qt::Key_Return);
+    QCOMPARE(window.CurrentTopic(), QString());
+    const QString page = window.Browser()->toHtml();
+    QVERIFY(page.contains("How to Play"));
+    QVERIFY(page.contains("Scoring"));
+    emit window.Browser()->anchorClicked(QUrl("scoring"));
+    QCOMPARE(window.CurrentTopic(), QString("scoring"));
+
+    window.IndexFilter()->setText("nothing like it");
+    QVERIFY(VisibleKeywords(window.IndexList()).isEmpty());
+    QVERIFY(!Button(&window, "&Display")->isEnabled());
+}
+
+void HelpWindowTest::missingContextSaysSo()
+{
+    CHelpWindow window;
+    window.SetFile(m_file);
+    window.ShowMissingContext(0x12345);
+    QCOMPARE(window.CurrentTopic(), QString());
+    QVERIFY(window.Browser()->toPlainText().contains("0x12345"));
+}
+
+QTEST_MAIN(HelpWindowTest)
+#include "HelpWindowTest.moc"
