@@ -1,8 +1,12 @@
 #include "DataFile.h"
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
@@ -91,6 +95,35 @@ void SyncFolderOf(const std::filesystem::path& target)
     }
 }
 
+// The process that made a temporary of ours, from its name
+// ".<file name>.<pid>-<stamp>-<attempt>"; none for any other name.
+std::optional<pid_t> TempOwner(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix))
+        return std::nullopt;
+    name.remove_prefix(prefix.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (error != std::errc() || pid <= 0 || end == name.data() + name.size() || *end != '-')
+        return std::nullopt;
+    return pid;
+}
+
+// A save killed between making its temporary and renaming it leaves the
+// temporary behind, and nobody else would ever remove it. Only those of
+// processes that are gone are removed: a live one may be saving right now.
+void RemoveStaleTemps(const std::filesystem::path& target)
+{
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string prefix = "." + target.filename().string() + ".";
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::optional<pid_t> owner = TempOwner(it->path().filename().native(), prefix);
+        if (owner && *owner != ::getpid() && ::kill(*owner, 0) != 0 && errno == ESRCH)
+            ::unlink(it->path().c_str());
+    }
+}
+
 bool WriteReplacement(const std::string& path, const std::string& bytes, const mode_t* pKeepMode)
 {
     std::string tempPath;
@@ -105,6 +138,7 @@ bool WriteReplacement(const std::string& path, const std::string& bytes, const m
         return false;
     }
     SyncFolderOf(path);
+    RemoveStaleTemps(path);
     return true;
 }
 
