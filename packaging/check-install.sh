@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Installs a built tree into a scratch prefix and checks what a desktop needs:
+# every expected file, icon sizes, the desktop entry and the AppStream metainfo.
+#   packaging/check-install.sh BUILD_DIR
+# Needs desktop-file-validate (desktop-file-utils) and appstreamcli (appstream).
+set -uo pipefail
+
+if [ $# -ne 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
+    echo "usage: $0 BUILD_DIR (a configured and built CMake build folder)" >&2
+    exit 2
+fi
+build_dir=$1
+app_id=com.example.Tumbler
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+[ "$failures" -eq 0 ] || exit 1
+
+scratch=$(mktemp -d -t tumbler-install.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+
+if ! cmake --install "$build_dir" --prefix "$prefix" >"$scratch/install.log" 2>&1; then
+    cat "$scratch/install.log"
+    echo "FAIL: cmake --install"
+    exit 1
+fi
+
+share=$prefix/share
+sizes=(16 32 48 64 128 256)
+expected=(
+    games/tumbler
+    games/tumbler-sim
+    games/tumbler.HLP
+    share/applications/$app_id.desktop
+    share/metainfo/$app_id.metainfo.xml
+    share/icons/hicolor/scalable/apps/$app_id.svg
+    share/doc/tumbler/copyright
+)
+for n in "${sizes[@]}"; do
+    expected+=("share/icons/hicolor/${n}x${n}/apps/$app_id.png")
+done
+
+for file in "${expected[@]}"; do
+    # A symbolic link would point back into the source or build tree.
+    [ -f "$prefix/$file" ] && [ ! -L "$prefix/$file" ] && [ -s "$prefix/$file" ] ||
+        fail "missing, empty or not a plain file: $file"
+done
+for program in tumbler tumbler-sim; do
+    [ -x "$prefix/games/$program" ] || fail "not executable: games/$program"
+done
+for page in tumbler tumbler-sim; do
+    if [ -f "$share/man/man6/$page.6.gz" ]; then
+        gzip -t "$share/man/man6/$page.6.gz" || fail "damaged: share/man/man6/$page.6.gz"
+    elif [ ! -s "$share/man/man6/$page.6" ]; then
+        fail "missing: share/man/man6/$page.6(.gz)"
+    fi
+done
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", (($1*256+$2)*256+$3)*256+$4, (($5*256+$6)*256+$7)*256+$8 }'
+}
+for n in "${sizes[@]}"; do
+    png=$share/icons/hicolor/${n}x${n}/apps/$app_id.png
+    [ -f "$png" ] || continue
+    [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "not a PNG: $png"
+    [ "$(png_size "$png")" = "${n}x${n}" ] || fail "${n}x${n}/apps/$app_id.png is $(png_size "$png")"
+done
+
+desktop=$share/applications/$app_id.desktop
+if [ -f "$desktop" ]; then
+    echo "desktop-file-validate $app_id.desktop"
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+    [ "$exec_line" = "$prefix/games/tumbler" ] || fail "Exec=$exec_line does not name the installed game"
+    grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's Icon is not $app_id"
+fi
+
+metainfo=$share/metainfo/$app_id.metainfo.xml
+if [ -f "$metainfo" ]; then
+    echo "appstreamcli validate --no-net $app_id.metainfo.xml"
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $app_id.desktop"
+fi
+
+# The installed simulator runs from its new place.
+if [ -x "$prefix/games/tumbler-sim" ]; then
+    "$prefix/games/tumbler-sim" --games 3 --seed 1 --threads 1 --json | grep -q '"games":3' ||
+        fail "the installed tumbler-sim does not run"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "install check passed: ${#expected[@]} files, man pages, desktop entry and metainfo"
