@@ -12,6 +12,8 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tumbler"));
     setOrganizationName(QStringLiteral("Corvane"));
+    // Lets Wayland desktops match the window to its menu entry and icon.
+    setDesktopFileName(QStringLiteral("com.example.Tumbler"));
     setWindowIcon(QIcon(QStringLiteral(":/res/tumbler.svg")));
 }
 
