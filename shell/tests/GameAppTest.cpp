@@ -28,6 +28,45 @@ protected:
     void RunGameWindow() override { steps << "game"; }
 };
 
+// A home for real runs of the program: its own settings (no startup screen),
+// runtime folder and working directory.
+class ProgramHome
+{
+public:
+    ProgramHome()
+    {
+        QDir(m_home.path()).mkpath("config/Corvane");
+        QDir(m_home.path()).mkpath("runtime");
+        QFile::setPermissions(Path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile ini(Path("config/Corvane/Tumbler.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[General]\nShowStartupScreen=0\n");
+    }
+
+    QString Path(const QString& name) const { return m_home.filePath(name); }
+
+    void Start(QProcess& program) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", Path("config"));
+        env.insert("XDG_RUNTIME_DIR", Path("runtime"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(m_home.path());
+        program.start(TUMBLER_PATH, {});
+    }
+
+    // True once a running copy answers on the socket.
+    bool IsListening() const
+    {
+        QLocalSocket socket;
+        socket.connectToServer(Path("runtime/Tumbler.socket"));
+        return socket.waitForConnected(100);
+    }
+
+private:
+    QTemporaryDir m_home;
+};
 
 } // namespace
 
@@ -44,6 +83,7 @@ private slots:
     void laterStartAsksTheFirstToRaise();
     void lockOfAKilledCopyDoesNotBlock();
     void secondProgramEndsAndLeavesTheFirstRunning();
+    void programKilledByTheSystemDoesNotBlockTheNext();
 
 private:
     RecordingApp& m_app;
@@ -111,29 +151,13 @@ void GameAppTest::lockOfAKilledCopyDoesNotBlock()
 
 void GameAppTest::secondProgramEndsAndLeavesTheFirstRunning()
 {
-    QTemporaryDir home;
-    QDir(home.path()).mkpath("config/Corvane");
-    QDir(home.path()).mkpath("runtime");
-    QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile ini(home.filePath("config/Corvane/Tumbler.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[General]\nShowStartupScreen=0\n");
-    ini.close();
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+    ProgramHome home;
     QProcess first, second;
-    for (QProcess* p : {&first, &second}) {
-        p->setProcessEnvironment(env);
-        p->setWorkingDirectory(home.path());
-    }
-    first.start(TUMBLER_PATH, {});
+    home.Start(first);
     QVERIFY(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath("runtime/Tumbler.socket")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(home.IsListening(), 10000);
 
-    second.start(TUMBLER_PATH, {});
+    home.Start(second);
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
@@ -141,6 +165,34 @@ void GameAppTest::secondProgramEndsAndLeavesTheFirstRunning()
 
     first.kill();
     first.waitForFinished();
+}
+
+void GameAppTest::programKilledByTheSystemDoesNotBlockTheNext()
+{
+    ProgramHome home;
+    QProcess killed;
+    home.Start(killed);
+    QVERIFY(killed.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(home.IsListening(), 10000);
+    ::kill(pid_t(killed.processId()), SIGKILL);
+    QVERIFY(killed.waitForFinished());
+    QVERIFY(QFile::exists(home.Path("runtime/Tumbler.lock")));
+    QVERIFY(QFile::exists(home.Path("runtime/Tumbler.socket")));
+    QVERIFY(!home.IsListening());
+
+    // The next start takes over the lock and the socket instead of ending as a second copy.
+    QProcess next, later;
+    home.Start(next);
+    QVERIFY(next.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(home.IsListening(), 10000);
+    QCOMPARE(next.state(), QProcess::Running);
+    home.Start(later);
+    QVERIFY(later.waitForFinished(10000));
+    QCOMPARE(later.exitCode(), 0);
+    QCOMPARE(next.state(), QProcess::Running);
+
+    next.kill();
+    next.waitForFinished();
 }
 
 int main(int argc, char** argv)
