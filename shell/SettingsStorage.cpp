@@ -61,8 +61,12 @@ unsigned int CSettingsStorage::GetProfileInt(const std::string& section, const s
         return fallback;
     // Read back from disk every value is text; a number written in this process
     // may still come back typed, which toString() covers as well.
+    const QString text = key->value(ToQString(entry)).toString();
+    // toLongLong() stops at a NUL character and takes "12\0abc" for 12.
+    if (text.contains(QChar(0)))
+        return fallback;
     bool ok = false;
-    const qlonglong n = key->value(ToQString(entry)).toString().toLongLong(&ok, 10);
+    const qlonglong n = text.toLongLong(&ok, 10);
     if (!ok || n < INT32_MIN || n > static_cast<qlonglong>(UINT32_MAX))
         return fallback;
     return static_cast<unsigned int>(n);

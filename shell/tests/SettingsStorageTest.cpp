@@ -212,6 +212,8 @@ void SettingsStorageTest::storedIntOutsideRangeGivesDefault_data()
     QTest::newRow("far too large") << QByteArray("99999999999") << fallback;
     QTest::newRow("just above unsigned") << QByteArray("4294967296") << fallback;
     QTest::newRow("just below signed") << QByteArray("-2147483649") << fallback;
+    QTest::newRow("NUL after the digits") << QByteArray("12\0abc", 6) << fallback;
+    QTest::newRow("escaped NUL after the digits") << QByteArray("12\\0abc") << fallback;
 }
 
 void SettingsStorageTest::storedIntOutsideRangeGivesDefault()
