@@ -14,6 +14,25 @@ std::optional<std::uint64_t> ParseUnsigned(const std::string& text, std::uint64_
     return value;
 }
 
+// A word of the command line as an error message quotes it: the message is one
+// line, so control characters, line breaks above all, are shown as escapes.
+std::string Printable(const std::string& word)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const unsigned char c : word) {
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\r')
+            shown += "\\r";
+        else if (c < 0x20 || c == 0x7F)
+            shown += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+        else
+            shown += static_cast<char>(c);
+    }
+    return shown;
+}
+
 std::vector<std::string> SplitSeats(const std::string& text)
 {
     std::vector<std::string> words;
@@ -56,7 +75,7 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args)
             continue;
         }
         if (name != "--seats" && name != "--games" && name != "--seed" && name != "--threads")
-            return fail("unknown option: " + args[i]);
+            return fail("unknown option: " + Printable(args[i]));
         if (!inlineValue && i + 1 >= args.size())
             return fail("option " + name + " needs a value");
         const std::string value = inlineValue ? *inlineValue : args[++i];
@@ -70,20 +89,21 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args)
         } else if (name == "--games") {
             const auto n = ParseUnsigned(value, kMaxGames);
             if (!n)
-                return fail("--games must be a whole number from 1 to " + std::to_string(kMaxGames) + ": " + value);
+                return fail("--games must be a whole number from 1 to " + std::to_string(kMaxGames) + ": " +
+                            Printable(value));
             if (*n < 1)
                 return fail("--games must be at least 1");
             o.nGames = *n;
         } else if (name == "--seed") {
             const auto n = ParseUnsigned(value, UINT32_MAX);
             if (!n)
-                return fail("--seed must be a whole number from 0 to 4294967295: " + value);
+                return fail("--seed must be a whole number from 0 to 4294967295: " + Printable(value));
             o.seed = static_cast<std::uint32_t>(*n);
         } else {
             const auto n = ParseUnsigned(value, kMaxThreads);
             if (!n)
                 return fail("--threads must be a whole number from 1 to " + std::to_string(kMaxThreads) + ": " +
-                            value);
+                            Printable(value));
             if (*n < 1)
                 return fail("--threads must be at least 1");
             o.nThreads = static_cast<unsigned>(*n);

@@ -57,6 +57,9 @@ void SimulatorTest::parsesOptions_data()
     QTest::newRow("no seats") << QStringList{"--seats", ""} << "at least one";
     QTest::newRow("seven seats") << QStringList{"--seats", "a,b,c,d,e,f,g"} << "at most 6";
     QTest::newRow("flag with value") << QStringList{"--trace=1"} << "takes no value";
+    QTest::newRow("line break in option") << QStringList{"--fast\nlane"} << "unknown option: --fast\\nlane";
+    QTest::newRow("line break in number") << QStringList{"--games", "1\r\n2"} << ": 1\\r\\n2";
+    QTest::newRow("control character in number") << QStringList{"--seed=7\x1b"} << ": 7\\x1B";
 }
 
 void SimulatorTest::parsesOptions()
@@ -72,6 +75,8 @@ void SimulatorTest::parsesOptions()
     } else {
         QVERIFY(!r.options);
         QVERIFY2(QString::fromStdString(r.error).contains(error), r.error.c_str());
+        // The error is printed as one line above the usage line.
+        QVERIFY2(r.error.find_first_of("\r\n") == std::string::npos, r.error.c_str());
     }
     if (args.size() == 10) {
         QCOMPARE(r.options->seats, (std::vector<std::string>{"DARING", "CAUTIOUS", "x"}));
