@@ -29,7 +29,7 @@ done
 
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 attach=(-UCMAKE_PROJECT_Tumbler_INCLUDE)
-if ! grep -q '^[[:space:]]*add_subdirectory(fuzz)' "$root/CMakeLists.txt"; then
+if ! grep -Eq '^[^#]*add_subdirectory\([[:space:]]*fuzz[[:space:])]' "$root/CMakeLists.txt"; then
     # The top-level CMakeLists.txt does not take this folder in yet: add it right
     # after the top-level project() call.
     echo 'add_subdirectory(fuzz)' >"$build/AttachFuzzFolder.cmake"
