@@ -3,6 +3,7 @@
 #include "ContextHelp.h"
 #include "HelpTables.h"
 
+#include "AccessibleTexts.h"
 #include "AppMessageBox.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
@@ -61,6 +62,22 @@ constexpr ControlTemplate kControls[] = {
     {D::IDC_HELP,           Kind::Button,        "&Help",                180, 155, 50,  14,  0x80870009, false},
     {IDC_STATIC,            Kind::Label,         "Name",                 120, 17,  20,  8,   kHelpNoId,  false},
 };
+
+constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
+    {D::IDC_PLAYERS,        "Players", "The six seats. Click a seat to show it under Properties."},
+    {D::IDC_TYPE_INACTIVE,  "",        "The seat takes no part in the game."},
+    {D::IDC_TYPE_HUMAN,     "",        "A person plays this seat."},
+    {D::IDC_TYPE_COMPUTER,  "",        "The computer plays this seat."},
+    {D::IDC_NAME,           "Name",    "The seat's name, up to 30 characters."},
+    {D::IDC_SKILL_DARING,   "",        "The computer rolls on with few dice left."},
+    {D::IDC_SKILL_NORMAL,   "",        "The computer plays a middle course."},
+    {D::IDC_SKILL_CAUTIOUS, "",        "The computer banks its points sooner."},
+    {D::IDC_EXIT,           "",        "Closes the dialog; at least two seats must be active."},
+    {D::IDC_HELP,           "",        "Opens the help on this dialog."},
+};
+
+// A seat's picture in words, for those who cannot see it; in SeatImage order.
+const char* const kSeatPictureWords[] = {"Computer", "Human", "Inactive"};
 
 constexpr int kDialogWidth = 237;
 constexpr int kDialogHeight = 175;
@@ -158,6 +175,8 @@ void CSelectPlayersDlg::CreateControls()
             control->lower();
     }
 
+    AccessibleTexts::Apply(this, kAccessibleTexts);
+
     auto item = [this](int nId) { return DialogItems::Find(this, nId); };
     m_editName = static_cast<QLineEdit*>(item(IDC_NAME));
     m_listPlayers = static_cast<QListWidget*>(item(IDC_PLAYERS));
@@ -225,6 +244,7 @@ bool CSelectPlayersDlg::OnInitDialog()
                                                                 : kImageNone;
             auto* seat = new QListWidgetItem(m_imageList[image], QString::fromStdString(p->GetName()), m_listPlayers);
             seat->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(p)));
+            seat->setData(Qt::AccessibleDescriptionRole, QString::fromLatin1(kSeatPictureWords[image]));
         }
     }
     SelectFirstItem();
@@ -348,7 +368,9 @@ void CSelectPlayersDlg::OnTypeChanged()
     }
     Player* p = SelectedPlayer();
     p->SetType(kTypeWords[WordIndexOf(m_nType)]);
-    seat->setIcon(m_imageList[static_cast<std::size_t>(kTypeImages[WordIndexOf(m_nType)])]);
+    const int image = kTypeImages[WordIndexOf(m_nType)];
+    seat->setIcon(m_imageList[static_cast<std::size_t>(image)]);
+    seat->setData(Qt::AccessibleDescriptionRole, QString::fromLatin1(kSeatPictureWords[image]));
     if (p->IsType(PlayerWords::kComputer)) {
         m_nSkill = RadioOf(p->GetSkill(), kSkillWords);
         EnableSkills(true);

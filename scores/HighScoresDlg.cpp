@@ -3,6 +3,7 @@
 #include "ContextHelp.h"
 #include "HelpTables.h"
 
+#include "AccessibleTexts.h"
 #include "AppMessageBox.h"
 #include "DataFile.h"
 #include "DialogItems.h"
@@ -30,6 +31,11 @@ constexpr DialogControl kControls[] = {
     {CHighScoresDlg::IDC_SCORE_LIST,         Kind::ListView,   "",                   5,   5,   305, 145, 0x80A103FE},
     {DialogControl::kIdOk,                   Kind::PushButton, "E&xit",              5,   155, 50,  14,  0x80640001},
     {CHighScoresDlg::IDC_CLEAR_HIGH_SCORES,  Kind::PushButton, "&Clear High Scores", 123, 155, 71,  14,  0x80A103FF},
+};
+constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
+    {CHighScoresDlg::IDC_SCORE_LIST,        "High Scores", "The ten best results: name, score, turns and comment."},
+    {DialogControl::kIdOk,                  "",            "Closes the dialog."},
+    {CHighScoresDlg::IDC_CLEAR_HIGH_SCORES, "",            "Deletes the high-score file, emptying the table."},
 };
 // clang-format on
 
@@ -74,6 +80,7 @@ CHighScoresDlg::CHighScoresDlg(IDataFile* pDataFile, QWidget* pParent)
 {
     BuildDialog(this, "High Scores", kWidth, kHeight, kControls);
     m_listScores = qobject_cast<QTreeWidget*>(DialogItems::Find(this, IDC_SCORE_LIST));
+    AccessibleTexts::Apply(this, kAccessibleTexts);
 
     auto* exitButton = qobject_cast<QPushButton*>(DialogItems::Find(this, DialogControl::kIdOk));
     exitButton->setDefault(true);

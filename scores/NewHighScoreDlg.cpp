@@ -3,6 +3,7 @@
 #include "ContextHelp.h"
 #include "HelpTables.h"
 
+#include "AccessibleTexts.h"
 #include "AppMessageBox.h"
 #include "DialogItems.h"
 #include "DialogTemplate.h"
@@ -28,6 +29,10 @@ constexpr DialogControl kControls[] = {
     {-1,                              Kind::StaticText, kPrompt, 7, 5,  213, 26, 0x8064FFFF},
     {CNewHighScoreDlg::IDC_COMMENT,   Kind::Edit,       "",      5, 36, 215, 14, 0x80A203F7},
 };
+constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
+    {DialogControl::kIdOk,          "",        "Adds your result to the high-score table with this comment."},
+    {CNewHighScoreDlg::IDC_COMMENT, "Comment", "Your comment for the high-score table, up to 30 characters."},
+};
 // clang-format on
 
 }  // namespace
@@ -37,6 +42,7 @@ CNewHighScoreDlg::CNewHighScoreDlg(QWidget* pParent) : QDialog(pParent)
     BuildDialog(this, "New High Score", kWidth, kHeight, kControls);
     m_pEditComment = qobject_cast<QLineEdit*>(DialogItems::Find(this, IDC_COMMENT));
     m_pEditComment->setMaxLength(kMaxCommentLength);
+    AccessibleTexts::Apply(this, kAccessibleTexts);
 
     auto* doneButton = qobject_cast<QPushButton*>(DialogItems::Find(this, DialogControl::kIdOk));
     doneButton->setDefault(true);

@@ -11,6 +11,9 @@ class CDieButton : public QPushButton
 public:
     explicit CDieButton(QWidget* parent = nullptr);
 
+    // The area that turns white while the die is selected.
+    QRect SelectionRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -6,43 +6,31 @@
 #include "DialogItems.h"
 #include "DialogUnits.h"
 #include "DieButton.h"
+#include "GameDlgAccessibility.h"
+#include "GameDlgControls.h"
 #include "GameDlgLayout.h"
 #include "HighScoresDlg.h"
 #include "NewHighScoreDlg.h"
+#include "PlayerList.h"
 #include "SelectPlayersDlg.h"
 #include "WhiteStatic.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFrame>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 using GameDlgLayout::Kind;
-
-// Renders an SVG resource to a pixmap of the given logical size, sharp at the screen's scale.
-QPixmap RenderSvg(const QString& path, QSize size, qreal dpr)
-{
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
-}
 
 QMessageBox::Icon BoxIcon(MessageIcon icon)
 {
@@ -57,16 +45,6 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
         break;
     }
     return QMessageBox::Warning;
-}
-
-// Image of a player's type in the list: computer, people, or the "no" sign.
-QIcon TypeIcon(const Player* p)
-{
-    if (p->IsType(PlayerWords::kComputer))
-        return QIcon(QStringLiteral(":/res/seat-computer-16.svg"));
-    if (p->IsType(PlayerWords::kHuman))
-        return QIcon(QStringLiteral(":/res/seat-people-16.svg"));
-    return QIcon(QStringLiteral(":/res/seat-none-16.svg"));
 }
 
 } // namespace
@@ -88,6 +66,7 @@ CGameDlg::CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, 
         ShowDieFace(slot, Dice()[static_cast<std::size_t>(slot)].value);
     RefreshDisplay();
     FillPlayerList();
+    m_pAccessibility->Refresh();
 }
 
 CGameDlg::~CGameDlg()
@@ -127,6 +106,7 @@ void CGameDlg::BuildMenu()
     help->addAction(QStringLiteral("Help &Index"))->setObjectName(QStringLiteral("actionHelpIndex"));
     help->addSeparator();
     help->addAction(QStringLiteral("&About..."))->setObjectName(QStringLiteral("actionAbout"));
+    CGameDlgAccessibility::DescribeMenus(m_pMenuBar);
 }
 
 void CGameDlg::BuildControls()
@@ -135,122 +115,54 @@ void CGameDlg::BuildControls()
     const int top = m_pMenuBar->sizeHint().height();
     m_pMenuBar->setGeometry(0, 0, du.X(GameDlgLayout::kWidth), top);
     setFixedSize(du.X(GameDlgLayout::kWidth), top + du.Y(GameDlgLayout::kHeight));
-    const qreal dpr = devicePixelRatioF();
 
     std::size_t nDie = 0, nHeld = 0;
     for (const GameDlgLayout::Item& item : GameDlgLayout::kItems) {
-        QRect rect = du.Rect(item.x, item.y, item.cx, item.cy).translated(0, top);
-        const QString text = QString::fromLatin1(item.text);
-        QWidget* w = nullptr;
+        QWidget* w = CGameDlgControls::Create(item, du, top, this);
         switch (item.kind) {
-        case Kind::Line: {
-            auto* line = new QFrame(this);
-            line->setFrameShape(QFrame::HLine);
-            line->setFrameShadow(QFrame::Sunken);
-            w = line;
+        case Kind::Die:
+            m_arrDieButtons[nDie++] = static_cast<CDieButton*>(w);
             break;
-        }
-        case Kind::Group:
-            w = new QGroupBox(text, this);
+        case Kind::Push:
+            (item.id == GameDlgLayout::kRoll ? m_btnRoll : m_btnEndTurn) = static_cast<QPushButton*>(w);
             break;
-        case Kind::Die: {
-            auto* die = new CDieButton(this);
-            const int side = std::min(rect.width(), rect.height());
-            die->setIconSize(QSize(side * 7 / 10, side * 7 / 10));
-            die->setEnabled(false);
-            m_arrDieButtons[nDie++] = die;
-            w = die;
+        case Kind::Held:
+            m_arrHeldButtons[nHeld++] = static_cast<QPushButton*>(w);
             break;
-        }
-        case Kind::Push: {
-            auto* button = new QPushButton(text, this);
-            button->setEnabled(false);
-            (item.id == GameDlgLayout::kRoll ? m_btnRoll : m_btnEndTurn) = button;
-            w = button;
-            break;
-        }
-        case Kind::Held: {
-            auto* held = new QPushButton(this);
-            held->setFlat(true);
-            held->setFocusPolicy(Qt::NoFocus);
-            const int side = std::min(rect.width(), rect.height());
-            held->setIconSize(QSize(side * 7 / 10, side * 7 / 10));
-            held->hide();
-            m_arrHeldButtons[nHeld++] = held;
-            w = held;
-            break;
-        }
-        case Kind::Label: {
-            auto* label = new QLabel(text, this);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // Linux fonts can be wider than the layout allowed: grow leftwards, towards the gap.
-            rect.setLeft(std::min(rect.left(), rect.right() + 1 - label->sizeHint().width()));
-            w = label;
-            break;
-        }
-        case Kind::Field: {
-            auto* field = new QLineEdit(this);
-            field->setReadOnly(true);
-            // Read-only numbers: Tab goes from dice to buttons to the list without stopping here.
-            field->setFocusPolicy(Qt::ClickFocus);
+        case Kind::Field:
             (item.id == GameDlgLayout::kTurnScore    ? m_editTurnScore
              : item.id == GameDlgLayout::kRollCount ? m_editRollCount
-                                                     : m_editTurnNumber) = field;
-            w = field;
+                                                     : m_editTurnNumber) = static_cast<QLineEdit*>(w);
             break;
-        }
-        case Kind::Bubble: {
-            auto* bubble = new QLabel(this);
-            bubble->setPixmap(RenderSvg(QStringLiteral(":/res/bubble.svg"), rect.size(), dpr));
-            w = bubble;
-            break;
-        }
         case Kind::Commentator:
-            m_wndCommentator = new CWhiteStatic(this);
-            w = m_wndCommentator;
+            m_wndCommentator = static_cast<CWhiteStatic*>(w);
             break;
-        case Kind::Brain: {
-            auto* brain = new QLabel(this);
-            const int side = std::min(rect.width(), rect.height());
-            brain->setPixmap(RenderSvg(QStringLiteral(":/res/brain.svg"), QSize(side, side), dpr));
-            brain->setAlignment(Qt::AlignCenter);
-            w = brain;
+        case Kind::List:
+            m_listPlayers = static_cast<CPlayerList*>(w);
+            break;
+        default:
             break;
         }
-        case Kind::List: {
-            m_listPlayers = new QTreeWidget(this);
-            m_listPlayers->setRootIsDecorated(false);
-            m_listPlayers->setSelectionMode(QAbstractItemView::SingleSelection);
-            m_listPlayers->setColumnCount(2);
-            m_listPlayers->setHeaderLabels({QStringLiteral("Player"), QStringLiteral("Score")});
-            m_listPlayers->headerItem()->setTextAlignment(1, Qt::AlignCenter);
-            m_listPlayers->header()->setSectionsClickable(false);
-            m_listPlayers->header()->setSectionsMovable(false);
-            // The widths were set for a font whose base unit is 6 pixels.
-            m_listPlayers->setColumnWidth(0, 105 * du.BaseX() / 6);
-            m_listPlayers->setColumnWidth(1, 55 * du.BaseX() / 6);
-            m_listPlayers->setIconSize(QSize(16, 16));
-            QPalette p = m_listPlayers->palette();
-            p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
-            p.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                       p.color(QPalette::Active, QPalette::HighlightedText));
-            m_listPlayers->setPalette(p);
-            w = m_listPlayers;
-            break;
-        }
-        }
-        w->setGeometry(rect);
-        DialogItems::Set(w, item.id, item.helpId);
     }
     // Pictures and groups only decorate: let the controls stack above them.
     for (QGroupBox* group : findChildren<QGroupBox*>())
         group->lower();
+    std::array<QAbstractButton*, kDice> dice{}, held{};
+    std::copy(m_arrDieButtons.begin(), m_arrDieButtons.end(), dice.begin());
+    std::copy(m_arrHeldButtons.begin(), m_arrHeldButtons.end(), held.begin());
+    m_pAccessibility = new CGameDlgAccessibility(dice, held, m_wndCommentator, this);
 }
 
 void CGameDlg::ConnectSignals()
 {
     // The rules side is no QObject, so its handlers are reached through lambdas.
-    connect(findChild<QAction*>(QStringLiteral("actionNewGame")), &QAction::triggered, this, [this] { OnNewGame(); });
+    connect(findChild<QAction*>(QStringLiteral("actionNewGame")), &QAction::triggered, this, [this] {
+        const int nStarts = m_nTimerStarts;
+        OnNewGame();
+        // A new game's first move is the dice's, wherever the keyboard was before.
+        if (m_nTimerStarts != nStarts)
+            DieButton(0)->setFocus(Qt::OtherFocusReason);
+    });
     connect(findChild<QAction*>(QStringLiteral("actionHighScores")), &QAction::triggered, this,
             &CGameDlg::OnHighScores);
     connect(findChild<QAction*>(QStringLiteral("actionExit")), &QAction::triggered, this, &CGameDlg::OnExit);
@@ -335,11 +247,36 @@ void CGameDlg::ShowDieFace(int slot, int value)
     CDieButton* die = DieButton(slot);
     die->setIcon(FaceIcon(value));
     m_dirty.insert(die);
+    m_pAccessibility->DieFaceShown(slot, value);
 }
 
 void CGameDlg::ShowDie(int slot, bool bShow)
 {
-    DieButton(slot)->setVisible(bShow);
+    CDieButton* die = DieButton(slot);
+    if (!bShow && focusWidget() == die)
+        FocusBeforeDie(slot);
+    die->setVisible(bShow);
+}
+
+// Dice leave play from the right. Left to Qt, the focus of a die taken out
+// would walk the tab chain through each die about to follow it; it goes to
+// the last die left in play instead, where the player chooses next.
+void CGameDlg::FocusBeforeDie(int slot)
+{
+    for (int s = slot - 1; s >= 0; --s) {
+        CDieButton* die = DieButton(s);
+        if (!die->isHidden() && die->isEnabled()) {
+            die->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    for (QWidget* next : {static_cast<QWidget*>(m_btnRoll), static_cast<QWidget*>(m_btnEndTurn),
+                          static_cast<QWidget*>(m_listPlayers)}) {
+        if (next->isEnabled()) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void CGameDlg::EnableDie(int slot, bool bEnable)
@@ -351,6 +288,7 @@ void CGameDlg::CheckDie(int slot, bool bCheck)
 {
     const QSignalBlocker blocker(DieButton(slot));
     DieButton(slot)->setChecked(bCheck);
+    m_pAccessibility->DieSelectionChanged(slot);
 }
 
 void CGameDlg::ShowHeldDie(int slot, int value, bool bShow)
@@ -358,6 +296,7 @@ void CGameDlg::ShowHeldDie(int slot, int value, bool bShow)
     QPushButton* held = HeldButton(slot);
     held->setIcon(FaceIcon(value));
     held->setVisible(bShow);
+    m_pAccessibility->HeldDieShown(slot, value);
 }
 
 void CGameDlg::EnableRoll(bool bEnable)
@@ -375,20 +314,21 @@ void CGameDlg::ShowFields(int nTurnScore, int nRollCount, const std::string& str
     m_editTurnScore->setText(QString::number(nTurnScore));
     m_editRollCount->setText(QString::number(nRollCount));
     m_editTurnNumber->setText(QString::number(nTurnNumber));
-    m_wndCommentator->setText(QString::fromStdString(strCommentator));
+    const QString commentary = QString::fromStdString(strCommentator);
+    if (commentary != m_wndCommentator->text()) {
+        m_wndCommentator->setText(commentary);
+        m_pAccessibility->CommentatorChanged();
+    }
+}
+
+QTreeWidget* CGameDlg::PlayerList() const
+{
+    return m_listPlayers;
 }
 
 void CGameDlg::RebuildPlayerRows(const std::vector<Player*>& rows)
 {
-    m_listPlayers->clear();
-    for (const Player* p : rows) {
-        auto* item = new QTreeWidgetItem(m_listPlayers);
-        item->setText(0, QString::fromStdString(p->GetName()));
-        item->setIcon(0, TypeIcon(p));
-        item->setText(1, QString::number(p->m_nScore));
-        item->setTextAlignment(1, Qt::AlignCenter);
-    }
-    m_listPlayers->clearSelection();
+    m_listPlayers->Rebuild(rows);
 }
 
 void CGameDlg::DeselectAllRows()
@@ -398,16 +338,12 @@ void CGameDlg::DeselectAllRows()
 
 void CGameDlg::SelectRow(int row)
 {
-    if (QTreeWidgetItem* item = m_listPlayers->topLevelItem(row)) {
-        item->setSelected(true);
-        m_listPlayers->scrollToItem(item);
-    }
+    m_listPlayers->SelectRow(row);
 }
 
 void CGameDlg::SetRowScore(int row, int nScore)
 {
-    if (QTreeWidgetItem* item = m_listPlayers->topLevelItem(row))
-        item->setText(1, QString::number(nScore));
+    m_listPlayers->SetRowScore(row, nScore);
 }
 
 void CGameDlg::MessageBox(const std::string& text, MessageIcon icon)
@@ -465,6 +401,7 @@ void CGameDlg::SetWaitCursor(bool bWait)
 
 void CGameDlg::StartTimer(int, int ms)
 {
+    ++m_nTimerStarts;
     m_timer.start(ms, this);
 }
 

@@ -12,6 +12,8 @@
 #include <set>
 
 class CDieButton;
+class CGameDlgAccessibility;
+class CPlayerList;
 class CWhiteStatic;
 class QLabel;
 class QLineEdit;
@@ -73,7 +75,7 @@ public:
     QPushButton* EndTurnButton() const { return m_btnEndTurn; }
     CDieButton* DieButton(int slot) const { return m_arrDieButtons[static_cast<std::size_t>(slot)]; }
     QPushButton* HeldButton(int slot) const { return m_arrHeldButtons[static_cast<std::size_t>(slot)]; }
-    QTreeWidget* PlayerList() const { return m_listPlayers; }
+    QTreeWidget* PlayerList() const;
     QMenuBar* MenuBar() const { return m_pMenuBar; }
     bool IsTimerRunning() const { return m_timer.isActive(); }
 
@@ -86,6 +88,7 @@ private:
     void BuildMenu();
     void ConnectSignals();
     void Wait(int ms);
+    void FocusBeforeDie(int slot);
     static QIcon FaceIcon(int value);
 
     IDataFile& m_scoreFile;
@@ -95,14 +98,16 @@ private:
     std::array<QPushButton*, 6> m_arrHeldButtons{};
     QPushButton* m_btnRoll = nullptr;
     QPushButton* m_btnEndTurn = nullptr;
-    QTreeWidget* m_listPlayers = nullptr;
+    CPlayerList* m_listPlayers = nullptr;
     QLineEdit* m_editTurnScore = nullptr;
     QLineEdit* m_editRollCount = nullptr;
     QLineEdit* m_editTurnNumber = nullptr;
     CWhiteStatic* m_wndCommentator = nullptr;
     QIcon m_hIcon;
+    CGameDlgAccessibility* m_pAccessibility = nullptr;
 
     QBasicTimer m_timer;
+    int m_nTimerStarts = 0; // the game timer starts with every new game
     int m_nPauseDepth = 0;
     double m_pauseScale = 1.0;
     int m_nFrameMs = kFrameMs;

@@ -1,5 +1,6 @@
 #include "AppMessageBox.h"
 #include "OpenSelectPlayersDlg.h"
+#include "UnnamedControls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,6 +44,7 @@ private slots:
     void unknownSkillShowsCautiousUntilClicked();
     void clickOnEmptySpaceShowsFirstSeat();
     void tabVisitsListNameExitHelp();
+    void everyControlIsNamedAndSeatsSayTheirType();
     void textsFitTheirControls_data();
     void textsFitTheirControls();
 
@@ -351,6 +353,22 @@ void SelectPlayersDlgTest::tabVisitsListNameExitHelp()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+}
+
+void SelectPlayersDlgTest::everyControlIsNamedAndSeatsSayTheirType()
+{
+    OpenSelectPlayersDlg d;
+    QCOMPARE(UnnamedControls(&d.dlg), QString());
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(d.dlg.m_listPlayers);
+    QCOMPARE(list->text(QAccessible::Name), QString("Players"));
+    QStringList seats;
+    for (int i = 0; i < list->childCount(); ++i)
+        seats << list->child(i)->text(QAccessible::Name) + ": " + list->child(i)->text(QAccessible::Description);
+    QCOMPARE(seats.mid(0, 3), (QStringList{"Human #1: Human", "ICBM Computer: Computer", "Compact Computer: Inactive"}));
+    // The picture changes with the type, and its words with it.
+    d.ClickRadio(D::IDC_TYPE_COMPUTER);
+    QCOMPARE(list->child(0)->text(QAccessible::Description), QString("Computer"));
+    QCOMPARE(UnnamedControls(&d.dlg), QString());
 }
 
 void SelectPlayersDlgTest::textsFitTheirControls_data()

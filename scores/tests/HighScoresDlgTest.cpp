@@ -6,6 +6,7 @@
 #include "HighScoresDlg.h"
 #include "NewHighScoreDlg.h"
 #include "ScratchFolder.h"
+#include "UnnamedControls.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -135,6 +136,7 @@ private slots:
     void overlongCommentIsRefused();
 
     void controlsCarryTheirHelpNumbers();
+    void everyControlIsNamed();
     void nothingIsClipped_data();
     void nothingIsClipped();
 
@@ -391,6 +393,18 @@ void HighScoresDlgTest::controlsCarryTheirHelpNumbers()
             QCOMPARE(DialogItems::HelpIdOf(control), ExpectedHelpId(templateId, id));
         }
     }
+}
+
+void HighScoresDlgTest::everyControlIsNamed()
+{
+    CHighScoresDlg scores;
+    CNewHighScoreDlg comment;
+    for (QDialog* dialog : {static_cast<QDialog*>(&scores), static_cast<QDialog*>(&comment)}) {
+        dialog->show();
+        QCOMPARE(UnnamedControls(dialog), QString());
+    }
+    QCOMPARE(Control<QTreeWidget>(&scores, CHighScoresDlg::IDC_SCORE_LIST)->accessibleName(), QString("High Scores"));
+    QCOMPARE(Control<QLineEdit>(&comment, CNewHighScoreDlg::IDC_COMMENT)->accessibleName(), QString("Comment"));
 }
 
 void HighScoresDlgTest::nothingIsClipped_data()

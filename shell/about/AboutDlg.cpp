@@ -4,6 +4,7 @@
 #include "HelpTables.h"
 
 #include "AboutAddresses.h"
+#include "AccessibleTexts.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
 #include "FrameAnimation.h"
@@ -50,6 +51,13 @@ constexpr AboutControl kControls[] = {
     {CAboutDlg::IDC_LOGO_ANIMATION,  Kind::Animation,      "",                               170,  84,  10,   6,   0x806403F3},
     {-1,                             Kind::EtchedLine,     "",                               5,    95,  270,  1,   0x8064FFFF},
     {CAboutDlg::IDC_DIE_ANIMATION,   Kind::Animation,      "",                               25,   10,  20,   20,  0x806403FD},
+};
+// The links describe themselves through their tooltips.
+constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
+    {1,                              "",               "Closes the About box."},
+    {CAboutDlg::IDC_LOGO,            "Tumbler logo",   "Picture: the program's name in blue letters."},
+    {CAboutDlg::IDC_LOGO_ANIMATION,  "Logo animation", "Animation: dots running along a line under the logo."},
+    {CAboutDlg::IDC_DIE_ANIMATION,   "Rolling die",    "Animation: a die showing its six faces in turn."},
 };
 // clang-format on
 
@@ -109,6 +117,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
             static_cast<QLabel*>(widget)->setPixmap(
                 RenderPicture(QString::fromLatin1(control.text), widget->size(), devicePixelRatioF()));
     }
+    AccessibleTexts::Apply(this, kAccessibleTexts);
     CContextHelp::Instance().Attach(this, kAboutDlgHelp);
 
     OnInitDialog();
@@ -150,6 +159,7 @@ QWidget* CAboutDlg::CreateControl(const AboutControl& control)
     case Kind::EtchedLine: {
         auto* line = new QFrame(this);
         line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        line->setAccessibleName(QStringLiteral("Separator"));
         return line;
     }
     }

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -98,6 +99,8 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
 
+    DescribeControls();
+
     connect(m_browser, &QTextBrowser::anchorClicked, this, &CHelpWindow::OnAnchorClicked);
     connect(m_contents, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { OnContentsItem(item); });
@@ -109,6 +112,28 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_back, &QPushButton::clicked, this, &CHelpWindow::OnBack);
     connect(m_forward, &QPushButton::clicked, this, &CHelpWindow::OnForward);
     UpdateButtons();
+}
+
+void CHelpWindow::DescribeControls()
+{
+    m_tabs->setAccessibleName(QStringLiteral("Contents and index"));
+    m_tabs->setAccessibleDescription(QStringLiteral("The help file's chapters, or its keywords."));
+    m_contents->setAccessibleName(QStringLiteral("Contents"));
+    m_contents->setAccessibleDescription(QStringLiteral("The chapters and their topics. Choose a topic to read it."));
+    m_indexFilter->setAccessibleName(QStringLiteral("Keywords"));
+    m_indexFilter->setAccessibleDescription(QStringLiteral("Type a word to find it among the keywords."));
+    // The clear button is the line edit's own and shows only an icon.
+    if (auto* clear = m_indexFilter->findChild<QToolButton*>()) {
+        clear->setAccessibleName(QStringLiteral("Clear"));
+        clear->setAccessibleDescription(QStringLiteral("Empties the keyword filter."));
+    }
+    m_indexList->setAccessibleName(QStringLiteral("Keyword list"));
+    m_indexList->setAccessibleDescription(QStringLiteral("The keywords that match. Enter shows the topics of one."));
+    m_display->setAccessibleDescription(QStringLiteral("Shows the topics of the chosen keyword."));
+    m_back->setAccessibleDescription(QStringLiteral("Goes back to the page shown before."));
+    m_forward->setAccessibleDescription(QStringLiteral("Goes forward again."));
+    m_browser->setAccessibleName(QStringLiteral("Topic"));
+    m_browser->setAccessibleDescription(QStringLiteral("The help topic on show."));
 }
 
 void CHelpWindow::SetFile(const CHelpFile& file)

@@ -2,6 +2,7 @@
 #include "AboutDlg.h"
 #include "DialogItems.h"
 #include "FrameAnimation.h"
+#include "UnnamedControls.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,6 +21,7 @@ private slots:
     void addressesAreLiveLinks();
     void textsFitTheirControls();
     void separatorHasTheNoIdHelpNumber();
+    void everyControlIsNamed();
     void logoFillsItsRectangleAtScreenResolution();
 
     void dieClipShowsTheFacesInOrderAndLoops();
@@ -107,6 +109,14 @@ void AboutDlgTest::separatorHasTheNoIdHelpNumber()
         QCOMPARE(DialogItems::HelpIdOf(frame), 0x8064FFFFu);
     }
     QCOMPARE(lines, 1);
+}
+
+void AboutDlgTest::everyControlIsNamed()
+{
+    CAboutDlg dlg;
+    dlg.show();
+    QCOMPARE(UnnamedControls(&dlg), QString());
+    QCOMPARE(DialogItems::Find(&dlg, CAboutDlg::IDC_LOGO_ANIMATION)->accessibleName(), QString("Logo animation"));
 }
 
 void AboutDlgTest::logoFillsItsRectangleAtScreenResolution()

@@ -1,9 +1,11 @@
 #include "HelpFile.h"
 #include "HelpWindow.h"
+#include "UnnamedControls.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QtTest>
@@ -69,6 +71,7 @@ private slots:
     void linksContentsAndHistory();
     void indexFilterAndKeywords();
     void missingContextSaysSo();
+    void everyControlIsNamed();
 
 private:
     CHelpFile m_file;
@@ -157,6 +160,18 @@ void HelpWindowTest::missingContextSaysSo()
     window.ShowMissingContext(0x12345);
     QCOMPARE(window.CurrentTopic(), QString());
     QVERIFY(window.Browser()->toPlainText().contains("0x12345"));
+}
+
+void HelpWindowTest::everyControlIsNamed()
+{
+    CHelpWindow window;
+    window.SetFile(m_file);
+    window.show();
+    QCOMPARE(UnnamedControls(&window), QString());
+    // The index page, with the filter's clear button showing.
+    window.findChild<QTabWidget*>()->setCurrentIndex(1);
+    QTest::keyClicks(window.IndexFilter(), "d");
+    QCOMPARE(UnnamedControls(&window), QString());
 }
 
 QTEST_MAIN(HelpWindowTest)

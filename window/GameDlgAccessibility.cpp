@@ -1,0 +1,234 @@
+#include "GameDlgAccessibility.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimerEvent>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
+
+namespace {
+
+using GameDlgLayout::Kind;
+
+// A number field is named by the label that stands before it in the layout.
+QString FieldLabel(int id)
+{
+    const char* label = "";
+    for (const GameDlgLayout::Item& item : GameDlgLayout::kItems) {
+        if (item.kind == Kind::Label)
+            label = item.text;
+        else if (item.id == id)
+            break;
+    }
+    return QString::fromLatin1(label);
+}
+
+QString FieldDescription(int id)
+{
+    switch (id) {
+    case GameDlgLayout::kTurnScore:
+        return QStringLiteral("Points set aside in this turn so far.");
+    case GameDlgLayout::kRollCount:
+        return QStringLiteral("Rolls made in this turn.");
+    default:
+        return QStringLiteral("The round of the game being played.");
+    }
+}
+
+// "Die 3: five"; a slot that shows no face yet has only its number.
+QString SlotName(const QString& kind, int slot, int value)
+{
+    QString name = kind + QStringLiteral(" %1").arg(slot + 1);
+    const QString face = CGameDlgAccessibility::FaceWord(value);
+    if (!face.isEmpty())
+        name += QStringLiteral(": ") + face;
+    return name;
+}
+
+void Set(QWidget* control, const QString& name, const QString& description)
+{
+    if (!name.isEmpty())
+        control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+} // namespace
+
+CGameDlgAccessibility::CGameDlgAccessibility(const std::array<QAbstractButton*, kDice>& dice,
+                                             const std::array<QAbstractButton*, kDice>& held, QLabel* commentator,
+                                             QObject* parent)
+    : QObject(parent), m_dice(dice), m_held(held), m_commentator(commentator)
+{
+    QAccessible::installActivationObserver(this);
+}
+
+CGameDlgAccessibility::~CGameDlgAccessibility()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void CGameDlgAccessibility::Describe(QWidget* control, const GameDlgLayout::Item& item)
+{
+    switch (item.kind) {
+    case Kind::Line:
+        Set(control, QStringLiteral("Separator"), QStringLiteral("A line under the menu."));
+        break;
+    case Kind::Group:
+    case Kind::Label:
+        break; // their own text names them
+    case Kind::Die:
+        Set(control, {}, QStringLiteral("A die in play. Space or a click selects it to be set aside."));
+        break;
+    case Kind::Push:
+        if (item.id == GameDlgLayout::kRoll)
+            Set(control, QStringLiteral("Roll"), QStringLiteral("Sets the selected dice aside and rolls the others."));
+        else
+            Set(control, QStringLiteral("End Turn"),
+                QStringLiteral("Sets the selected dice aside and ends the turn, banking its points."));
+        break;
+    case Kind::Held:
+        Set(control, {}, QStringLiteral("A die set aside in this turn."));
+        break;
+    case Kind::Field:
+        Set(control, FieldLabel(item.id), FieldDescription(item.id));
+        break;
+    case Kind::Bubble:
+        Set(control, QStringLiteral("Speech bubble"), QStringLiteral("Picture: the bubble the commentator speaks in."));
+        break;
+    case Kind::Commentator:
+        control->setAccessibleName(QStringLiteral("Commentator"));
+        break;
+    case Kind::Brain:
+        Set(control, QStringLiteral("Commentator's brain"),
+            QStringLiteral("Picture: the brain behind the commentator."));
+        break;
+    case Kind::List:
+        Set(control, QStringLiteral("Players"),
+            QStringLiteral("Every player's score. The current player's row is selected."));
+        break;
+    }
+}
+
+void CGameDlgAccessibility::DescribeMenus(QMenuBar* menuBar)
+{
+    menuBar->setAccessibleName(QStringLiteral("Menu"));
+    for (QAction* title : menuBar->actions())
+        if (QMenu* menu = title->menu())
+            menu->setAccessibleName(QString(title->text()).remove(QLatin1Char('&')));
+}
+
+QString CGameDlgAccessibility::FaceWord(int value)
+{
+    static const char* const kWords[] = {"one", "two", "three", "four", "five", "six"};
+    return value >= 1 && value <= 6 ? QString::fromLatin1(kWords[value - 1]) : QString();
+}
+
+QString CGameDlgAccessibility::DieName(int slot, int value, bool bSelected)
+{
+    QString name = SlotName(QStringLiteral("Die"), slot, value);
+    if (bSelected)
+        name += QStringLiteral(", selected");
+    return name;
+}
+
+QString CGameDlgAccessibility::HeldDieName(int slot, int value)
+{
+    return SlotName(QStringLiteral("Held die"), slot, value);
+}
+
+void CGameDlgAccessibility::DieFaceShown(int slot, int value)
+{
+    m_dieFaces[static_cast<std::size_t>(slot)] = value;
+    Settle(static_cast<std::size_t>(slot));
+}
+
+void CGameDlgAccessibility::DieSelectionChanged(int slot)
+{
+    Settle(static_cast<std::size_t>(slot));
+}
+
+void CGameDlgAccessibility::HeldDieShown(int slot, int value)
+{
+    m_heldFaces[static_cast<std::size_t>(slot)] = value;
+    Settle(kDice + static_cast<std::size_t>(slot));
+}
+
+void CGameDlgAccessibility::Settle(std::size_t index)
+{
+    // The roll animation passes through here every frame: with nobody listening it costs one test.
+    if (!QAccessible::isActive())
+        return;
+    m_unnamed.set(index);
+    m_settle.start(kSettleMs, this);
+}
+
+void CGameDlgAccessibility::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_settle.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    m_settle.stop();
+    for (std::size_t i = 0; i < m_unnamed.size(); ++i)
+        if (m_unnamed.test(i))
+            NameButton(i);
+    m_unnamed.reset();
+}
+
+void CGameDlgAccessibility::NameButton(std::size_t index)
+{
+    QAbstractButton* button = nullptr;
+    QString name;
+    if (index < kDice) {
+        button = m_dice[index];
+        name = DieName(static_cast<int>(index), m_dieFaces[index], button->isChecked());
+    } else {
+        const std::size_t slot = index - kDice;
+        button = m_held[slot];
+        name = HeldDieName(static_cast<int>(slot), m_heldFaces[slot]);
+    }
+    // Qt tells listeners of every call, changed or not.
+    if (button->accessibleName() != name)
+        button->setAccessibleName(name);
+}
+
+bool CGameDlgAccessibility::DescribeCommentator()
+{
+    const QString text = m_commentator->text();
+    if (m_commentator->accessibleDescription() == text)
+        return false;
+    // Qt 6.4 has no announcement of its own; screen readers hear of the description's change.
+    m_commentator->setAccessibleDescription(text);
+    return true;
+}
+
+void CGameDlgAccessibility::CommentatorChanged()
+{
+    if (!QAccessible::isActive() || !DescribeCommentator())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(m_commentator, m_commentator->text());
+    QAccessible::updateAccessibility(&announcement);
+#endif
+}
+
+void CGameDlgAccessibility::Refresh()
+{
+    if (!QAccessible::isActive())
+        return;
+    m_settle.stop();
+    m_unnamed.reset();
+    for (std::size_t i = 0; i < m_unnamed.size(); ++i)
+        NameButton(i);
+    DescribeCommentator();
+}
+
+void CGameDlgAccessibility::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        Refresh();
+}

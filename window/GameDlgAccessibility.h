@@ -1,0 +1,70 @@
+#pragma once
+
+#include "GameDlgLayout.h"
+
+#include <QAccessible>
+#include <QBasicTimer>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <bitset>
+
+class QAbstractButton;
+class QLabel;
+class QMenuBar;
+class QWidget;
+
+// The game window as assistive technology sees it: the names and descriptions
+// of its controls, the dice's names that follow their faces and selection, and
+// the commentator's lines, whose changes are sent out as its description.
+// While no assistive technology listens the live names are left alone; they
+// catch up as soon as one starts listening.
+class CGameDlgAccessibility : public QObject, private QAccessible::ActivationObserver
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDice = 6;
+    // A rolling die shows a new face every frame; its name follows once the faces settle.
+    static constexpr int kSettleMs = 100;
+
+    CGameDlgAccessibility(const std::array<QAbstractButton*, kDice>& dice,
+                          const std::array<QAbstractButton*, kDice>& held, QLabel* commentator, QObject* parent);
+    ~CGameDlgAccessibility() override;
+    CGameDlgAccessibility(const CGameDlgAccessibility&) = delete;
+    CGameDlgAccessibility& operator=(const CGameDlgAccessibility&) = delete;
+
+    // The fixed name and description of a control made from this layout item.
+    static void Describe(QWidget* control, const GameDlgLayout::Item& item);
+    // The menu bar, and each of its menus by its title.
+    static void DescribeMenus(QMenuBar* menuBar);
+
+    void DieFaceShown(int slot, int value);
+    void DieSelectionChanged(int slot);
+    void HeldDieShown(int slot, int value);
+    void CommentatorChanged();
+    // Names everything at once, when someone listens.
+    void Refresh();
+
+    static QString FaceWord(int value);                            // "five"
+    static QString DieName(int slot, int value, bool bSelected);   // "Die 3: five, selected"
+    static QString HeldDieName(int slot, int value);               // "Held die 1: one"
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void accessibilityActiveChanged(bool active) override;
+    void Settle(std::size_t index);
+    void NameButton(std::size_t index);
+    bool DescribeCommentator();
+
+    std::array<QAbstractButton*, kDice> m_dice;
+    std::array<QAbstractButton*, kDice> m_held;
+    QLabel* m_commentator;
+    std::array<int, kDice> m_dieFaces{};
+    std::array<int, kDice> m_heldFaces{};
+    std::bitset<2 * kDice> m_unnamed; // current dice first, then the held ones
+    QBasicTimer m_settle;
+};

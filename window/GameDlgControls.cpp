@@ -1,0 +1,119 @@
+#include "GameDlgControls.h"
+
+#include "DialogItems.h"
+#include "DialogUnits.h"
+#include "DieButton.h"
+#include "GameDlgAccessibility.h"
+#include "PlayerList.h"
+#include "WhiteStatic.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+#include <algorithm>
+
+namespace {
+
+using GameDlgLayout::Kind;
+
+// Renders an SVG resource to a pixmap of the given logical size, sharp at the screen's scale.
+QPixmap RenderSvg(const QString& path, QSize size, qreal dpr)
+{
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(path);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+} // namespace
+
+QWidget* CGameDlgControls::Create(const GameDlgLayout::Item& item, const DialogUnits& du, int top, QWidget* parent)
+{
+    QRect rect = du.Rect(item.x, item.y, item.cx, item.cy).translated(0, top);
+    const QString text = QString::fromLatin1(item.text);
+    QWidget* w = nullptr;
+    switch (item.kind) {
+    case Kind::Line: {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        w = line;
+        break;
+    }
+    case Kind::Group:
+        w = new QGroupBox(text, parent);
+        break;
+    case Kind::Die: {
+        auto* die = new CDieButton(parent);
+        const int side = std::min(rect.width(), rect.height());
+        die->setIconSize(QSize(side * 7 / 10, side * 7 / 10));
+        die->setEnabled(false);
+        w = die;
+        break;
+    }
+    case Kind::Push: {
+        auto* button = new QPushButton(text, parent);
+        button->setEnabled(false);
+        w = button;
+        break;
+    }
+    case Kind::Held: {
+        auto* held = new QPushButton(parent);
+        held->setFlat(true);
+        held->setFocusPolicy(Qt::NoFocus);
+        const int side = std::min(rect.width(), rect.height());
+        held->setIconSize(QSize(side * 7 / 10, side * 7 / 10));
+        held->hide();
+        w = held;
+        break;
+    }
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Linux fonts can be wider than the layout allowed: grow leftwards, towards the gap.
+        rect.setLeft(std::min(rect.left(), rect.right() + 1 - label->sizeHint().width()));
+        w = label;
+        break;
+    }
+    case Kind::Field: {
+        auto* field = new QLineEdit(parent);
+        field->setReadOnly(true);
+        // Read-only numbers: Tab goes from dice to buttons to the list without stopping here.
+        field->setFocusPolicy(Qt::ClickFocus);
+        w = field;
+        break;
+    }
+    case Kind::Bubble: {
+        auto* bubble = new QLabel(parent);
+        bubble->setPixmap(RenderSvg(QStringLiteral(":/res/bubble.svg"), rect.size(), parent->devicePixelRatioF()));
+        w = bubble;
+        break;
+    }
+    case Kind::Commentator:
+        w = new CWhiteStatic(parent);
+        break;
+    case Kind::Brain: {
+        auto* brain = new QLabel(parent);
+        const int side = std::min(rect.width(), rect.height());
+        brain->setPixmap(RenderSvg(QStringLiteral(":/res/brain.svg"), QSize(side, side), parent->devicePixelRatioF()));
+        brain->setAlignment(Qt::AlignCenter);
+        w = brain;
+        break;
+    }
+    case Kind::List:
+        w = new CPlayerList(du.BaseX(), parent);
+        break;
+    }
+    w->setGeometry(rect);
+    DialogItems::Set(w, item.id, item.helpId);
+    CGameDlgAccessibility::Describe(w, item);
+    return w;
+}

@@ -1,0 +1,89 @@
+#include "PlayerList.h"
+
+#include "Player.h"
+
+#include <QHeaderView>
+
+namespace {
+
+// Image of a player's type: computer, people, or the "no" sign.
+QIcon TypeIcon(const Player* p)
+{
+    if (p->IsType(PlayerWords::kComputer))
+        return QIcon(QStringLiteral(":/res/seat-computer-16.svg"));
+    if (p->IsType(PlayerWords::kHuman))
+        return QIcon(QStringLiteral(":/res/seat-people-16.svg"));
+    return QIcon(QStringLiteral(":/res/seat-none-16.svg"));
+}
+
+} // namespace
+
+CPlayerList::CPlayerList(int nBaseX, QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setColumnCount(2);
+    setHeaderLabels({QStringLiteral("Player"), QStringLiteral("Score")});
+    headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    header()->setSectionsClickable(false);
+    header()->setSectionsMovable(false);
+    // The widths were set for a font whose base unit is 6 pixels.
+    setColumnWidth(0, 105 * nBaseX / 6);
+    setColumnWidth(1, 55 * nBaseX / 6);
+    setIconSize(QSize(16, 16));
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
+    // The keyboard can move the selection too; the spoken rows follow what is shown.
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &CPlayerList::NameRows);
+}
+
+void CPlayerList::Rebuild(const std::vector<Player*>& rows)
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    for (const Player* p : rows) {
+        auto* item = new QTreeWidgetItem(this);
+        item->setText(0, QString::fromStdString(p->GetName()));
+        item->setIcon(0, TypeIcon(p));
+        item->setText(1, QString::number(p->m_nScore));
+        item->setTextAlignment(1, Qt::AlignCenter);
+    }
+    clearSelection();
+    NameRows();
+}
+
+void CPlayerList::SelectRow(int row)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
+        item->setSelected(true);
+        scrollToItem(item);
+    }
+}
+
+void CPlayerList::SetRowScore(int row, int nScore)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
+        item->setText(1, QString::number(nScore));
+        NameRows();
+    }
+}
+
+QString CPlayerList::RowName(const QString& name, const QString& score, bool bCurrent)
+{
+    QString spoken = name + QStringLiteral(", ") + score + QStringLiteral(" points");
+    if (bCurrent)
+        spoken += QStringLiteral(", current player");
+    return spoken;
+}
+
+void CPlayerList::NameRows()
+{
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = topLevelItem(row);
+        const QString spoken = RowName(item->text(0), item->text(1), item->isSelected());
+        if (item->data(0, Qt::AccessibleTextRole).toString() != spoken)
+            item->setData(0, Qt::AccessibleTextRole, spoken);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTreeWidget>
+
+#include <vector>
+
+class Player;
+
+// The game window's player list: a row per player of the line-up with the
+// player's picture, name and score, the current player's row selected. Each
+// row also carries the name a screen reader speaks for it, which says all of
+// that in words and follows every change of score or selection.
+class CPlayerList : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    // nBaseX: the horizontal dialog base unit the columns are sized by.
+    CPlayerList(int nBaseX, QWidget* parent);
+
+    void Rebuild(const std::vector<Player*>& rows);
+    void SelectRow(int row);
+    void SetRowScore(int row, int nScore);
+
+    // "Human #1, 350 points, current player".
+    static QString RowName(const QString& name, const QString& score, bool bCurrent);
+
+private:
+    void NameRows();
+};

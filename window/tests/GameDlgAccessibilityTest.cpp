@@ -1,0 +1,382 @@
+#include "DieButton.h"
+#include "GameDlgAccessibility.h"
+#include "UnnamedControls.h"
+#include "WindowTable.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+
+const char* const kHuman1 = "Human #1;HUMAN;NORMAL";
+
+// Assistive technology starting or stopping to listen, as the desktop tells Qt.
+void SetListening(bool bOn)
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(bOn);
+}
+
+QString NameOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+struct Heard
+{
+    QObject* object;
+    QAccessible::Event type;
+    QString description; // the object's description when the event went out
+};
+std::vector<Heard> g_heard;
+
+void Hear(QAccessibleEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(event->object());
+    g_heard.push_back({event->object(), event->type(), widget ? widget->accessibleDescription() : QString()});
+}
+
+QStringList CommentatorLinesHeard(QObject* commentator)
+{
+    QStringList lines;
+    for (const Heard& h : g_heard)
+        if (h.object == commentator && h.type == QAccessible::DescriptionChanged)
+            lines << h.description;
+    return lines;
+}
+
+QStringList DieNames(const CGameDlg& dlg)
+{
+    QStringList names;
+    for (int slot = 0; slot < 6; ++slot)
+        if (!dlg.DieButton(slot)->isHidden())
+            names << NameOf(dlg.DieButton(slot));
+    return names;
+}
+
+QStringList HeldNames(const CGameDlg& dlg)
+{
+    QStringList names;
+    for (int slot = 0; slot < 6; ++slot)
+        if (!dlg.HeldButton(slot)->isHidden())
+            names << NameOf(dlg.HeldButton(slot));
+    return names;
+}
+
+QStringList RowNames(QTreeWidget* list)
+{
+    QStringList names;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        names << list->topLevelItem(row)->data(0, Qt::AccessibleTextRole).toString();
+    return names;
+}
+
+// The tab stops by what they are: "die 1" ... "die 6", "roll", "end turn", "players".
+QString StopName(const CGameDlg& dlg, const QWidget* w)
+{
+    for (int slot = 0; slot < 6; ++slot)
+        if (w == dlg.DieButton(slot))
+            return QStringLiteral("die %1").arg(slot + 1);
+    if (w == dlg.RollButton())
+        return QStringLiteral("roll");
+    if (w == dlg.EndTurnButton())
+        return QStringLiteral("end turn");
+    if (w == dlg.PlayerList())
+        return QStringLiteral("players");
+    return w ? QString::fromLatin1(w->metaObject()->className()) : QStringLiteral("nothing");
+}
+
+void Activate(QWidget* window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// Sets the dice of these slots aside and rolls the rest to the given values.
+void RollKeeping(WindowTable& t, const QList<int>& aside, const Dice& next)
+{
+    for (int slot : aside)
+        t.Click(t.dlg->DieButton(slot));
+    t.seeds.PushRoll(next);
+    t.dlg->RollButton()->click();
+}
+
+} // namespace
+
+class GameDlgAccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void diceAndHeldDiceAreNamedAfterTheirFaces_data();
+    void diceAndHeldDiceAreNamedAfterTheirFaces();
+    void aRollNamesEachDieOnceItSettles();
+    void playerRowsSayNameScoreAndTurn();
+    void commentatorLinesReachAssistiveTechnology();
+    void namesCatchUpWhenListeningStarts();
+    void everyControlIsNamed();
+    void tabVisitsTheTraysStops_data();
+    void tabVisitsTheTraysStops();
+    void focusStaysOnADieInPlayAfterARoll_data();
+    void focusStaysOnADieInPlayAfterARoll();
+    void aTurnIsPlayedWithTheKeyboardAlone();
+};
+
+void GameDlgAccessibilityTest::initTestCase()
+{
+    QAccessible::installUpdateHandler(Hear);
+}
+
+void GameDlgAccessibilityTest::init()
+{
+    SetListening(true);
+    g_heard.clear();
+}
+
+void GameDlgAccessibilityTest::diceAndHeldDiceAreNamedAfterTheirFaces_data()
+{
+    QTest::addColumn<Dice>("first");
+    QTest::addColumn<QList<int>>("aside");
+    QTest::addColumn<Dice>("next");
+    QTest::addColumn<QStringList>("dice");
+    QTest::addColumn<QStringList>("held");
+    QTest::newRow("one die aside") << Dice{1, 2, 3, 3, 4, 6} << QList<int>{0} << Dice{5, 2, 3, 4, 6}
+                                   << QStringList{"Die 1: five", "Die 2: two", "Die 3: three", "Die 4: four",
+                                                  "Die 5: six"}
+                                   << QStringList{"Held die 1: one"};
+    QTest::newRow("three dice aside") << Dice{1, 1, 1, 3, 4, 6} << QList<int>{0, 1, 2} << Dice{5, 2, 3}
+                                      << QStringList{"Die 1: five", "Die 2: two", "Die 3: three"}
+                                      << QStringList{"Held die 1: one", "Held die 2: one", "Held die 3: one"};
+    QTest::newRow("all six back") << Dice{1, 1, 1, 5, 5, 5} << QList<int>{0, 1, 2, 3, 4, 5} << Dice{1, 2, 3, 4, 6, 6}
+                                  << QStringList{"Die 1: one", "Die 2: two", "Die 3: three", "Die 4: four",
+                                                 "Die 5: six", "Die 6: six"}
+                                  << QStringList{};
+}
+
+void GameDlgAccessibilityTest::diceAndHeldDiceAreNamedAfterTheirFaces()
+{
+    QFETCH(Dice, first);
+    QFETCH(QList<int>, aside);
+    QFETCH(Dice, next);
+    QFETCH(QStringList, dice);
+    QFETCH(QStringList, held);
+    WindowTable t{kHuman1};
+    t.NewGame(first);
+    QTRY_COMPARE(NameOf(t.dlg->DieButton(5)), "Die 6: " + CGameDlgAccessibility::FaceWord(first[5]));
+    RollKeeping(t, aside, next);
+    QTRY_COMPARE(DieNames(*t.dlg), dice);
+    QCOMPARE(HeldNames(*t.dlg), held);
+
+    t.Click(t.dlg->DieButton(0));
+    QTRY_COMPARE(NameOf(t.dlg->DieButton(0)), dice[0] + ", selected");
+    t.Click(t.dlg->DieButton(0));
+    QTRY_COMPARE(NameOf(t.dlg->DieButton(0)), dice[0]);
+}
+
+void GameDlgAccessibilityTest::aRollNamesEachDieOnceItSettles()
+{
+    WindowTable t{kHuman1};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    QTRY_COMPARE(NameOf(t.dlg->DieButton(0)), QString("Die 1: one"));
+    // Real frames, so that the event loop runs between the faces as it does on screen.
+    t.dlg->SetTimings(0.0, 1);
+    g_heard.clear();
+    RollKeeping(t, {0}, {5, 2, 3, 4, 6});
+    QTRY_COMPARE(NameOf(t.dlg->DieButton(0)), QString("Die 1: five"));
+    std::map<QObject*, int> renamed;
+    for (const Heard& h : g_heard)
+        if (h.type == QAccessible::NameChanged)
+            ++renamed[h.object];
+    for (int slot = 0; slot < 5; ++slot)
+        QVERIFY2(renamed[t.dlg->DieButton(slot)] <= 1, qPrintable(QString::number(slot)));
+}
+
+void GameDlgAccessibilityTest::playerRowsSayNameScoreAndTurn()
+{
+    WindowTable t{kHuman1, kCid};
+    QTreeWidget* list = t.dlg->PlayerList();
+    QCOMPARE(RowNames(list), (QStringList{"Human #1, 0 points", "Cid, 0 points"}));
+    t.NewGame({1, 1, 1, 3, 4, 6});
+    QCOMPARE(RowNames(list), (QStringList{"Human #1, 0 points, current player", "Cid, 0 points"}));
+    for (int slot : {0, 1, 2})
+        t.Click(t.dlg->DieButton(slot));
+    t.Click(t.dlg->EndTurnButton());
+    QCOMPARE(RowNames(list), (QStringList{"Human #1, 1000 points, current player", "Cid, 0 points"}));
+    QTRY_VERIFY(RowNames(list)[1].endsWith(", current player"));
+    QCOMPARE(RowNames(list)[0], QString("Human #1, 1000 points"));
+    // The rows' cells are what a screen reader reads.
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(list);
+    QStringList cells;
+    for (int i = 0; i < tree->childCount(); ++i)
+        cells << tree->child(i)->text(QAccessible::Name);
+    QVERIFY2(cells.contains("Human #1, 1000 points"), qPrintable(cells.join('|')));
+}
+
+void GameDlgAccessibilityTest::commentatorLinesReachAssistiveTechnology()
+{
+    WindowTable t{kAnn};
+    QWidget* commentator = DialogItems::Find(t.dlg.get(), 1017);
+    QCOMPARE(NameOf(commentator), QString("Commentator"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(commentator)->text(QAccessible::Description),
+             QString("Please start a new game using File->New Game."));
+    g_heard.clear();
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    RollKeeping(t, {0}, {5, 2, 3, 4, 6});
+    // The lines that repeat the one on show are not sent again.
+    QCOMPARE(CommentatorLinesHeard(commentator), (QStringList{"Rolling dice...", "Ann, please select your dice.",
+                                                              "Rolling dice...", "Ann, please select your dice."}));
+}
+
+void GameDlgAccessibilityTest::namesCatchUpWhenListeningStarts()
+{
+    SetListening(false);
+    WindowTable t{kAnn};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    RollKeeping(t, {0}, {5, 2, 3, 4, 6});
+    QTest::qWait(CGameDlgAccessibility::kSettleMs * 2);
+    QWidget* commentator = DialogItems::Find(t.dlg.get(), 1017);
+    QVERIFY(g_heard.empty());
+    QCOMPARE(NameOf(t.dlg->DieButton(0)), QString());
+
+    SetListening(true);
+    QCOMPARE(DieNames(*t.dlg), (QStringList{"Die 1: five", "Die 2: two", "Die 3: three", "Die 4: four", "Die 5: six"}));
+    QCOMPARE(HeldNames(*t.dlg), (QStringList{"Held die 1: one"}));
+    QCOMPARE(commentator->accessibleDescription(), QString("Ann, please select your dice."));
+}
+
+void GameDlgAccessibilityTest::everyControlIsNamed()
+{
+    WindowTable t{kHuman1, kCid};
+    QCOMPARE(UnnamedControls(t.dlg.get()), QString());
+    t.NewGame({1, 1, 2, 3, 4, 6});
+    RollKeeping(t, {0, 1}, {5, 2, 3, 4});
+    QTRY_COMPARE(HeldNames(*t.dlg).size(), 2);
+    QCOMPARE(UnnamedControls(t.dlg.get()), QString());
+    for (QAction* title : t.dlg->MenuBar()->actions()) {
+        QMenu* menu = title->menu();
+        menu->popup(t.dlg->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(NameOf(menu), title->text().remove('&'));
+        QCOMPARE(UnnamedControls(menu), QString());
+        menu->hide();
+    }
+}
+
+void GameDlgAccessibilityTest::tabVisitsTheTraysStops_data()
+{
+    QTest::addColumn<int>("rolls"); // 0: no game yet; then the rolls of the first turn
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("no game: the disabled tray is skipped") << 0 << QStringList{"players", "players"};
+    QTest::newRow("first roll") << 1
+                                << QStringList{"die 1", "die 2", "die 3", "die 4", "die 5", "die 6",
+                                               "roll", "end turn", "players", "die 1"};
+    QTest::newRow("second roll: two dice aside")
+        << 2 << QStringList{"die 1", "die 2", "die 3", "die 4", "roll", "end turn", "players", "die 1"};
+    QTest::newRow("third roll: Roll is off")
+        << 3 << QStringList{"die 1", "die 2", "die 3", "end turn", "players", "die 1"};
+}
+
+void GameDlgAccessibilityTest::tabVisitsTheTraysStops()
+{
+    QFETCH(int, rolls);
+    QFETCH(QStringList, stops);
+    WindowTable t{kHuman1};
+    Activate(t.dlg.get());
+    if (rolls >= 1)
+        t.NewGame({1, 1, 2, 3, 4, 6});
+    if (rolls >= 2)
+        RollKeeping(t, {0, 1}, {1, 2, 3, 4});
+    if (rolls >= 3)
+        RollKeeping(t, {0}, {2, 3, 5});
+    QCOMPARE(t.dlg->IsRollEnabled(), rolls == 1 || rolls == 2);
+    if (rolls >= 1)
+        t.dlg->DieButton(0)->setFocus(Qt::TabFocusReason);
+    QStringList visited{StopName(*t.dlg, QApplication::focusWidget())};
+    while (visited.size() < stops.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << StopName(*t.dlg, QApplication::focusWidget());
+    }
+    QCOMPARE(visited, stops);
+}
+
+void GameDlgAccessibilityTest::focusStaysOnADieInPlayAfterARoll_data()
+{
+    QTest::addColumn<Dice>("first");
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<QList<int>>("aside");
+    QTest::addColumn<Dice>("next");
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("focused die stays in play") << Dice{1, 1, 1, 3, 4, 6} << 1 << QList<int>{0, 1, 2} << Dice{5, 2, 3}
+                                               << "die 2";
+    QTest::newRow("last die taken out") << Dice{1, 2, 3, 3, 4, 6} << 5 << QList<int>{0} << Dice{5, 2, 3, 4, 6}
+                                        << "die 5";
+    QTest::newRow("die beyond those left") << Dice{1, 1, 1, 3, 4, 6} << 4 << QList<int>{0, 1, 2} << Dice{5, 2, 3}
+                                           << "die 3";
+    QTest::newRow("all six set aside and back") << Dice{1, 1, 1, 5, 5, 5} << 0 << QList<int>{0, 1, 2, 3, 4, 5}
+                                                << Dice{1, 2, 3, 4, 6, 6} << "roll";
+}
+
+void GameDlgAccessibilityTest::focusStaysOnADieInPlayAfterARoll()
+{
+    QFETCH(Dice, first);
+    QFETCH(int, focused);
+    QFETCH(QList<int>, aside);
+    QFETCH(Dice, next);
+    QFETCH(QString, stop);
+    WindowTable t{kHuman1};
+    Activate(t.dlg.get());
+    t.NewGame(first);
+    for (int slot : aside)
+        t.Click(t.dlg->DieButton(slot));
+    t.dlg->DieButton(focused)->setFocus(Qt::TabFocusReason);
+    // As when the computer sets dice aside while the keyboard rests on a die.
+    RollKeeping(t, {}, next);
+    QCOMPARE(StopName(*t.dlg, QApplication::focusWidget()), stop);
+    QVERIFY(QApplication::focusWidget()->isVisible());
+}
+
+void GameDlgAccessibilityTest::aTurnIsPlayedWithTheKeyboardAlone()
+{
+    WindowTable t{kHuman1};
+    Activate(t.dlg.get());
+    t.seeds.PushRoll({1, 1, 1, 3, 4, 6});
+    QTest::keyClick(t.dlg.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
+    QTRY_VERIFY(t.dlg->m_bGameInProgress);
+    // A desktop hands activation back to the window when its menu closes; the offscreen platform does not.
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::qWait(50);
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        t.dlg->windowHandle());
+    QCOMPARE(StopName(*t.dlg, QApplication::focusWidget()), QString("die 1"));
+
+    for (int slot = 0; slot < 3; ++slot) {
+        if (slot > 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    QVERIFY(t.dlg->Dice()[0].bSelected && t.dlg->Dice()[1].bSelected && t.dlg->Dice()[2].bSelected);
+    t.seeds.PushRoll({5, 2, 3});
+    QTest::keyClick(t.dlg.get(), Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(t.dlg->m_nRollCount, 2);
+    QCOMPARE(StopName(*t.dlg, QApplication::focusWidget()), QString("die 3"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE(NameOf(t.dlg->DieButton(0)), QString("Die 1: five, selected"));
+    QTest::keyClick(t.dlg.get(), Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(t.dlg->Rows()[0]->m_nScore, 1050);
+}
+
+QTEST_MAIN(GameDlgAccessibilityTest)
+#include "GameDlgAccessibilityTest.moc"
