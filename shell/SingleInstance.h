@@ -4,12 +4,10 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
-class QLocalServer;
+class QSocketNotifier;
 
 // One running copy per user: a lock in the user's runtime folder marks it,
-// and a local socket beside it lets a later start ask it to come forward.
+// and a Unix socket beside it lets a later start ask it to come forward.
 // A lock left by a copy that died is stale and never blocks a start.
 class CSingleInstance : public QObject
 {
@@ -32,9 +30,10 @@ signals:
     void raiseRequested();
 
 private:
-    void OnNewConnection();
+    void OnConnection();
 
     QString m_folder;
     QLockFile m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_nListenFd = -1;
+    QSocketNotifier* m_pNotifier = nullptr;
 };

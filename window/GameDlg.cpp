@@ -52,11 +52,11 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 CGameDlg::CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      CGameFlow(*this, seeds, profile, scoreFile), m_scoreFile(scoreFile),
-      m_hIcon(QStringLiteral(":/res/tumbler.svg"))
+      CGameFlow(*this, seeds, profile, scoreFile), m_scoreFile(scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
-    setWindowIcon(m_hIcon);
+    // The window takes the application's icon: setting it again here would have
+    // the X11 plugin draw the SVG at every size a second time during start-up.
     BuildMenu();
     BuildControls();
     ConnectSignals();

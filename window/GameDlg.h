@@ -103,7 +103,6 @@ private:
     QLineEdit* m_editRollCount = nullptr;
     QLineEdit* m_editTurnNumber = nullptr;
     CWhiteStatic* m_wndCommentator = nullptr;
-    QIcon m_hIcon;
     CGameDlgAccessibility* m_pAccessibility = nullptr;
 
     QBasicTimer m_timer;

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -11,6 +10,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,9 +61,14 @@ public:
     // True once a running copy answers on the socket.
     bool IsListening() const
     {
-        QLocalSocket socket;
-        socket.connectToServer(Path("runtime/Tumbler.socket"));
-        return socket.waitForConnected(100);
+        const QByteArray path = QFile::encodeName(Path("runtime/Tumbler.socket"));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::min<std::size_t>(path.size(), sizeof address.sun_path - 1));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bConnected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bConnected;
     }
 
 private:
