@@ -6,14 +6,18 @@
 
 namespace {
 
-// Image of a player's type: computer, people, or the "no" sign.
+// Image of a player's type: computer, people, or the "no" sign. Made once:
+// an icon made anew for every rebuild is rendered and cached anew as well.
 QIcon TypeIcon(const Player* p)
 {
+    static const QIcon computer(QStringLiteral(":/res/seat-computer-16.svg"));
+    static const QIcon people(QStringLiteral(":/res/seat-people-16.svg"));
+    static const QIcon none(QStringLiteral(":/res/seat-none-16.svg"));
     if (p->IsType(PlayerWords::kComputer))
-        return QIcon(QStringLiteral(":/res/seat-computer-16.svg"));
+        return computer;
     if (p->IsType(PlayerWords::kHuman))
-        return QIcon(QStringLiteral(":/res/seat-people-16.svg"));
-    return QIcon(QStringLiteral(":/res/seat-none-16.svg"));
+        return people;
+    return none;
 }
 
 } // namespace
