@@ -70,8 +70,12 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_tabs->addTab(m_contents, QStringLiteral("&Contents"));
     m_tabs->addTab(indexPage, QStringLiteral("I&ndex"));
 
-    m_back = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
-    m_forward = new QPushButton(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
+    // The style makes a new icon at every call, and each new icon is rendered
+    // and cached anew; one of each serves every help window.
+    static const QIcon backIcon = style()->standardIcon(QStyle::SP_ArrowBack);
+    static const QIcon forwardIcon = style()->standardIcon(QStyle::SP_ArrowForward);
+    m_back = new QPushButton(backIcon, QStringLiteral("&Back"));
+    m_forward = new QPushButton(forwardIcon, QStringLiteral("&Forward"));
     m_browser = new QTextBrowser;
     m_browser->setOpenLinks(false);
     m_browser->document()->setDefaultStyleSheet(QString::fromUtf8(kPageStyle));
@@ -155,8 +159,8 @@ void CHelpWindow::BuildContents()
 {
     const QSignalBlocker blocker(m_contents);
     m_contents->clear();
-    const QIcon bookIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon topicIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    static const QIcon bookIcon = style()->standardIcon(QStyle::SP_DirIcon);
+    static const QIcon topicIcon = style()->standardIcon(QStyle::SP_FileIcon);
     QTreeWidgetItem* book = nullptr;
     for (const CHelpFile::ContentsEntry& entry : m_file.Contents()) {
         QTreeWidgetItem* item = nullptr;

@@ -1,0 +1,121 @@
+#include "AboutDlg.h"
+#include "ContextHelp.h"
+#include "DialogCloser.h"
+#include "GameDlg.h"
+#include "HelpWindow.h"
+#include "LiveObjectCount.h"
+#include "MemoryDataFile.h"
+#include "MemoryProfile.h"
+#include "ResidentMemory.h"
+#include "ScriptedSeeds.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+constexpr int kOpenings = 1000;
+constexpr int kWarmUp = 20; // openings before the memory is taken as settled
+constexpr double kAllowedGrowth = 0.03;
+
+} // namespace
+
+// Every dialog of the game opened from the game window and closed again, a
+// thousand times over: nothing may be left behind.
+class DialogChurnTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void dialogOpensAndClosesWithoutGrowth_data();
+    void dialogOpensAndClosesWithoutGrowth();
+};
+
+void DialogChurnTest::initTestCase()
+{
+    CContextHelp::Instance().SetHelpFile(TUMBLER_HELP_FILE);
+    // The offscreen platform says so at every window raised; a thousand times is noise.
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith(QStringLiteral("This plugin does not support")))
+                previous(type, context, text);
+        });
+}
+
+void DialogChurnTest::dialogOpensAndClosesWithoutGrowth_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char* name : {"Select Players", "High Scores", "New High Score", "About", "Help"})
+        QTest::newRow(name) << name;
+}
+
+void DialogChurnTest::dialogOpensAndClosesWithoutGrowth()
+{
+    QFETCH(QString, dialog);
+    ScriptedSeeds seeds;
+    MemoryProfile profile;
+    MemoryDataFile scores;
+    CGameDlg game(seeds, profile, scores);
+    game.SetAboutHandler([&game] {
+        CAboutDlg about(&game);
+        about.exec();
+    });
+    game.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game));
+    DialogCloser closer(&game);
+
+    // Each opening ends with the dialog closed and everything it deleted later gone.
+    std::function<void()> openAndClose;
+    if (dialog == "Select Players") {
+        openAndClose = [&game] { game.OnSelectPlayers(); };
+    } else if (dialog == "High Scores") {
+        openAndClose = [&game] { game.OnHighScores(); };
+    } else if (dialog == "New High Score") {
+        openAndClose = [&game] { game.RunNewHighScoreDialog(); };
+    } else if (dialog == "About") {
+        openAndClose = [&game] { game.OnAbout(); };
+    } else {
+        openAndClose = [&game] {
+            game.OnHelpIndex();
+            CHelpWindow* window = CContextHelp::Instance().Viewer().Window();
+            QVERIFY(window && window->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            window->close();
+        };
+    }
+    auto open = [&](int nTimes) {
+        for (int i = 0; i < nTimes; ++i) {
+            openAndClose();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+
+    open(kWarmUp);
+    LiveObjectCount objects;
+    const qsizetype nWidgets = QApplication::allWidgets().size();
+    const long nSettledKiB = ResidentKiB();
+    QElapsedTimer clock;
+    clock.start();
+    open(kOpenings);
+    const long nEndKiB = ResidentKiB();
+    const QStringList survivors = objects.Survivors(LiveObjectCount::QtPools());
+    qInfo("%s opened %d times in %.1f s: %ld KiB before, %ld KiB after; %lld objects and %lld widgets more",
+          qPrintable(dialog), kOpenings, clock.elapsed() / 1000.0, nSettledKiB, nEndKiB,
+          static_cast<long long>(survivors.size()),
+          static_cast<long long>(QApplication::allWidgets().size() - nWidgets));
+
+    if (dialog != "Help")
+        QCOMPARE(closer.nClosed, kWarmUp + kOpenings);
+    QVERIFY(!CContextHelp::Instance().Viewer().Window());
+    QVERIFY2(survivors.isEmpty(), qPrintable("left behind: " + survivors.join(", ")));
+    QCOMPARE(QApplication::allWidgets().size(), nWidgets);
+    if (kResidentMemoryMeansLeaks)
+        QVERIFY2(nEndKiB <= nSettledKiB * (1.0 + kAllowedGrowth),
+                 qPrintable(QString("resident memory grew from %1 to %2 KiB").arg(nSettledKiB).arg(nEndKiB)));
+}
+
+QTEST_MAIN(DialogChurnTest)
+#include "DialogChurnTest.moc"
