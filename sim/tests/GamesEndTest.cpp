@@ -1,0 +1,79 @@
+#include "GameFlow.h"
+#include "MemoryProfile.h"
+#include "NullDataFile.h"
+#include "NullGameWindow.h"
+#include "SplitMixSeeds.h"
+#include "Tournament.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+// Far beyond any game seen: a game this long would never end.
+constexpr long kMaxTicks = 100000;
+constexpr std::uint64_t kGames = 1000;
+
+} // namespace
+
+// A watchdog over the game flow: whatever the seats and the dice, every game
+// reaches a single winner with 10,000 points or more in a bounded number of
+// timer ticks.
+class GamesEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyGameEnds_data();
+    void everyGameEnds();
+};
+
+void GamesEndTest::everyGameEnds_data()
+{
+    QTest::addColumn<QStringList>("skills");
+    QTest::newRow("mixed four") << QStringList{"DARING", "NORMAL", "CAUTIOUS", "NORMAL"};
+    QTest::newRow("six cautious") << QStringList(6, "CAUTIOUS");
+    QTest::newRow("daring alone") << QStringList{"DARING"};
+    QTest::newRow("unknown skill words") << QStringList{"daring", ""};
+}
+
+void GamesEndTest::everyGameEnds()
+{
+    QFETCH(QStringList, skills);
+    constexpr std::uint32_t kSeed = 20240601;
+    MemoryProfile seats;
+    for (int seat = 0; seat < PlayerSeats::kSeatCount; ++seat) {
+        const auto i = static_cast<std::size_t>(seat);
+        seats.WriteProfileString("", PlayerSeats::kValueNames[i],
+                                 seat < skills.size() ? Tournament::SeatString(seat + 1, skills[seat].toStdString())
+                                                      : "-;INACTIVE;NORMAL");
+    }
+
+    long nLongest = 0;
+    for (std::uint64_t g = 0; g < kGames; ++g) {
+        NullGameWindow window;
+        SplitMixSeeds seeds((std::uint64_t(kSeed) << 32) | g);
+        NullDataFile scores;
+        MemoryProfile profile = seats;
+        CGameFlow game(window, seeds, profile, scores);
+        game.OnNewGame();
+        long nTicks = 0;
+        while (game.m_bGameInProgress && nTicks < kMaxTicks) {
+            game.OnTimer(CGameFlow::kTimerId);
+            ++nTicks;
+        }
+        QVERIFY2(!game.m_bGameInProgress,
+                 qPrintable(QString("game %1 of seed %2 still runs after %3 ticks").arg(g).arg(kSeed).arg(nTicks)));
+        const Player* winner = game.m_pCurrentPlayer;
+        QVERIFY(winner->m_nScore >= 10000);
+        for (const Player* p : game.Rows())
+            QVERIFY(p == winner || p->m_nScore < winner->m_nScore);
+        nLongest = std::max(nLongest, nTicks);
+    }
+    qInfo("%llu games, the longest %ld ticks", static_cast<unsigned long long>(kGames), nLongest);
+}
+
+QTEST_APPLESS_MAIN(GamesEndTest)
+#include "GamesEndTest.moc"
