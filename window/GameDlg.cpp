@@ -50,7 +50,7 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 } // namespace
 
 CGameDlg::CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       CGameFlow(*this, seeds, profile, scoreFile), m_scoreFile(scoreFile)
 {
@@ -219,14 +219,17 @@ void CGameDlg::OnHelpIndex()
 
 void CGameDlg::keyPressEvent(QKeyEvent* event)
 {
-    // Enter closes the window unless it presses the focused Roll or End Turn.
+    // Enter presses a focused Roll or End Turn and otherwise closes the window.
+    // The two buttons are not auto-default, so neither looks as if Enter pressed
+    // it while a die has the focus.
     const bool bEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (bEnter && event->modifiers() == Qt::NoModifier) {
         QWidget* focus = focusWidget();
-        if (focus != m_btnRoll && focus != m_btnEndTurn) {
+        if (focus == m_btnRoll || focus == m_btnEndTurn)
+            static_cast<QPushButton*>(focus)->click();
+        else
             accept();
-            return;
-        }
+        return;
     }
     QDialog::keyPressEvent(event);
 }

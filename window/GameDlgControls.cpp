@@ -61,6 +61,7 @@ QWidget* CGameDlgControls::Create(const GameDlgLayout::Item& item, const DialogU
     }
     case Kind::Push: {
         auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
         button->setEnabled(false);
         w = button;
         break;

@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include <QShortcut>
+
 #include "HelpMarkup.h"
 
 #include <QHBoxLayout>
@@ -43,6 +45,8 @@ QString Heading(const QString& title)
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Tumbler Help"));
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     resize(880, 600);
 
     m_contents = new QTreeWidget;

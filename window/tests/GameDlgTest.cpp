@@ -56,6 +56,7 @@ private slots:
     void newGameMakesTheFirstRoll();
     void dieClicksToggleAndAreUndoneForTheComputer();
     void invalidRollShowsMessageAndChangesNothing();
+    void enterPressesAFocusedButtonAndOtherwiseCloses();
     void humanTurnEndsThroughEndTurn();
     void thirdRollRuleDisablesRoll();
     void computerPlaysItsTurnsByItself();
@@ -126,6 +127,24 @@ void GameDlgTest::dieClicksToggleAndAreUndoneForTheComputer()
     t.Click(t.dlg->DieButton(2));
     QVERIFY(!t.dlg->DieButton(2)->isChecked());
     QVERIFY(!t.dlg->Dice()[2].bSelected);
+}
+
+void GameDlgTest::enterPressesAFocusedButtonAndOtherwiseCloses()
+{
+    WindowTable t{kAnn, kCid};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    QVERIFY(!t.dlg->RollButton()->isDefault());
+    t.Click(t.dlg->DieButton(0));
+    t.seeds.PushRoll({5, 2, 3, 4, 6});
+    t.dlg->RollButton()->setFocus();
+    QTest::keyClick(t.dlg->RollButton(), Qt::Key_Return);
+    QCOMPARE(t.FieldText(1003), QString("2"));
+    QVERIFY(t.dlg->isVisible());
+
+    t.dlg->DieButton(0)->setFocus();
+    QTest::keyClick(t.dlg->DieButton(0), Qt::Key_Return);
+    QVERIFY(!t.dlg->isVisible());
+    QCOMPARE(t.dlg->result(), int(QDialog::Accepted));
 }
 
 void GameDlgTest::invalidRollShowsMessageAndChangesNothing()
