@@ -16,11 +16,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <utility>
@@ -87,13 +85,10 @@ constexpr int kIconCellHeight = 46;
 
 constexpr int kSeatPictureSize = 32;
 
+// An SVG icon is drawn afresh at the screen's scale, so the pictures stay sharp at 150 and 200 %.
 QIcon LoadSeatPicture(const QString& path)
 {
-    QPixmap pixmap(kSeatPictureSize, kSeatPictureSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSvgRenderer(path).render(&painter);
-    return QIcon(pixmap);
+    return QIcon(path);
 }
 
 // The words of the type and skill radios in button order. Text that is not
