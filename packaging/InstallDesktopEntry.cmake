@@ -8,7 +8,7 @@ set(program "${CMAKE_INSTALL_PREFIX}/${TUMBLER_DESKTOP_PROGRAM}")
 # "%" opens a field code anywhere in an Exec line.
 string(REPLACE "%" "%%" exec "${program}")
 if(NOT exec MATCHES "^[A-Za-z0-9/._+,=:@%-]+$")
-    # Quoted argument rules of the Desktop Entry Specification, then the
+    # The desktop entry format's rules for quoted arguments, then the
     # escaping of any string value, which doubles each backslash again.
     string(REPLACE "\\" "\\\\" exec "${exec}")
     string(REPLACE "\"" "\\\"" exec "${exec}")
