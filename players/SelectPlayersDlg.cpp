@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHash>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -85,10 +86,16 @@ constexpr int kIconCellHeight = 46;
 
 constexpr int kSeatPictureSize = 32;
 
-// An SVG icon is drawn afresh at the screen's scale, so the pictures stay sharp at 150 and 200 %.
+// An SVG icon is drawn afresh at the screen's scale, so the pictures stay sharp
+// at 150 and 200 %. One icon per picture for the whole run: each new one would
+// add its own drawings to Qt's pixmap cache.
 QIcon LoadSeatPicture(const QString& path)
 {
-    return QIcon(path);
+    static QHash<QString, QIcon> loaded;
+    auto it = loaded.find(path);
+    if (it == loaded.end())
+        it = loaded.insert(path, QIcon(path));
+    return *it;
 }
 
 // The words of the type and skill radios in button order. Text that is not
