@@ -364,8 +364,7 @@ void CSelectPlayersDlg::OnTypeChanged()
     UpdateData(true);
     QListWidgetItem* seat = SelectedItem();
     if (!seat) {
-        SelectFirstItem();
-        ShowSelectedPlayer();
+        ShowSelectedPlayer(); // it puts seat 1 back into the selected state
         return;
     }
     Player* p = SelectedPlayer();
@@ -391,8 +390,7 @@ void CSelectPlayersDlg::OnSkillChanged()
     UpdateData(true);
     Player* p = SelectedPlayer();
     if (!p) {
-        SelectFirstItem();
-        ShowSelectedPlayer();
+        ShowSelectedPlayer(); // it puts seat 1 back into the selected state
         return;
     }
     p->SetSkill(kSkillWords[WordIndexOf(m_nSkill)]);
@@ -406,8 +404,7 @@ void CSelectPlayersDlg::OnNameChanged()
     UpdateData(true);
     QListWidgetItem* seat = SelectedItem();
     if (!seat) {
-        SelectFirstItem();
-        ShowSelectedPlayer();
+        ShowSelectedPlayer(); // it puts seat 1 back into the selected state
         return;
     }
     SelectedPlayer()->SetName(m_strName.toStdString());
