@@ -8,6 +8,7 @@
 #include "DialogItems.h"
 #include "DialogUnits.h"
 #include "PlayerSeats.h"
+#include "SvgIconEngine.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -87,14 +88,14 @@ constexpr int kIconCellHeight = 46;
 constexpr int kSeatPictureSize = 32;
 
 // An SVG icon is drawn afresh at the screen's scale, so the pictures stay sharp
-// at 150 and 200 %. One icon per picture for the whole run: each new one would
-// add its own drawings to Qt's pixmap cache.
+// at 150 and 200 %. One icon per picture for the whole run: each keeps the
+// sizes it has drawn.
 QIcon LoadSeatPicture(const QString& path)
 {
     static QHash<QString, QIcon> loaded;
     auto it = loaded.find(path);
     if (it == loaded.end())
-        it = loaded.insert(path, QIcon(path));
+        it = loaded.insert(path, CSvgIconEngine::Icon(path));
     return *it;
 }
 

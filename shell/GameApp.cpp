@@ -4,9 +4,11 @@
 #include "ClockSeedSource.h"
 #include "ContextHelp.h"
 #include "DataFile.h"
+#include "DialogStyle.h"
 #include "HelpFile.h"
 #include "GameDlg.h"
 #include "SingleInstance.h"
+#include "SvgIconEngine.h"
 
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -14,7 +16,8 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("Corvane"));
     // Lets Wayland desktops match the window to its menu entry and icon.
     setDesktopFileName(QStringLiteral("com.example.Tumbler"));
-    setWindowIcon(QIcon(QStringLiteral(":/res/tumbler.svg")));
+    setWindowIcon(CSvgIconEngine::Icon(QStringLiteral(":/res/tumbler.svg")));
+    setStyle(new CDialogStyle);
 }
 
 CGameApp::~CGameApp() = default;

@@ -6,6 +6,7 @@
 #include "DialogItems.h"
 #include "DialogUnits.h"
 #include "DieButton.h"
+#include "GameArt.h"
 #include "GameDlgAccessibility.h"
 #include "GameDlgControls.h"
 #include "GameDlgLayout.h"
@@ -13,6 +14,7 @@
 #include "NewHighScoreDlg.h"
 #include "PlayerList.h"
 #include "SelectPlayersDlg.h"
+#include "SvgIconEngine.h"
 #include "WhiteStatic.h"
 
 #include <QApplication>
@@ -85,7 +87,7 @@ QIcon CGameDlg::FaceIcon(int value)
     static const std::array<QIcon, 6> faces = [] {
         std::array<QIcon, 6> icons;
         for (int v = 1; v <= 6; ++v)
-            icons[static_cast<std::size_t>(v - 1)] = QIcon(QStringLiteral(":/res/die%1.svg").arg(v));
+            icons[static_cast<std::size_t>(v - 1)] = CSvgIconEngine::Icon(GameArt::DieFace(v));
         return icons;
     }();
     return (value >= 1 && value <= 6) ? faces[static_cast<std::size_t>(value - 1)] : QIcon();

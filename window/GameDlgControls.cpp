@@ -3,8 +3,10 @@
 #include "DialogItems.h"
 #include "DialogUnits.h"
 #include "DieButton.h"
+#include "GameArt.h"
 #include "GameDlgAccessibility.h"
 #include "PlayerList.h"
+#include "SvgLibrary.h"
 #include "WhiteStatic.h"
 
 #include <QFrame>
@@ -27,9 +29,8 @@ QPixmap RenderSvg(const QString& path, QSize size, qreal dpr)
     QPixmap pixmap(size * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
     QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    CSvgLibrary::Instance().Renderer(path).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
 
@@ -94,7 +95,7 @@ QWidget* CGameDlgControls::Create(const GameDlgLayout::Item& item, const DialogU
     }
     case Kind::Bubble: {
         auto* bubble = new QLabel(parent);
-        bubble->setPixmap(RenderSvg(QStringLiteral(":/res/bubble.svg"), rect.size(), parent->devicePixelRatioF()));
+        bubble->setPixmap(RenderSvg(GameArt::kBubble, rect.size(), parent->devicePixelRatioF()));
         w = bubble;
         break;
     }
@@ -104,7 +105,7 @@ QWidget* CGameDlgControls::Create(const GameDlgLayout::Item& item, const DialogU
     case Kind::Brain: {
         auto* brain = new QLabel(parent);
         const int side = std::min(rect.width(), rect.height());
-        brain->setPixmap(RenderSvg(QStringLiteral(":/res/brain.svg"), QSize(side, side), parent->devicePixelRatioF()));
+        brain->setPixmap(RenderSvg(GameArt::kBrain, QSize(side, side), parent->devicePixelRatioF()));
         brain->setAlignment(Qt::AlignCenter);
         w = brain;
         break;

@@ -1,6 +1,9 @@
 #include "PlayerList.h"
 
+#include "GameArt.h"
+#include "PlainHeader.h"
 #include "Player.h"
+#include "SvgIconEngine.h"
 
 #include <QHeaderView>
 
@@ -10,9 +13,9 @@ namespace {
 // an icon made anew for every rebuild is rendered and cached anew as well.
 QIcon TypeIcon(const Player* p)
 {
-    static const QIcon computer(QStringLiteral(":/res/seat-computer-16.svg"));
-    static const QIcon people(QStringLiteral(":/res/seat-people-16.svg"));
-    static const QIcon none(QStringLiteral(":/res/seat-none-16.svg"));
+    static const QIcon computer = CSvgIconEngine::Icon(GameArt::kSeatComputer);
+    static const QIcon people = CSvgIconEngine::Icon(GameArt::kSeatPeople);
+    static const QIcon none = CSvgIconEngine::Icon(GameArt::kSeatNone);
     if (p->IsType(PlayerWords::kComputer))
         return computer;
     if (p->IsType(PlayerWords::kHuman))
@@ -24,6 +27,11 @@ QIcon TypeIcon(const Player* p)
 
 CPlayerList::CPlayerList(int nBaseX, QWidget* parent) : QTreeWidget(parent)
 {
+    // A header of ours starts without what QTreeView gives its own.
+    auto* plainHeader = new CPlainHeader(Qt::Horizontal, this);
+    plainHeader->setStretchLastSection(true);
+    plainHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setHeader(plainHeader);
     setRootIsDecorated(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setColumnCount(2);

@@ -5,6 +5,7 @@
 #include "WindowTable.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QDir>
 #include <QLineEdit>
@@ -87,6 +88,10 @@ void GameDlgTest::opensWithNoGame()
     QCOMPARE(list->topLevelItem(0)->text(0), QString("Ann"));
     QCOMPARE(list->topLevelItem(1)->text(1), QString("0"));
     QVERIFY(list->selectedItems().isEmpty());
+    // The list's own header keeps what a tree view's header has: Score fills the rest, titles sit left.
+    QVERIFY(list->header()->stretchLastSection());
+    QCOMPARE(list->header()->defaultAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QVERIFY(list->header()->height() >= list->fontMetrics().height());
     const QStringList menus = {"&File", "Options", "&Help"};
     QStringList titles;
     for (QAction* a : t.dlg->MenuBar()->actions())

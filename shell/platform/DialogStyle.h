@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The desktop's own style with two pieces of its own:
+// - group frames drawn as the dialogs were designed: an etched line whose top
+//   runs through the middle of a plain (not bold) title. Fusion draws them from
+//   a bitmap and its titles in a bold face, both loaded at the first frame;
+// - the menu bar's overflow arrow drawn from our own art, so that building a
+//   menu bar loads no image plugin.
+class CDialogStyle : public QProxyStyle
+{
+public:
+    CDialogStyle();
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};

@@ -1,0 +1,85 @@
+#include "SvgIconEngine.h"
+
+#include "SvgLibrary.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+struct CSvgIconEngine::Art
+{
+    QString path;
+    QList<QSize> sizes;
+    QHash<QString, QPixmap> drawn;
+
+    QSvgRenderer& Renderer() const { return CSvgLibrary::Instance().Renderer(path); }
+};
+
+QIcon CSvgIconEngine::Icon(const QString& path, QList<QSize> sizes)
+{
+    auto art = std::make_shared<Art>();
+    art->path = path;
+    art->sizes = std::move(sizes);
+    return QIcon(new CSvgIconEngine(std::move(art)));
+}
+
+CSvgIconEngine::CSvgIconEngine(std::shared_ptr<Art> art) : m_art(std::move(art)) {}
+
+QPixmap CSvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/)
+{
+    if (size.isEmpty())
+        return {};
+    const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(int(mode));
+    if (const auto it = m_art->drawn.constFind(key); it != m_art->drawn.constEnd())
+        return *it;
+
+    QPixmap drawing;
+    if (mode == QIcon::Normal || mode == QIcon::Active || mode == QIcon::Selected) {
+        drawing = QPixmap(size);
+        drawing.fill(Qt::transparent);
+        QPainter painter(&drawing);
+        m_art->Renderer().render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    } else {
+        // Greyed the way the style greys every other picture.
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        drawing = QApplication::style()->generatedIconPixmap(mode, pixmap(size, QIcon::Normal, QIcon::Off), &option);
+    }
+    m_art->drawn.insert(key, drawing);
+    return drawing;
+}
+
+void CSvgIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+{
+    const qreal dpr = painter->device()->devicePixelRatioF();
+    QPixmap drawing = pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state);
+    drawing.setDevicePixelRatio(dpr);
+    painter->drawPixmap(rect, drawing);
+}
+
+QSize CSvgIconEngine::actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/)
+{
+    return size;
+}
+
+QList<QSize> CSvgIconEngine::availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/)
+{
+    return m_art->sizes;
+}
+
+QIconEngine* CSvgIconEngine::clone() const
+{
+    return new CSvgIconEngine(m_art);
+}
+
+QString CSvgIconEngine::key() const
+{
+    return QStringLiteral("CSvgIconEngine");
+}
+
+bool CSvgIconEngine::isNull()
+{
+    return !m_art->Renderer().isValid();
+}

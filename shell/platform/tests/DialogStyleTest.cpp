@@ -1,0 +1,139 @@
+#include "DialogStyle.h"
+#include "SvgIconEngine.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+// The dialogs' own pieces of style: group frames as designed and icons drawn
+// from our SVG art at every scale.
+class DialogStyleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void groupFrameRunsThroughTheTitle();
+    void groupFrameLeavesTheTitleClear();
+    void checkableGroupIsLeftToTheBaseStyle();
+    void menuOverflowArrowIsOurOwn();
+    void iconIsDrawnAtTheRequestedScale_data();
+    void iconIsDrawnAtTheRequestedScale();
+    void disabledIconIsGreyed();
+    void iconOfAMissingFileIsNull();
+
+private:
+    CDialogStyle* m_style = nullptr;
+};
+
+void DialogStyleTest::initTestCase()
+{
+    m_style = new CDialogStyle;
+    QApplication::setStyle(m_style);
+}
+
+void DialogStyleTest::groupFrameRunsThroughTheTitle()
+{
+    QGroupBox group(QStringLiteral("Current Dice"));
+    group.resize(200, 80);
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect frame = m_style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &group);
+    const QRect title = m_style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    const QFontMetrics metrics(group.font());
+    QCOMPARE(title.height(), metrics.height());
+    QCOMPARE(frame.top(), title.top() + metrics.height() / 2);
+    QVERIFY(title.left() > frame.left());
+    // The title's box holds the text as the widget's own font draws it.
+    QVERIFY(title.width() >= metrics.size(Qt::TextShowMnemonic, group.title()).width());
+}
+
+void DialogStyleTest::groupFrameLeavesTheTitleClear()
+{
+    QGroupBox group(QStringLiteral("Held Dice"));
+    group.resize(200, 80);
+    QImage image(group.size(), QImage::Format_RGB32);
+    group.render(&image);
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect frame = m_style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &group);
+    const QRect title = m_style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    const QRgb background = group.palette().color(QPalette::Window).rgb();
+    // The top line is drawn left of the title and right of it, never through it.
+    QVERIFY(image.pixel(frame.left() + 2, frame.top()) != background);
+    QVERIFY(image.pixel(title.right() + 3, frame.top()) != background);
+    QCOMPARE(image.pixel(title.left() + 1, frame.top()), background);
+    // And the frame goes all round.
+    QVERIFY(image.pixel(frame.left(), frame.center().y()) != background);
+    QVERIFY(image.pixel(frame.center().x(), frame.bottom() - 1) != background);
+}
+
+void DialogStyleTest::checkableGroupIsLeftToTheBaseStyle()
+{
+    QGroupBox group(QStringLiteral("Options"));
+    group.setCheckable(true);
+    group.resize(200, 80);
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxCheckBox;
+    const QRect ours = m_style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    const QRect base = m_style->baseStyle()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    QCOMPARE(ours, base);
+}
+
+void DialogStyleTest::menuOverflowArrowIsOurOwn()
+{
+    const QIcon arrow = m_style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!arrow.isNull());
+    QCOMPARE(arrow.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+}
+
+void DialogStyleTest::iconIsDrawnAtTheRequestedScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void DialogStyleTest::iconIsDrawnAtTheRequestedScale()
+{
+    QFETCH(qreal, scale);
+    const QIcon face = CSvgIconEngine::Icon(QStringLiteral(":/res/die5.svg"));
+    const QPixmap pixmap = face.pixmap(QSize(32, 32), scale);
+    QCOMPARE(pixmap.size(), (QSizeF(32, 32) * scale).toSize());
+    QCOMPARE(pixmap.devicePixelRatio(), scale);
+    // The centre pip is white and the face round it is not: the art really was drawn.
+    const QImage image = pixmap.toImage();
+    const QPoint centre(image.width() / 2, image.height() / 2);
+    QCOMPARE(QColor(image.pixel(centre)), QColor(Qt::white));
+    QVERIFY(QColor(image.pixel(centre.x(), image.height() / 3)).blue() > QColor(image.pixel(centre.x(), image.height() / 3)).red());
+}
+
+void DialogStyleTest::disabledIconIsGreyed()
+{
+    const QIcon face = CSvgIconEngine::Icon(QStringLiteral(":/res/die1.svg"));
+    const QImage normal = face.pixmap(QSize(32, 32), 1.0, QIcon::Normal).toImage();
+    const QImage disabled = face.pixmap(QSize(32, 32), 1.0, QIcon::Disabled).toImage();
+    QCOMPARE(disabled.size(), normal.size());
+    const QColor body(disabled.pixel(8, 16));
+    QVERIFY(normal != disabled);
+    QVERIFY(qAbs(body.red() - body.blue()) < 16);
+}
+
+void DialogStyleTest::iconOfAMissingFileIsNull()
+{
+    QVERIFY(CSvgIconEngine::Icon(QStringLiteral(":/res/no-such-picture.svg")).isNull());
+    QVERIFY(!CSvgIconEngine::Icon(QStringLiteral(":/res/tumbler.svg")).isNull());
+}
+
+QTEST_MAIN(DialogStyleTest)
+#include "DialogStyleTest.moc"
