@@ -4,7 +4,7 @@
 # the first painted frame of their window, with the peak memory of the process.
 #
 #   bench/startup.sh [--build-dir DIR] [--no-build] [--runs N] [--warmup N]
-#                    [--platform offscreen|xvfb|all] [--cpus LIST] [--aim RATIO]
+#                    [--platform offscreen|xvfb|all] [--cpus LIST] [--settle SEC] [--aim RATIO]
 #                    [--json] [--check] [--no-install]
 #
 # --build-dir   a configured tree holding (or to build) bench_startup_tumbler and
@@ -18,6 +18,9 @@
 #               (the default).
 # --cpus        pin both harnesses to these CPUs (a taskset list: 0-1 stands in
 #               for a two-core machine).
+# --settle      pause before each run (default 0.2 s), so that what a run leaves
+#               the system to finish (the game writes its settings as it closes)
+#               never overlaps the next one.
 # --aim         the largest acceptable tumbler/bare ratio (default 1.5).
 # --json        one JSON object on stdout instead of the tables.
 # --check       exit 1 when a ratio is above the aim.
@@ -41,6 +44,7 @@ runs=20
 warmup=1
 platform=all
 cpus=""
+settle=0.2
 aim=1.5
 json=0
 check=0
@@ -59,6 +63,7 @@ while [[ $# -gt 0 ]]; do
         --warmup) warmup=${2:?}; shift 2 ;;
         --platform) platform=${2:?}; shift 2 ;;
         --cpus) cpus=${2:?}; shift 2 ;;
+        --settle) settle=${2:?}; shift 2 ;;
         --aim) aim=${2:?}; shift 2 ;;
         --json) json=1; shift ;;
         --check) check=1; shift ;;
@@ -72,6 +77,7 @@ done
 [[ $runs =~ ^[1-9][0-9]*$ ]] || die "--runs wants a positive number"
 [[ $warmup =~ ^[0-9]+$ ]] || die "--warmup wants a number"
 [[ $aim =~ ^[0-9]+([.][0-9]+)?$ ]] || die "--aim wants a number"
+[[ $settle =~ ^[0-9]+([.][0-9]+)?$ ]] || die "--settle wants a number of seconds"
 case $platform in offscreen|xvfb|all) ;; *) die "--platform is offscreen, xvfb or all" ;; esac
 
 find_harness() {
@@ -95,6 +101,7 @@ run_once() {
     # -o keeps the figure apart from what the harness itself prints.
     [[ $have_time == 0 ]] || timer=(/usr/bin/time -f %M -o "$scratch/rss")
 
+    sleep "$settle"
     # Nothing but the timer and taskset stands between the stamp and the
     # harness; a run that hangs is ended by the harness's own alarm.
     start=${EPOCHREALTIME//[!0-9]/}
@@ -224,7 +231,7 @@ fi
 
 for qpa in "${platforms[@]}"; do
     note "measuring on $qpa: $warmup warm-up and $runs counted runs of each..."
-    args=(--build-dir "$build_dir" --runs "$runs" --warmup "$warmup" --measure "$qpa" "$all_results")
+    args=(--build-dir "$build_dir" --runs "$runs" --warmup "$warmup" --settle "$settle" --measure "$qpa" "$all_results")
     [[ -z $cpus ]] || args+=(--cpus "$cpus")
     if [[ $qpa == xcb ]]; then
         xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "${BASH_SOURCE[0]}" "${args[@]}"

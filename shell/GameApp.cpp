@@ -16,8 +16,22 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("Corvane"));
     // Lets Wayland desktops match the window to its menu entry and icon.
     setDesktopFileName(QStringLiteral("com.example.Tumbler"));
-    setWindowIcon(CSvgIconEngine::Icon(QStringLiteral(":/res/tumbler.svg")));
     setStyle(new CDialogStyle);
+    // The X11 plugin draws the window icon at four sizes up to 128 pixels and
+    // hands them all to the server, some milliseconds of start-up: the icon
+    // follows once the first window is painted.
+    installEventFilter(this);
+}
+
+bool CGameApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(CSvgIconEngine::Icon(QStringLiteral(":/res/tumbler.svg"))); },
+            Qt::QueuedConnection);
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 CGameApp::~CGameApp() = default;

@@ -26,6 +26,7 @@ public:
     static CGameApp* Instance();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Constructs the game window and runs it until it closes.
     virtual void RunGameWindow();
     // Brings the running game window forward, once there is one.

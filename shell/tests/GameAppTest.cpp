@@ -2,6 +2,7 @@
 #include "SingleInstance.h"
 
 #include <QDir>
+#include <QWidget>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -85,6 +86,7 @@ public:
     explicit GameAppTest(RecordingApp& app) : m_app(app) {}
 
 private slots:
+    void windowIconFollowsTheFirstPaint();
     void startupScreenFollowsTheSetting_data();
     void startupScreenFollowsTheSetting();
     void laterStartAsksTheFirstToRaise();
@@ -95,6 +97,17 @@ private slots:
 private:
     RecordingApp& m_app;
 };
+
+void GameAppTest::windowIconFollowsTheFirstPaint()
+{
+    QVERIFY(QApplication::windowIcon().isNull());
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    QCOMPARE(QApplication::windowIcon().pixmap(QSize(32, 32)).size(), QSize(32, 32));
+}
 
 void GameAppTest::startupScreenFollowsTheSetting_data()
 {
