@@ -71,7 +71,11 @@ void CDialogStyle::drawComplexControl(ComplexControl control, const QStyleOption
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const QRect title = subControlRect(control, option, SC_GroupBoxLabel, widget);
+    // Laying out the title is most of the cost; a repaint of a control inside
+    // the frame (a die, every frame of a roll) leaves the title's row alone.
+    const QRect titleRow(group->rect.topLeft(), QSize(group->rect.width(), group->fontMetrics.height()));
+    const bool titleInView = !painter->hasClipping() || painter->clipBoundingRect().intersects(titleRow);
+    const QRect title = titleInView ? subControlRect(control, option, SC_GroupBoxLabel, widget) : QRect();
     if (group->subControls & SC_GroupBoxFrame)
         DrawEtchedFrame(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), title, group->palette);
     if ((group->subControls & SC_GroupBoxLabel) && !title.isEmpty()) {
