@@ -21,7 +21,7 @@
 # --settle      pause before each run (default 0.2 s), so that what a run leaves
 #               the system to finish (the game writes its settings as it closes)
 #               never overlaps the next one.
-# --aim         the largest acceptable tumbler/bare ratio (default 1.5).
+# --aim         the largest acceptable tumbler/bare ratio (default 1.3).
 # --json        one JSON object on stdout instead of the tables.
 # --check       exit 1 when a ratio is above the aim.
 # --no-install  never apt-get Debian's time; without /usr/bin/time the peak
@@ -45,7 +45,7 @@ warmup=1
 platform=all
 cpus=""
 settle=0.2
-aim=1.5
+aim=1.3
 json=0
 check=0
 install=1
