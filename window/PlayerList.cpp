@@ -33,6 +33,7 @@ CPlayerList::CPlayerList(int nBaseX, QWidget* parent) : QTreeWidget(parent)
     plainHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setHeader(plainHeader);
     setRootIsDecorated(false);
+    setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setColumnCount(2);
     setHeaderLabels({QStringLiteral("Player"), QStringLiteral("Score")});

@@ -4,25 +4,41 @@
 #include <QWidget>
 
 namespace {
-constexpr const char* kIdProperty = "dlgItemId";
-constexpr const char* kHelpProperty = "dlgHelpId";
+
+// One property for both numbers: every dynamic property set is an event sent
+// through the application's filters, sixty of them as the game window is built.
+constexpr const char* kItemProperty = "dlgItem";
+
+struct Item
+{
+    int id = -1;
+    quint32 helpId = 0;
+};
+
+Item ItemOf(const QWidget* control)
+{
+    const QVariant v = control->property(kItemProperty);
+    if (!v.isValid())
+        return {};
+    const quint64 packed = v.toULongLong();
+    return {static_cast<int>(static_cast<quint32>(packed)), static_cast<quint32>(packed >> 32)};
+}
+
 } // namespace
 
 void DialogItems::Set(QWidget* control, int id, quint32 helpId)
 {
-    control->setProperty(kIdProperty, id);
-    control->setProperty(kHelpProperty, helpId);
+    control->setProperty(kItemProperty, QVariant::fromValue((quint64{helpId} << 32) | static_cast<quint32>(id)));
 }
 
 int DialogItems::IdOf(const QWidget* control)
 {
-    const QVariant v = control->property(kIdProperty);
-    return v.isValid() ? v.toInt() : -1;
+    return ItemOf(control).id;
 }
 
 quint32 DialogItems::HelpIdOf(const QWidget* control)
 {
-    return control->property(kHelpProperty).toUInt();
+    return ItemOf(control).helpId;
 }
 
 QWidget* DialogItems::Find(const QWidget* dialog, int id)
