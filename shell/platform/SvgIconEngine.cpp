@@ -12,7 +12,7 @@ struct CSvgIconEngine::Art
 {
     QString path;
     QList<QSize> sizes;
-    QHash<QString, QPixmap> drawn;
+    QHash<quint64, QPixmap> drawn;
 
     QSvgRenderer& Renderer() const { return CSvgLibrary::Instance().Renderer(path); }
 };
@@ -31,7 +31,7 @@ QPixmap CSvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State
 {
     if (size.isEmpty())
         return {};
-    const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(int(mode));
+    const quint64 key = (quint64(quint32(size.width())) << 32) | (quint64(quint16(size.height())) << 8) | quint64(mode);
     if (const auto it = m_art->drawn.constFind(key); it != m_art->drawn.constEnd())
         return *it;
 

@@ -26,6 +26,16 @@ private slots:
     void iconOfAMissingFileIsNull();
 
 private:
+    // Where the style puts one part of a plain group frame.
+    QRect Part(const QGroupBox& group, QStyle::SubControl part) const
+    {
+        QStyleOptionGroupBox option;
+        option.initFrom(&group);
+        option.text = group.title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        return m_style->subControlRect(QStyle::CC_GroupBox, &option, part, &group);
+    }
+
     CDialogStyle* m_style = nullptr;
 };
 
@@ -39,12 +49,8 @@ void DialogStyleTest::groupFrameRunsThroughTheTitle()
 {
     QGroupBox group(QStringLiteral("Current Dice"));
     group.resize(200, 80);
-    QStyleOptionGroupBox option;
-    option.initFrom(&group);
-    option.text = group.title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect frame = m_style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &group);
-    const QRect title = m_style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    const QRect frame = Part(group, QStyle::SC_GroupBoxFrame);
+    const QRect title = Part(group, QStyle::SC_GroupBoxLabel);
     const QFontMetrics metrics(group.font());
     QCOMPARE(title.height(), metrics.height());
     QCOMPARE(frame.top(), title.top() + metrics.height() / 2);
@@ -59,12 +65,8 @@ void DialogStyleTest::groupFrameLeavesTheTitleClear()
     group.resize(200, 80);
     QImage image(group.size(), QImage::Format_RGB32);
     group.render(&image);
-    QStyleOptionGroupBox option;
-    option.initFrom(&group);
-    option.text = group.title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect frame = m_style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &group);
-    const QRect title = m_style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    const QRect frame = Part(group, QStyle::SC_GroupBoxFrame);
+    const QRect title = Part(group, QStyle::SC_GroupBoxLabel);
     const QRgb background = group.palette().color(QPalette::Window).rgb();
     // The top line is drawn left of the title and right of it, never through it.
     QVERIFY(image.pixel(frame.left() + 2, frame.top()) != background);
