@@ -5,11 +5,6 @@
 // The game window's pictures, by resource path.
 namespace GameArt {
 
-inline QString DieFace(int value)
-{
-    return QStringLiteral(":/res/die%1.svg").arg(value);
-}
-
 inline const QString kBubble = QStringLiteral(":/res/bubble.svg");
 inline const QString kBrain = QStringLiteral(":/res/brain.svg");
 inline const QString kSeatComputer = QStringLiteral(":/res/seat-computer-16.svg");

@@ -5,8 +5,8 @@
 #include "HelpTables.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
+#include "DiceArt.h"
 #include "DieButton.h"
-#include "GameArt.h"
 #include "GameDlgAccessibility.h"
 #include "GameDlgControls.h"
 #include "GameDlgLayout.h"
@@ -87,7 +87,7 @@ QIcon CGameDlg::FaceIcon(int value)
     static const std::array<QIcon, 6> faces = [] {
         std::array<QIcon, 6> icons;
         for (int v = 1; v <= 6; ++v)
-            icons[static_cast<std::size_t>(v - 1)] = CSvgIconEngine::Icon(GameArt::DieFace(v));
+            icons[static_cast<std::size_t>(v - 1)] = CSvgIconEngine::Icon(DieFacePicture(v));
         return icons;
     }();
     return (value >= 1 && value <= 6) ? faces[static_cast<std::size_t>(value - 1)] : QIcon();

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 #include <algorithm>
 
@@ -30,7 +29,7 @@ QPixmap RenderSvg(const QString& path, QSize size, qreal dpr)
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    CSvgLibrary::Instance().Renderer(path).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    CSvgLibrary::Instance().Render(path, &painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
 

@@ -33,6 +33,7 @@ class ArtworkTest : public QObject
 private slots:
     void loadsAtItsNominalSize_data();
     void loadsAtItsNominalSize();
+    void diceSheetHoldsSixFacesOfOneSize();
     void cursorTipIsAtTheHotSpot();
     void logoLeavesRoomForTheClip();
     void bubbleIsPlainWhiteUnderTheText();
@@ -43,10 +44,7 @@ void ArtworkTest::loadsAtItsNominalSize_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
 
-    for (int value = 1; value <= 6; ++value) {
-        const QString path = QStringLiteral(":/res/die%1.svg").arg(value);
-        QTest::newRow(qPrintable(path)) << path << QSize(32, 32);
-    }
+    QTest::newRow("dice") << ":/res/dice.svg" << QSize(192, 32);
     for (const char* seat : {"computer", "people", "none"}) {
         for (int side : {16, 32}) {
             const QString path = QStringLiteral(":/res/seat-%1-%2.svg").arg(seat).arg(side);
@@ -75,6 +73,24 @@ void ArtworkTest::loadsAtItsNominalSize()
     QVERIFY2(renderer.isValid(), qPrintable(path));
     QCOMPARE(renderer.viewBoxF().size(), QSizeF(size));
     QCOMPARE(qAlpha(render(path, size).pixel(0, size.height() - 1)), 0);
+}
+
+// Each face is drawn on its own by its element id, framed by its 32 x 32 cell.
+void ArtworkTest::diceSheetHoldsSixFacesOfOneSize()
+{
+    QSvgRenderer sheet(QStringLiteral(":/res/dice.svg"));
+    QVERIFY(sheet.isValid());
+    for (int value = 1; value <= 6; ++value) {
+        const QString face = QStringLiteral("face%1").arg(value);
+        QCOMPARE(sheet.boundsOnElement(face), QRectF(32 * (value - 1), 0, 32, 32));
+        QImage image(32, 32, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        sheet.render(&painter, face, QRectF(0, 0, 32, 32));
+        painter.end();
+        QCOMPARE(qAlpha(image.pixel(0, 31)), 0);
+        QCOMPARE(qAlpha(image.pixel(16, 2)), 255);
+    }
 }
 
 void ArtworkTest::cursorTipIsAtTheHotSpot()

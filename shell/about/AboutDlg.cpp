@@ -5,6 +5,7 @@
 
 #include "AboutAddresses.h"
 #include "AccessibleTexts.h"
+#include "DiceArt.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
 #include "FrameAnimation.h"
@@ -61,10 +62,8 @@ constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
 };
 // clang-format on
 
-const QStringList kDieClip = {
-    QStringLiteral(":/res/die1.svg"), QStringLiteral(":/res/die2.svg"), QStringLiteral(":/res/die3.svg"),
-    QStringLiteral(":/res/die4.svg"), QStringLiteral(":/res/die5.svg"), QStringLiteral(":/res/die6.svg"),
-};
+const QStringList kDieClip = {DieFacePicture(1), DieFacePicture(2), DieFacePicture(3),
+                               DieFacePicture(4), DieFacePicture(5), DieFacePicture(6)};
 const QStringList kLineClip = {
     QStringLiteral(":/res/clip-line-1.svg"),
     QStringLiteral(":/res/clip-line-2.svg"),

@@ -1,8 +1,9 @@
 #include "FrameAnimation.h"
 
+#include "SvgLibrary.h"
+
 #include <QPainter>
 #include <QStyle>
-#include <QSvgRenderer>
 
 CFrameAnimation::CFrameAnimation(QWidget* parent)
     : QWidget(parent)
@@ -16,12 +17,9 @@ CFrameAnimation::~CFrameAnimation() = default;
 void CFrameAnimation::Open(const QStringList& framePaths)
 {
     m_framePaths = framePaths;
-    m_frames.clear();
-    for (const QString& path : framePaths)
-        m_frames.push_back(std::make_unique<QSvgRenderer>(path));
     m_nCurrentFrame = 0;
     update();
-    if (m_frames.empty())
+    if (m_framePaths.isEmpty())
         m_timer.stop();
     else
         m_timer.start();
@@ -40,12 +38,12 @@ void CFrameAnimation::Stop()
 
 QSize CFrameAnimation::FrameSize() const
 {
-    return m_frames.empty() ? QSize() : m_frames.front()->defaultSize();
+    return m_framePaths.isEmpty() ? QSize() : CSvgLibrary::Instance().PictureSize(m_framePaths.front()).toSize();
 }
 
 void CFrameAnimation::Step()
 {
-    if (m_frames.empty())
+    if (m_framePaths.isEmpty())
         return;
     m_nCurrentFrame = (m_nCurrentFrame + 1) % FrameCount();
     update();
@@ -54,13 +52,14 @@ void CFrameAnimation::Step()
 
 void CFrameAnimation::paintEvent(QPaintEvent*)
 {
-    if (m_frames.empty())
+    if (m_framePaths.isEmpty())
         return;
-    QSvgRenderer& frame = *m_frames[static_cast<size_t>(m_nCurrentFrame)];
-    QSize size = frame.defaultSize();
+    CSvgLibrary& library = CSvgLibrary::Instance();
+    const QString& frame = m_framePaths[m_nCurrentFrame];
+    QSize size = library.PictureSize(frame).toSize();
     size.scale(this->size(), Qt::KeepAspectRatio);
     const QRect target = QStyle::alignedRect(layoutDirection(), m_alignment, size, rect());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    frame.render(&painter, target);
+    library.Render(frame, &painter, target);
 }

@@ -4,11 +4,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <memory>
-#include <vector>
-
-class QSvgRenderer;
-
 // A looping clip of pictures, one every 200 ms, drawn over whatever lies
 // behind it. Each frame is scaled to fit the widget, keeping its shape.
 class CFrameAnimation : public QWidget
@@ -21,7 +16,7 @@ public:
     explicit CFrameAnimation(QWidget* parent = nullptr);
     ~CFrameAnimation() override;
 
-    // Loads the clip's frames (SVG files) and starts playing from the first.
+    // Takes the clip's frames (SVG pictures, see CSvgLibrary) and starts playing from the first.
     void Open(const QStringList& framePaths);
     void Stop();
     // Where a frame that does not fill the widget sits; centred unless told.
@@ -29,7 +24,7 @@ public:
     bool IsPlaying() const { return m_timer.isActive(); }
     int FrameIntervalMs() const { return m_timer.interval(); }
 
-    int FrameCount() const { return static_cast<int>(m_frames.size()); }
+    int FrameCount() const { return static_cast<int>(m_framePaths.size()); }
     int CurrentFrame() const { return m_nCurrentFrame; }
     QString FramePath(int frame) const { return m_framePaths.value(frame); }
     QString CurrentFramePath() const { return FramePath(m_nCurrentFrame); }
@@ -47,7 +42,6 @@ protected:
 
 private:
     QStringList m_framePaths;
-    std::vector<std::unique_ptr<QSvgRenderer>> m_frames;
     int m_nCurrentFrame = 0;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     QTimer m_timer;

@@ -3,25 +3,21 @@
 #include "SvgLibrary.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 struct CSvgIconEngine::Art
 {
-    QString path;
-    QList<QSize> sizes;
+    QString picture;
     QHash<quint64, QPixmap> drawn;
-
-    QSvgRenderer& Renderer() const { return CSvgLibrary::Instance().Renderer(path); }
 };
 
-QIcon CSvgIconEngine::Icon(const QString& path, QList<QSize> sizes)
+QIcon CSvgIconEngine::Icon(const QString& picture)
 {
     auto art = std::make_shared<Art>();
-    art->path = path;
-    art->sizes = std::move(sizes);
+    art->picture = picture;
     return QIcon(new CSvgIconEngine(std::move(art)));
 }
 
@@ -40,7 +36,7 @@ QPixmap CSvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State
         drawing = QPixmap(size);
         drawing.fill(Qt::transparent);
         QPainter painter(&drawing);
-        m_art->Renderer().render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        CSvgLibrary::Instance().Render(m_art->picture, &painter, QRectF(QPointF(0, 0), QSizeF(size)));
     } else {
         // Greyed the way the style greys every other picture.
         QStyleOption option;
@@ -64,11 +60,6 @@ QSize CSvgIconEngine::actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon:
     return size;
 }
 
-QList<QSize> CSvgIconEngine::availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/)
-{
-    return m_art->sizes;
-}
-
 QIconEngine* CSvgIconEngine::clone() const
 {
     return new CSvgIconEngine(m_art);
@@ -81,5 +72,5 @@ QString CSvgIconEngine::key() const
 
 bool CSvgIconEngine::isNull()
 {
-    return !m_art->Renderer().isValid();
+    return !CSvgLibrary::Instance().IsValid(m_art->picture);
 }

@@ -1,25 +1,22 @@
 #pragma once
 
-#include <QHash>
 #include <QIconEngine>
 
 #include <memory>
 
-// An icon drawn from one of our SVG resources at whatever size and screen scale
-// it is asked for. Qt's own SVG icon engine is a plugin that loads at start-up
-// and reads each file twice; this one draws from the file as parsed once for
-// the run, and keeps every size it has drawn for all copies of the icon.
+// An icon drawn from one of our SVG pictures (see CSvgLibrary) at whatever
+// size and screen scale it is asked for. Qt's own SVG icon engine is a plugin
+// that loads at start-up and reads each file twice; this one draws from the
+// file as parsed once for the run, and keeps every size it has drawn for all
+// copies of the icon.
 class CSvgIconEngine : public QIconEngine
 {
 public:
-    // `sizes`: what availableSizes() reports, for callers that draw every size
-    // an icon offers (the X11 window icon); empty leaves the choice to them.
-    static QIcon Icon(const QString& path, QList<QSize> sizes = {});
+    static QIcon Icon(const QString& picture);
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
     QIconEngine* clone() const override;
     QString key() const override;
     bool isNull() override;

@@ -6,16 +6,29 @@
 #include <memory>
 #include <unordered_map>
 
+class QPainter;
+class QRectF;
+class QSizeF;
 class QSvgRenderer;
 
 // Our SVG art, each file parsed once for the whole run and shared by every
 // picture drawn from it. GUI thread only.
+//
+// A picture is a whole file (":/res/brain.svg") or one element of one
+// (":/res/dice.svg#face3"): pictures drawn side by side cost one file.
 class CSvgLibrary
 {
 public:
     static CSvgLibrary& Instance();
 
     QSvgRenderer& Renderer(const QString& path);
+
+    // Draws the picture scaled to fill the target.
+    void Render(const QString& picture, QPainter* painter, const QRectF& target);
+    // Its size in the file's own units.
+    QSizeF PictureSize(const QString& picture);
+    // Whether the file parsed and holds the element.
+    bool IsValid(const QString& picture);
 
 private:
     std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> m_parsed;

@@ -144,7 +144,7 @@ void AboutDlgTest::dieClipShowsTheFacesInOrderAndLoops()
     die->Stop();
     for (int cycle = 0; cycle < 2; ++cycle) {
         for (int face = 1; face <= 6; ++face) {
-            QCOMPARE(die->CurrentFramePath(), QStringLiteral(":/res/die%1.svg").arg(face));
+            QCOMPARE(die->CurrentFramePath(), QStringLiteral(":/res/dice.svg#face%1").arg(face));
             die->Step();
         }
     }

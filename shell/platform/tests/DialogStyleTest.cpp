@@ -109,7 +109,7 @@ void DialogStyleTest::iconIsDrawnAtTheRequestedScale_data()
 void DialogStyleTest::iconIsDrawnAtTheRequestedScale()
 {
     QFETCH(qreal, scale);
-    const QIcon face = CSvgIconEngine::Icon(QStringLiteral(":/res/die5.svg"));
+    const QIcon face = CSvgIconEngine::Icon(QStringLiteral(":/res/dice.svg#face5"));
     const QPixmap pixmap = face.pixmap(QSize(32, 32), scale);
     QCOMPARE(pixmap.size(), (QSizeF(32, 32) * scale).toSize());
     QCOMPARE(pixmap.devicePixelRatio(), scale);
@@ -122,7 +122,7 @@ void DialogStyleTest::iconIsDrawnAtTheRequestedScale()
 
 void DialogStyleTest::disabledIconIsGreyed()
 {
-    const QIcon face = CSvgIconEngine::Icon(QStringLiteral(":/res/die1.svg"));
+    const QIcon face = CSvgIconEngine::Icon(QStringLiteral(":/res/dice.svg#face1"));
     const QImage normal = face.pixmap(QSize(32, 32), 1.0, QIcon::Normal).toImage();
     const QImage disabled = face.pixmap(QSize(32, 32), 1.0, QIcon::Disabled).toImage();
     QCOMPARE(disabled.size(), normal.size());
@@ -134,6 +134,7 @@ void DialogStyleTest::disabledIconIsGreyed()
 void DialogStyleTest::iconOfAMissingFileIsNull()
 {
     QVERIFY(CSvgIconEngine::Icon(QStringLiteral(":/res/no-such-picture.svg")).isNull());
+    QVERIFY(CSvgIconEngine::Icon(QStringLiteral(":/res/dice.svg#face7")).isNull());
     QVERIFY(!CSvgIconEngine::Icon(QStringLiteral(":/res/tumbler.svg")).isNull());
 }
 
