@@ -1,11 +1,11 @@
 #include "PlayerList.h"
 
 #include "GameArt.h"
-#include "PlainHeader.h"
 #include "Player.h"
 #include "SvgIconEngine.h"
 
 #include <QHeaderView>
+#include <QStyleOptionHeader>
 
 namespace {
 
@@ -27,11 +27,6 @@ QIcon TypeIcon(const Player* p)
 
 CPlayerList::CPlayerList(int nBaseX, QWidget* parent) : QTreeWidget(parent)
 {
-    // A header of ours starts without what QTreeView gives its own.
-    auto* plainHeader = new CPlainHeader(Qt::Horizontal, this);
-    plainHeader->setStretchLastSection(true);
-    plainHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setHeader(plainHeader);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -40,6 +35,17 @@ CPlayerList::CPlayerList(int nBaseX, QWidget* parent) : QTreeWidget(parent)
     headerItem()->setTextAlignment(1, Qt::AlignCenter);
     header()->setSectionsClickable(false);
     header()->setSectionsMovable(false);
+    // Qt measures header sections in a bold face, in case one is drawn
+    // highlighted, which this list never does; loading that face alone costs a
+    // millisecond of the game's start-up. Measured here in the header's own font.
+    QStyleOptionHeader section;
+    section.initFrom(header());
+    for (int column = 0; column < columnCount(); ++column) {
+        section.section = column;
+        section.text = headerItem()->text(column);
+        headerItem()->setSizeHint(
+            column, header()->style()->sizeFromContents(QStyle::CT_HeaderSection, &section, QSize(), header()));
+    }
     // The widths were set for a font whose base unit is 6 pixels.
     setColumnWidth(0, 105 * nBaseX / 6);
     setColumnWidth(1, 55 * nBaseX / 6);
