@@ -3,7 +3,6 @@
 #include "DialogItems.h"
 #include "DialogUnits.h"
 #include "DieButton.h"
-#include "GameArt.h"
 #include "GameDlgAccessibility.h"
 #include "PlayerList.h"
 #include "SvgLibrary.h"
@@ -94,7 +93,7 @@ QWidget* CGameDlgControls::Create(const GameDlgLayout::Item& item, const DialogU
     }
     case Kind::Bubble: {
         auto* bubble = new QLabel(parent);
-        bubble->setPixmap(RenderSvg(GameArt::kBubble, rect.size(), parent->devicePixelRatioF()));
+        bubble->setPixmap(RenderSvg(QStringLiteral(":/res/bubble.svg"), rect.size(), parent->devicePixelRatioF()));
         w = bubble;
         break;
     }
@@ -104,7 +103,7 @@ QWidget* CGameDlgControls::Create(const GameDlgLayout::Item& item, const DialogU
     case Kind::Brain: {
         auto* brain = new QLabel(parent);
         const int side = std::min(rect.width(), rect.height());
-        brain->setPixmap(RenderSvg(GameArt::kBrain, QSize(side, side), parent->devicePixelRatioF()));
+        brain->setPixmap(RenderSvg(QStringLiteral(":/res/brain.svg"), QSize(side, side), parent->devicePixelRatioF()));
         brain->setAlignment(Qt::AlignCenter);
         w = brain;
         break;

@@ -1,6 +1,5 @@
 #include "PlayerList.h"
 
-#include "GameArt.h"
 #include "Player.h"
 #include "SvgIconEngine.h"
 
@@ -13,9 +12,9 @@ namespace {
 // an icon made anew for every rebuild is rendered and cached anew as well.
 QIcon TypeIcon(const Player* p)
 {
-    static const QIcon computer = CSvgIconEngine::Icon(GameArt::kSeatComputer);
-    static const QIcon people = CSvgIconEngine::Icon(GameArt::kSeatPeople);
-    static const QIcon none = CSvgIconEngine::Icon(GameArt::kSeatNone);
+    static const QIcon computer = CSvgIconEngine::Icon(QStringLiteral(":/res/seat-computer-16.svg"));
+    static const QIcon people = CSvgIconEngine::Icon(QStringLiteral(":/res/seat-people-16.svg"));
+    static const QIcon none = CSvgIconEngine::Icon(QStringLiteral(":/res/seat-none-16.svg"));
     if (p->IsType(PlayerWords::kComputer))
         return computer;
     if (p->IsType(PlayerWords::kHuman))
