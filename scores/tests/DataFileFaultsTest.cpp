@@ -1,4 +1,5 @@
 #include "DataFile.h"
+#include "FillDisk.h"
 #include "HighScoreTable.h"
 #include "ImmutableFlag.h"
 #include "NoRootOverride.h"
@@ -83,30 +84,6 @@ QStringList Temporaries(const QString& folder = QStringLiteral("."))
 pid_t OwnerOf(const QString& temporary)
 {
     return temporary.mid(kTempPrefix.size()).section('-', 0, 0).toInt();
-}
-
-bool FillUp(const QString& folder, bool bInodes)
-{
-    if (bInodes) {
-        for (int i = 0; i < 100000; ++i) {
-            const QByteArray name = (folder + "/filler" + QString::number(i)).toLocal8Bit();
-            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-            if (fd < 0)
-                return errno == ENOSPC;
-            ::close(fd);
-        }
-        return false;
-    }
-    const int fd = ::open((folder + "/filler").toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0)
-        return false;
-    const std::string block(4096, 'f');
-    ssize_t n;
-    while ((n = ::write(fd, block.data(), block.size())) > 0) {
-    }
-    const bool bFull = n < 0 && errno == ENOSPC;
-    ::close(fd);
-    return bFull;
 }
 
 void MakeRoom(const QString& folder)

@@ -1,6 +1,7 @@
 #include "AppMessageBox.h"
 #include "DataFile.h"
 #include "DialogCloser.h"
+#include "FillDisk.h"
 #include "GameDlg.h"
 #include "MemoryProfile.h"
 #include "PrivateMount.h"
@@ -20,21 +21,6 @@ std::string ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<unreadable>");
-}
-
-// Fills the file system that holds folder; true once it reports no space.
-bool FillUp(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder + "/filler").constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0)
-        return false;
-    const std::string block(4096, 'f');
-    ssize_t n;
-    while ((n = ::write(fd, block.data(), block.size())) > 0) {
-    }
-    const bool bFull = n < 0 && errno == ENOSPC;
-    ::close(fd);
-    return bFull;
 }
 
 } // namespace
