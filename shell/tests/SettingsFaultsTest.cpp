@@ -1,5 +1,6 @@
 #include "AppMessageBox.h"
 #include "GameDlg.h"
+#include "GarbageBytes.h"
 #include "ImmutableFlag.h"
 #include "MemoryDataFile.h"
 #include "PrivateMount.h"
@@ -17,19 +18,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray Garbage()
-{
-    QByteArray bytes;
-    quint32 x = 88172645u;
-    for (int i = 0; i < 4096; ++i) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        bytes.append(static_cast<char>(x & 0xFF));
-    }
-    return bytes;
-}
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -120,7 +108,7 @@ void SettingsFaultsTest::gameGoesOnOverUnusableSettings()
         if (!pFlag->IsSet())
             QSKIP("the immutable attribute cannot be set here");
     } else {
-        WriteFile(UserFile(), Garbage());
+        WriteFile(UserFile(), GarbageBytes(88172645u));
     }
     const QByteArray before = ReadFile(UserFile());
 

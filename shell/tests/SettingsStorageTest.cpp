@@ -1,3 +1,4 @@
+#include "GarbageBytes.h"
 #include "PlayerSeats.h"
 #include "SettingsStorage.h"
 
@@ -260,15 +261,7 @@ void SettingsStorageTest::unwritableStore()
 void SettingsStorageTest::damagedFileGivesDefaultsAndIsRewritten_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QByteArray garbage;
-    quint32 x = 2463534242u;
-    for (int i = 0; i < 4096; ++i) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        garbage.append(static_cast<char>(x & 0xFF));
-    }
-    QTest::newRow("binary garbage") << garbage;
+    QTest::newRow("binary garbage") << GarbageBytes(2463534242u);
     QTest::newRow("zero bytes") << QByteArray(64, '\0');
     QTest::newRow("line without a value") << QByteArray("[General]\nShowStartupScreen\n");
     QTest::newRow("unclosed section header") << QByteArray("[General\nPlayer1Data\n");
