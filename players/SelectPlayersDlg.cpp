@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QHash>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -87,16 +86,10 @@ constexpr int kIconCellHeight = 46;
 
 constexpr int kSeatPictureSize = 32;
 
-// An SVG icon is drawn afresh at the screen's scale, so the pictures stay sharp
-// at 150 and 200 %. One icon per picture for the whole run: each keeps the
-// sizes it has drawn.
+// An SVG icon is drawn afresh at the screen's scale, so the pictures stay sharp at 150 and 200 %.
 QIcon LoadSeatPicture(const QString& path)
 {
-    static QHash<QString, QIcon> loaded;
-    auto it = loaded.find(path);
-    if (it == loaded.end())
-        it = loaded.insert(path, CSvgIconEngine::Icon(path));
-    return *it;
+    return CSvgIconEngine::Icon(path);
 }
 
 // The words of the type and skill radios in button order. Text that is not

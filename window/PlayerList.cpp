@@ -8,18 +8,14 @@
 
 namespace {
 
-// Image of a player's type: computer, people, or the "no" sign. Made once:
-// an icon made anew for every rebuild is rendered and cached anew as well.
+// Image of a player's type: computer, people, or the "no" sign.
 QIcon TypeIcon(const Player* p)
 {
-    static const QIcon computer = CSvgIconEngine::Icon(QStringLiteral(":/res/seat-computer-16.svg"));
-    static const QIcon people = CSvgIconEngine::Icon(QStringLiteral(":/res/seat-people-16.svg"));
-    static const QIcon none = CSvgIconEngine::Icon(QStringLiteral(":/res/seat-none-16.svg"));
     if (p->IsType(PlayerWords::kComputer))
-        return computer;
+        return CSvgIconEngine::Icon(QStringLiteral(":/res/seat-computer-16.svg"));
     if (p->IsType(PlayerWords::kHuman))
-        return people;
-    return none;
+        return CSvgIconEngine::Icon(QStringLiteral(":/res/seat-people-16.svg"));
+    return CSvgIconEngine::Icon(QStringLiteral(":/res/seat-none-16.svg"));
 }
 
 } // namespace

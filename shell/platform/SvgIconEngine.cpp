@@ -16,9 +16,16 @@ struct CSvgIconEngine::Art
 
 QIcon CSvgIconEngine::Icon(const QString& picture)
 {
-    auto art = std::make_shared<Art>();
-    art->picture = picture;
-    return QIcon(new CSvgIconEngine(std::move(art)));
+    // An icon made anew would draw every size anew and fill Qt's pixmap cache
+    // with the drawings: every caller asking for a picture shares one.
+    static QHash<QString, QIcon> made;
+    auto it = made.find(picture);
+    if (it == made.end()) {
+        auto art = std::make_shared<Art>();
+        art->picture = picture;
+        it = made.insert(picture, QIcon(new CSvgIconEngine(std::move(art))));
+    }
+    return *it;
 }
 
 CSvgIconEngine::CSvgIconEngine(std::shared_ptr<Art> art) : m_art(std::move(art)) {}

@@ -7,8 +7,8 @@
 // An icon drawn from one of our SVG pictures (see CSvgLibrary) at whatever
 // size and screen scale it is asked for. Qt's own SVG icon engine is a plugin
 // that loads at start-up and reads each file twice; this one draws from the
-// file as parsed once for the run, and keeps every size it has drawn for all
-// copies of the icon.
+// file as parsed once for the run. There is one icon per picture for the run,
+// and it keeps every size it has drawn.
 class CSvgIconEngine : public QIconEngine
 {
 public:
