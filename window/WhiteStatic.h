@@ -9,4 +9,7 @@ class CWhiteStatic : public QLabel
 
 public:
     explicit CWhiteStatic(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -60,6 +60,7 @@ void ArtworkTest::loadsAtItsNominalSize_data()
     QTest::newRow("bubble") << ":/res/bubble.svg" << QSize(192, 64);
     QTest::newRow("cursor") << ":/res/link-cursor.svg" << QSize(32, 32);
     QTest::newRow("logo") << ":/res/logo.svg" << QSize(155, 64);
+    QTest::newRow("message pictures") << ":/res/message-icons.svg" << QSize(128, 32);
 }
 
 // Every picture is transparent around its subject, so the widget behind it

@@ -31,19 +31,21 @@ QRect TitleRect(const QStyleOptionGroupBox& group)
     return {group.rect.left() + metrics.averageCharWidth(), group.rect.top(), std::max(width, 0), metrics.height()};
 }
 
-// A rectangle's outline in one colour, its top edge left open between gapLeft and gapRight.
+// A rectangle's outline in one colour, its top edge left open between gapLeft
+// and gapRight. Filled one-pixel rectangles rather than lines: the raster
+// engine strokes a line a span per pixel, and hands a line of a hundred
+// pixels or so to worker threads and waits for them to finish it.
 void DrawOutline(QPainter* painter, const QRect& r, const QColor& color, int gapLeft, int gapRight)
 {
-    painter->setPen(QPen(color, 1));
     if (gapLeft < gapRight) {
-        painter->drawLine(r.left(), r.top(), gapLeft, r.top());
-        painter->drawLine(gapRight, r.top(), r.right(), r.top());
+        painter->fillRect(QRect(QPoint(r.left(), r.top()), QPoint(gapLeft, r.top())), color);
+        painter->fillRect(QRect(QPoint(gapRight, r.top()), QPoint(r.right(), r.top())), color);
     } else {
-        painter->drawLine(r.topLeft(), r.topRight());
+        painter->fillRect(QRect(r.topLeft(), QPoint(r.right(), r.top())), color);
     }
-    painter->drawLine(r.left(), r.top(), r.left(), r.bottom());
-    painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
+    painter->fillRect(QRect(r.topLeft(), QPoint(r.left(), r.bottom())), color);
+    painter->fillRect(QRect(QPoint(r.left(), r.bottom()), r.bottomRight()), color);
+    painter->fillRect(QRect(QPoint(r.right(), r.top()), r.bottomRight()), color);
 }
 
 // The etched line: a shadow with a highlight one pixel below and right of it.
@@ -53,15 +55,55 @@ void DrawEtchedFrame(QPainter* painter, const QRect& frame, const QRect& title, 
 {
     const int gapLeft = title.isEmpty() ? 0 : title.left();
     const int gapRight = title.isEmpty() ? 0 : title.right();
-    painter->save();
     DrawOutline(painter, frame.adjusted(1, 1, 0, 0), palette.color(QPalette::Light), gapLeft, gapRight);
     DrawOutline(painter, frame.adjusted(0, 0, -1, -1), palette.color(QPalette::Dark), gapLeft, gapRight);
-    painter->restore();
+}
+
+// A list header's section: flat, with a line at its right and bottom edges
+// (filled, for the reason given above).
+void DrawHeaderSection(QPainter* painter, const QRect& r, const QPalette& palette)
+{
+    painter->fillRect(r, palette.button());
+    const QColor edge = palette.color(QPalette::Mid);
+    painter->fillRect(QRect(QPoint(r.left(), r.bottom()), r.bottomRight()), edge);
+    painter->fillRect(QRect(QPoint(r.right(), r.top() + 2), QPoint(r.right(), r.bottom() - 3)), edge);
+}
+
+// Our own art in place of the base style's standard pictures: the menu bar's
+// overflow arrow, so that building a menu bar loads no image plugin, and the
+// message boxes' pictures, which without an icon theme are bitmaps of a few
+// sizes, soft when scaled.
+const char* OwnPicture(QStyle::StandardPixmap standard)
+{
+    switch (standard) {
+    case QStyle::SP_ToolBarHorizontalExtensionButton:
+        return ":/res/more.svg";
+    case QStyle::SP_MessageBoxQuestion:
+        return ":/res/message-icons.svg#question";
+    case QStyle::SP_MessageBoxInformation:
+        return ":/res/message-icons.svg#information";
+    case QStyle::SP_MessageBoxWarning:
+        return ":/res/message-icons.svg#warning";
+    case QStyle::SP_MessageBoxCritical:
+        return ":/res/message-icons.svg#critical";
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
 
 CDialogStyle::CDialogStyle() = default;
+
+void CDialogStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    if (element == CE_HeaderSection) {
+        DrawHeaderSection(painter, option->rect, option->palette);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
 
 void CDialogStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                       const QWidget* widget) const
@@ -110,11 +152,19 @@ QRect CDialogStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     }
 }
 
+int CDialogStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    // The dialogs' buttons carry words alone, as designed; the base styles'
+    // pictures for them are bitmaps, soft when scaled.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 QIcon CDialogStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
 {
-    if (standardIcon == SP_ToolBarHorizontalExtensionButton) {
-        static const QIcon more = CSvgIconEngine::Icon(QStringLiteral(":/res/more.svg"));
-        return more;
-    }
+    if (const char* picture = OwnPicture(standardIcon))
+        return CSvgIconEngine::Icon(QString::fromLatin1(picture));
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

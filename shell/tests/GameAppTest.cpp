@@ -1,4 +1,8 @@
 #include "GameApp.h"
+#include "GameDlg.h"
+#include "MemoryDataFile.h"
+#include "MemoryProfile.h"
+#include "ScriptedSeeds.h"
 #include "SingleInstance.h"
 
 #include <QDir>
@@ -9,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <csignal>
 #include <cstring>
@@ -76,6 +81,11 @@ private:
     QTemporaryDir m_home;
 };
 
+int ThreadCount()
+{
+    return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 } // namespace
 
 class GameAppTest : public QObject
@@ -87,6 +97,7 @@ public:
 
 private slots:
     void windowIconFollowsTheFirstPaint();
+    void gameWindowPaintsOnTheGuiThreadAlone();
     void startupScreenFollowsTheSetting_data();
     void startupScreenFollowsTheSetting();
     void laterStartAsksTheFirstToRaise();
@@ -107,6 +118,23 @@ void GameAppTest::windowIconFollowsTheFirstPaint()
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     QCOMPARE(QApplication::windowIcon().pixmap(QSize(32, 32)).size(), QSize(32, 32));
+}
+
+// The raster engine hands long runs of spans (a line stroked pixel by pixel, a
+// picture drawn around a hole) to worker threads and waits for them; threads
+// that wake late on a busy machine hold up the first frame.
+void GameAppTest::gameWindowPaintsOnTheGuiThreadAlone()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    const int nThreads = ThreadCount();
+    ScriptedSeeds seeds;
+    MemoryProfile profile;
+    MemoryDataFile scores;
+    CGameDlg dlg(seeds, profile, scores);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.repaint();
+    QCOMPARE(ThreadCount(), nThreads);
 }
 
 void GameAppTest::startupScreenFollowsTheSetting_data()

@@ -1,9 +1,11 @@
 #include "DialogStyle.h"
 #include "SvgIconEngine.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <QTest>
@@ -19,7 +21,9 @@ private slots:
     void groupFrameRunsThroughTheTitle();
     void groupFrameLeavesTheTitleClear();
     void checkableGroupIsLeftToTheBaseStyle();
-    void menuOverflowArrowIsOurOwn();
+    void standardIconIsOurOwn_data();
+    void standardIconIsOurOwn();
+    void messageBoxShowsOurPictureAndPlainButtons();
     void iconIsDrawnAtTheRequestedScale_data();
     void iconIsDrawnAtTheRequestedScale();
     void disabledIconIsGreyed();
@@ -91,11 +95,41 @@ void DialogStyleTest::checkableGroupIsLeftToTheBaseStyle()
     QCOMPARE(ours, base);
 }
 
-void DialogStyleTest::menuOverflowArrowIsOurOwn()
+void DialogStyleTest::standardIconIsOurOwn_data()
 {
-    const QIcon arrow = m_style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    QVERIFY(!arrow.isNull());
-    QCOMPARE(arrow.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("menu overflow") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << ":/res/more.svg";
+    QTest::newRow("question") << int(QStyle::SP_MessageBoxQuestion) << ":/res/message-icons.svg#question";
+    QTest::newRow("information") << int(QStyle::SP_MessageBoxInformation) << ":/res/message-icons.svg#information";
+    QTest::newRow("warning") << int(QStyle::SP_MessageBoxWarning) << ":/res/message-icons.svg#warning";
+    QTest::newRow("critical") << int(QStyle::SP_MessageBoxCritical) << ":/res/message-icons.svg#critical";
+}
+
+void DialogStyleTest::standardIconIsOurOwn()
+{
+    QFETCH(int, standard);
+    QFETCH(QString, picture);
+    const QIcon icon = m_style->standardIcon(QStyle::StandardPixmap(standard));
+    const QIcon ours = CSvgIconEngine::Icon(picture);
+    QVERIFY(!ours.isNull());
+    const QImage drawn = icon.pixmap(QSize(16, 16), 2.0).toImage();
+    QCOMPARE(drawn.size(), QSize(32, 32));
+    QCOMPARE(drawn, ours.pixmap(QSize(16, 16), 2.0).toImage());
+}
+
+// Its picture is ours, and its buttons carry words alone.
+void DialogStyleTest::messageBoxShowsOurPictureAndPlainButtons()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tumbler"), QStringLiteral("Quit?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    const int side = m_style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const QIcon question = CSvgIconEngine::Icon(QStringLiteral(":/res/message-icons.svg#question"));
+    QCOMPARE(box.iconPixmap().toImage(), question.pixmap(QSize(side, side), box.devicePixelRatio()).toImage());
+    // Whatever the desktop's theme would say: offscreen it says no anyway.
+    QCOMPARE(m_style->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, &box), 0);
+    for (QAbstractButton* button : box.buttons())
+        QVERIFY2(button->icon().isNull(), qPrintable(button->text()));
 }
 
 void DialogStyleTest::iconIsDrawnAtTheRequestedScale_data()
