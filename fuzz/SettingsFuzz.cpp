@@ -1,10 +1,13 @@
 // Any bytes as the user's Tumbler.ini: the six seats always load, and
 // ShowStartupScreen reads as a 32-bit number that the file holds, or as the default 1.
+// The file as the program writes it back is rewritten byte for byte.
 
 #include "FuzzCheck.h"
+#include "IniFileFormat.h"
 #include "PlayerSeats.h"
 #include "SettingsStorage.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -65,6 +68,19 @@ QByteArray Shown(const QString& text)
     return shown;
 }
 
+QByteArray Rewritten(const QByteArray& file)
+{
+    QBuffer in;
+    in.setData(file);
+    in.open(QIODevice::ReadOnly);
+    QSettings::SettingsMap map;
+    CIniFileFormat::Read(in, map);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    CIniFileFormat::Write(out, map);
+    return out.data();
+}
+
 bool SameSeat(const Player& a, const Player& b)
 {
     return a.GetName() == b.GetName() && a.GetType() == b.GetType() && a.GetSkill() == b.GetSkill();
@@ -102,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     CSettingsStorage storage;
-    const QSettings plain(userFile, QSettings::IniFormat);
+    const QSettings plain(userFile, CIniFileFormat::Id());
 
     const unsigned int show = storage.GetProfileInt("", "ShowStartupScreen", 1);
     const QVariant stored = plain.value(QStringLiteral("ShowStartupScreen"));
@@ -125,6 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(SameSeat(*seats.GetAt(i), *defaults.GetAt(i)), "seat %d has no value, yet is not the default",
                        i + 1);
     }
+
+    // The first write may still drop what does not read as an entry; after that, nothing changes.
+    const QByteArray written = Rewritten(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    FUZZ_CHECK(Rewritten(written) == written, "the written file changes when rewritten:\n%s",
+               written.left(400).constData());
 
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "SettingsStorage.h"
 
+#include "IniFileFormat.h"
+
 #include <QStringList>
 #include <QVariant>
 
@@ -36,11 +38,11 @@ CSettingsStorage::CSettingsStorage()
 
 std::unique_ptr<QSettings> CSettingsStorage::GetAppRegistryKey() const
 {
-    auto key = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, m_strRegistryKey,
+    auto key = std::make_unique<QSettings>(CIniFileFormat::Id(), QSettings::UserScope, m_strRegistryKey,
                                            m_strProfileName);
     // Judged on the user's file alone: if it cannot be read, the machine-wide values
     // would pass for the user's own; an unreadable machine-wide file only means no fallbacks.
-    if (QSettings(key->fileName(), QSettings::IniFormat).status() == QSettings::AccessError)
+    if (QSettings(key->fileName(), CIniFileFormat::Id()).status() == QSettings::AccessError)
         return nullptr;
     return key;
 }
@@ -135,7 +137,7 @@ std::unique_ptr<QSettings> CSettingsStorage::OpenUserFileForWriting(const QStrin
         return nullptr;
     // The user's file alone, so that an unreadable machine-wide file cannot make a
     // good write look failed.
-    auto file = std::make_unique<QSettings>(appKey->fileName(), QSettings::IniFormat);
+    auto file = std::make_unique<QSettings>(appKey->fileName(), CIniFileFormat::Id());
     // Asked before anything changes: QSettings keeps a change it could not write in a
     // cache shared by the whole process, where the next read would find it.
     if (!file->isWritable())

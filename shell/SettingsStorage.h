@@ -1,8 +1,9 @@
 // Tumbler keeps its settings in Corvane/Tumbler.ini in the user's configuration folder
 // (~/.config on Linux). A value the user's file lacks is taken from the machine-wide file
 // of the same name (/etc/xdg on Linux), so an administrator can set ShowStartupScreen=0
-// for everyone; the program itself writes only to the user's file. When editing either
-// file by hand, put values that hold ';' or ',' in double quotes, as the program does.
+// for everyone; the program itself writes only to the user's file. Both are INI text as
+// CIniFileFormat reads and writes it. When editing either file by hand, put values that
+// hold ';' or ',' in double quotes, as the program does.
 #pragma once
 
 #include "Profile.h"

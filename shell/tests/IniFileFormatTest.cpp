@@ -1,0 +1,217 @@
+// The settings file's text against Qt's own INI format: what one writes the other reads
+// alike, and the typed notations Qt decodes are kept as they stand.
+#include "IniFileFormat.h"
+#include "SettingsStorage.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QSizeF>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Entries = QList<std::pair<QString, QVariant>>;
+
+QSettings::SettingsMap ReadOurs(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QSettings::SettingsMap map;
+    CIniFileFormat::Read(buffer, map);
+    return map;
+}
+
+QByteArray WriteOurs(const QSettings::SettingsMap& map)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CIniFileFormat::Write(buffer, map);
+    return buffer.data();
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entries)
+
+class IniFileFormatTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsAsQtReads_data();
+    void readsAsQtReads();
+    void writesAsQtWrites_data();
+    void writesAsQtWrites();
+    void typedValuesAreKeptUndecoded();
+    void hugeTypedValueReadsAsDefault();
+
+private:
+    // Each file at a path of its own: QSettings keeps what it parsed for the whole process.
+    QString FreshPath()
+    {
+        return m_dir.filePath(QStringLiteral("f%1.ini").arg(++m_files));
+    }
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+void IniFileFormatTest::readsAsQtReads_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("as the program writes") << QByteArray("[General]\nPlayer1Data=\"Human #1;0;0\"\nShowStartupScreen=0\n");
+    QTest::newRow("comments") << QByteArray("; top\n[General]\n;c\n  A = 1 ; tail\nB=2;x\n#C=3\n  ;indented\nD=4\n");
+    QTest::newRow("quotes span lines") << QByteArray("A=\"x\ny\"\nB=2\nC=\"open\n[S]\nk=1\n");
+    QTest::newRow("continued lines") << QByteArray("A=one\\\ntwo\nB=3\\\r\n4\nC=5\\\n\rD=6\n");
+    QTest::newRow("CR LF and CR") << QByteArray("[General]\r\nA=1\r\nB=\"x\"\r\rC=3\r");
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "A=1\n");
+    QTest::newRow("escapes") << QByteArray("A=\\a\\b\\f\\n\\r\\t\\v\\\"\\?\\'\\\\\\x41\\x\\101\\0x\n"
+                                           "B=\\q\\x4142z\\1234567\nC=\\x1\\x31\\u00e9\n");
+    QTest::newRow("lists") << QByteArray("A=a, b ,c\nB=\"a, b\", c\nC=,\nD=\"\"\nE= x \nF=\" x \"\n"
+                                         "G=\"q\" tail, \"r\"\nH=a\\ , b\\\t\n");
+    QTest::newRow("sections") << QByteArray("[Grp]\nk=1\n[general]\nr=2\n[%General]\ng=3\n[%25weird]\nw=4\n"
+                                            "[ Sp ]\ns=5\n[Sub\\Deeper]\nd=6\n[Unclosed\nu=7\n[x]y]\nz=8\n");
+    QTest::newRow("repeated") << QByteArray("[A]\nk=1\n[B]\nk=2\n[A]\nk=3\nj=4\nk=5\n");
+    QTest::newRow("keys") << QByteArray("K%20Space=1\nK\\Sub=2\n%U0100=3\nK%=4\n%zz=5\nK\xC3\xA9=6\n"
+                                        "%C3%A9=7\nK%4=8\ntab\t=9\n\"q\"=10\n");
+    QTest::newRow("UTF-8") << QByteArray("A=caf\xC3\xA9\nB=\xFF\xFE x\nC=a\xF0\x9F\x98\x80" "b\nD=\xC3\n"
+                                         "E=\"\xC3\" x\n");
+    QTest::newRow("strings with @") << QByteArray("A=@@bob\nB=@String(x\\0y)\nC=@bob\nD=@Invalid()\n"
+                                                  "E=@String(\nF=a, @@b\n");
+    QTest::newRow("not entries") << QByteArray("garbage line\n=v\nA==b\n[\nB\n[S]\n=v\na\\\\b=1\nc\\=2\n");
+    QTest::newRow("escape at the end") << QByteArray("A=abc  \\");
+    QTest::newRow("hex at the end") << QByteArray("A=y \\x41");
+    QTest::newRow("x at the end") << QByteArray("A=y \\x");
+}
+
+void IniFileFormatTest::readsAsQtReads()
+{
+    QFETCH(QByteArray, file);
+    const QString path = FreshPath();
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    const QSettings qt(path, QSettings::IniFormat);
+    const QSettings::SettingsMap ours = ReadOurs(file);
+    // Keys QSettings cannot look up ("a/", "a//b"; "" it finds but will not read) are
+    // left out of ours.
+    for (const QString& key : qt.allKeys())
+        QVERIFY2(ours.contains(key) == (qt.contains(key) && !key.isEmpty()), qPrintable(key));
+    for (auto entry = ours.cbegin(); entry != ours.cend(); ++entry)
+        QCOMPARE(entry.value(), qt.value(entry.key()));
+}
+
+void IniFileFormatTest::writesAsQtWrites_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::newRow("the program's settings")
+        << Entries{{"ShowStartupScreen", 0}, {"Player1Data", QString("Human #1;0;0")},
+                   {"Player2Data", QString("Computer #1;1;2")}};
+    QTest::newRow("numbers") << Entries{{"Neg", -5}, {"Big", 4294967295u}, {"Min", INT32_MIN}};
+    QTest::newRow("texts") << Entries{{"Plain", QString("abc")},
+                                      {"Blanks", QString(" x ")},
+                                      {"Marks", QString("a=b;c,d")},
+                                      {"Empty", QString()},
+                                      {"Quote", QString("say \"hi\" \\ there")},
+                                      {"Control", QString("a\tb\nc\r\a\b\f\v\x01" "1e")},
+                                      {"Nul", QString(QChar(0)) + QStringLiteral("7fz")},
+                                      {"At", QString("@bob")},
+                                      {"AtTyped", QString("@Variant(x)")},
+                                      {"Comment", QString("#x")},
+                                      {"Brackets", QString("[x]")},
+                                      {"Unicode", QString::fromUtf8("Zo\xC3\xAB \xE6\x97\xA5 \x7F a\xF0\x9F\x98\x80" "b")}};
+    QTest::newRow("lists") << Entries{{"List", QStringList{"a", "b c", " d", "e,f"}},
+                                      {"EmptyList", QStringList{}},
+                                      {"AtList", QStringList{"@x", "y"}}};
+    QTest::newRow("sections") << Entries{{"Grp/Key With Space", QString("v")},
+                                         {"%weird/k", QString("v")},
+                                         {"General/x", QString("g")},
+                                         {"Grp/a/b", 1},
+                                         {"Top", QString("t")},
+                                         {QString::fromUtf8("K\xC3\xAB/\xC4\x80"), QString("u")}};
+}
+
+void IniFileFormatTest::writesAsQtWrites()
+{
+    QFETCH(Entries, entries);
+    const QString path = FreshPath();
+    QSettings::SettingsMap map;
+    {
+        QSettings qt(path, QSettings::IniFormat);
+        for (const auto& [key, value] : entries) {
+            qt.setValue(key, value);
+            map.insert(key, value);
+        }
+    }
+    const QByteArray ours = WriteOurs(map);
+    QCOMPARE(ours, FileBytes(path));
+    // And it reads back as it was written (an empty list as no value, as in Qt).
+    const QSettings::SettingsMap back = ReadOurs(ours);
+    for (const auto& [key, value] : entries) {
+        if (value.metaType().id() == QMetaType::QStringList)
+            QCOMPARE(back.value(key).toStringList(), value.toStringList());
+        else
+            QCOMPARE(back.value(key).toString(), value.toString());
+    }
+}
+
+// Qt writes any other type in its typed notations; such a value stays in the file as
+// Qt wrote it, through a write of something else, and no object is made of it.
+void IniFileFormatTest::typedValuesAreKeptUndecoded()
+{
+    const QString qtPath = FreshPath();
+    {
+        QSettings qt(qtPath, QSettings::IniFormat);
+        qt.setValue("Size", QSizeF(1.5, 2));
+        qt.setValue("Bytes", QByteArray("\x01\xFFz", 3));
+        qt.setValue("Rect", QRect(1, 2, 3, 4));
+        qt.setValue("Mixed", QVariantList{QString("a"), QSize(1, 2)});
+        qt.setValue("Text", QString("t"));
+    }
+    const QByteArray qtBytes = FileBytes(qtPath);
+    QSettings::SettingsMap map = ReadOurs(qtBytes);
+    const QSettings qt(qtPath, QSettings::IniFormat);
+    for (const char* key : {"Size", "Bytes", "Rect", "Mixed"}) {
+        QVERIFY2(map.value(key).isValid() && !map.value(key).canConvert<QString>(), key);
+        QVERIFY2(map.value(key).metaType() != qt.value(key).metaType(), key);
+    }
+    QCOMPARE(WriteOurs(map), qtBytes);
+
+    map.insert("Text", QString("changed"));
+    QByteArray expected = qtBytes;
+    expected.replace("Text=t\n", "Text=changed\n");
+    QCOMPARE(WriteOurs(map), expected);
+}
+
+// A list whose stored length asks for 63 GB: read through QDataStream it would be
+// allocated before a single item is read.
+void IniFileFormatTest::hugeTypedValueReadsAsDefault()
+{
+    QTemporaryDir user;
+    QVERIFY(user.isValid() && QDir().mkpath(user.filePath("Corvane")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, user.path());
+    QFile file(user.filePath("Corvane/Tumbler.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nShowStartupScreen=@Variant(\\0\\0\\0\\tupS~)\nPlayer1Data=@Variant(\\0\\0\\0\\tupS~)\n");
+    file.close();
+
+    CSettingsStorage storage;
+    QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", 1), 1u);
+    QCOMPARE(storage.GetProfileString("", "Player1Data", "Human #1;0;0"), std::string("Human #1;0;0"));
+    QVERIFY(storage.WriteProfileInt("", "ShowStartupScreen", 0));
+    QVERIFY(FileBytes(file.fileName()).contains("Player1Data=@Variant(\\0\\0\\0\\tupS~)\n"));
+}
+
+QTEST_GUILESS_MAIN(IniFileFormatTest)
+#include "IniFileFormatTest.moc"
