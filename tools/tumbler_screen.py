@@ -124,12 +124,18 @@ def count_pips(img, box):
     return sum(1 for c in components(mask, w, h) if c[4] >= 4)
 
 
+def scale_of(box):
+    """The screen's scale, from a die face: 32 pixels wide at 100 %."""
+    return max(1.0, (box[2] - box[0] + 1) / 32.0)
+
+
 def is_white_behind(img, box):
     """A selected die stands on white: the ring just outside its face."""
     x0, y0, x1, y1 = box
+    k = scale_of(box)
     px = img.load()
     ring = []
-    for d in (3, 5):
+    for d in (int(round(3 * k)), int(round(5 * k))):
         for x in range(x0, x1 + 1, 3):
             ring += [px[x, y0 - d], px[x, y1 + d]]
         for y in range(y0, y1 + 1, 3):
@@ -140,12 +146,14 @@ def is_white_behind(img, box):
 def has_focus_ring(img, box):
     """The focused die's button frame is drawn in the highlight colour."""
     x0, y0, x1, y1 = box
+    k = scale_of(box)
     cy = (y0 + y1) // 2
     px = img.load()
-    for x in range(x0 - 3, max(0, x0 - 18), -1):
+    for x in range(x0 - int(round(3 * k)), max(0, x0 - int(round(18 * k))), -1):
         p = px[x, cy]
         if lum(p) < 215:
-            return p[2] > p[0] + 60
+            # Between pixels (at 150 %) the frame's first pixel is half grey.
+            return any(q[2] > q[0] + 60 for q in (p, px[max(0, x - 1), cy]))
     return False
 
 
