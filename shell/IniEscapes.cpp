@@ -249,7 +249,9 @@ void AppendEscapedText(const QString& text, QByteArray& out)
             out += static_cast<char>(ch);
             break;
         default:
-            if (ch <= 0x1F || (ch >= 0x7F && bytesByNumber)) {
+            // A byte order mark in UTF-8 right after an escape would start a run of text
+            // the reader decodes afresh, and be taken for a mark and dropped.
+            if (ch <= 0x1F || ch == 0xFEFF || (ch >= 0x7F && bytesByNumber)) {
                 out += "\\x" + QByteArray::number(ch, 16);
                 escapeHexDigits = true;
             } else {

@@ -24,7 +24,7 @@ struct Value
 Value Unescape(QByteArrayView raw);
 // Quoted when it holds ';', ',' or '=' or has a blank at either end. A character that is
 // escaped by number is followed by hex digits escaped too, or they would read as part of
-// its number.
+// its number. Control characters and U+FEFF are escaped; other text is UTF-8.
 void AppendEscapedText(const QString& text, QByteArray& out);
 
 } // namespace IniEscapes

@@ -51,6 +51,7 @@ private slots:
     void readsAsQtReads();
     void writesAsQtWrites_data();
     void writesAsQtWrites();
+    void byteOrderMarkInAValueSurvivesRewrites();
     void typedValuesAreKeptUndecoded();
     void hugeTypedValueReadsAsDefault();
 
@@ -164,6 +165,24 @@ void IniFileFormatTest::writesAsQtWrites()
         else
             QCOMPARE(back.value(key).toString(), value.toString());
     }
+}
+
+// Qt writes U+FEFF as it stands, and after an escape its reader, ours alike, takes it
+// for a byte order mark and drops it: the value would change at every write.
+void IniFileFormatTest::byteOrderMarkInAValueSurvivesRewrites()
+{
+    const QString value = QStringLiteral("\a\uFEFFx, \uFEFF");
+    QSettings::SettingsMap map;
+    map.insert("A", value);
+    const QByteArray written = WriteOurs(map);
+    QCOMPARE(ReadOurs(written).value("A").toString(), value);
+    QCOMPARE(WriteOurs(ReadOurs(written)), written);
+
+    const QString path = FreshPath();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(written) == written.size());
+    file.close();
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value("A").toString(), value);
 }
 
 // Qt writes any other type in its typed notations; such a value stays in the file as
