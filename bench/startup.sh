@@ -5,7 +5,7 @@
 #
 #   bench/startup.sh [--build-dir DIR] [--no-build] [--runs N] [--warmup N]
 #                    [--platform offscreen|xvfb|all] [--cpus LIST] [--settle SEC] [--aim RATIO]
-#                    [--json] [--check] [--no-install]
+#                    [--cold] [--json] [--check] [--no-install]
 #
 # --build-dir   a configured tree holding (or to build) bench_startup_tumbler and
 #               bench_startup_bare; without it the script configures its own
@@ -22,6 +22,9 @@
 #               the system to finish (the game writes its settings as it closes)
 #               never overlaps the next one.
 # --aim         the largest acceptable tumbler/bare ratio (default 1.3).
+# --cold        a fresh XDG_CACHE_HOME for every run, as at a player's very first
+#               start: the game then draws all its art instead of taking the
+#               drawings its art cache kept from the run before.
 # --json        one JSON object on stdout instead of the tables.
 # --check       exit 1 when a ratio is above the aim.
 # --no-install  never apt-get Debian's time; without /usr/bin/time the peak
@@ -30,6 +33,8 @@
 # Each run gets fresh folders: XDG_CONFIG_HOME holding Corvane/Tumbler.ini
 # ([General] ShowStartupScreen=0), XDG_RUNTIME_DIR (0700, on /dev/shm where
 # there is one, as a desktop's /run/user is a tmpfs) and the working directory.
+# XDG_CACHE_HOME is one folder for the whole measurement (the warm-up run fills
+# the game's art cache, as a player's first start does), unless --cold.
 # Time runs from the launcher's stamp just before the start (BENCH_LAUNCH_US)
 # to the end of the window's first frame; peak memory is the maximum resident
 # set size from /usr/bin/time -f %M.
@@ -46,6 +51,7 @@ platform=all
 cpus=""
 settle=0.2
 aim=1.3
+cold=0
 json=0
 check=0
 install=1
@@ -65,6 +71,7 @@ while [[ $# -gt 0 ]]; do
         --cpus) cpus=${2:?}; shift 2 ;;
         --settle) settle=${2:?}; shift 2 ;;
         --aim) aim=${2:?}; shift 2 ;;
+        --cold) cold=1; shift ;;
         --json) json=1; shift ;;
         --check) check=1; shift ;;
         --no-install) install=0; shift ;;
@@ -95,7 +102,9 @@ run_once() {
     local scratch runtime start end line rss timer=()
     scratch=$(mktemp -d "$scratch_root/run.XXXXXX")
     runtime=$(mktemp -d "$runtime_root/run.XXXXXX")
-    mkdir -p "$scratch/config/Corvane" "$scratch/cwd"
+    mkdir -p "$scratch/config/Corvane" "$scratch/cwd" "$scratch/cache"
+    local cache=$cache_root
+    [[ $cold == 0 ]] || cache=$scratch/cache
     chmod 700 "$runtime"
     printf '[General]\nShowStartupScreen=0\n' >"$scratch/config/Corvane/Tumbler.ini"
     # -o keeps the figure apart from what the harness itself prints.
@@ -106,7 +115,7 @@ run_once() {
     # harness; a run that hangs is ended by the harness's own alarm.
     start=${EPOCHREALTIME//[!0-9]/}
     if ! (cd "$scratch/cwd" &&
-          export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$runtime" \
+          export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$runtime" XDG_CACHE_HOME="$cache" \
                  QT_QPA_PLATFORM="$qpa" BENCH_LAUNCH_US="$start" &&
           exec "${pin[@]}" "${timer[@]}" "$exe" >"$scratch/out" 2>"$scratch/err"); then
         cat "$scratch/err" >&2
@@ -136,6 +145,8 @@ measure() {
     local shm=/dev/shm
     [[ -d $shm && -w $shm ]] || shm=$scratch_root
     runtime_root=$(mktemp -d "$shm/tumbler-startup.XXXXXX")
+    cache_root=$scratch_root/cache
+    mkdir -p "$cache_root"
     trap 'rm -rf "$scratch_root" "$runtime_root"' EXIT
     pin=()
     [[ -z $cpus ]] || pin=(taskset -c "$cpus")
@@ -232,6 +243,7 @@ fi
 for qpa in "${platforms[@]}"; do
     note "measuring on $qpa: $warmup warm-up and $runs counted runs of each..."
     args=(--build-dir "$build_dir" --runs "$runs" --warmup "$warmup" --settle "$settle" --measure "$qpa" "$all_results")
+    [[ $cold == 0 ]] || args+=(--cold)
     [[ -z $cpus ]] || args+=(--cpus "$cpus")
     if [[ $qpa == xcb ]]; then
         xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "${BASH_SOURCE[0]}" "${args[@]}"
@@ -243,7 +255,7 @@ done
 # --- report -----------------------------------------------------------------
 verdict=0
 awk -v aim="$aim" -v json="$json" -v runs="$runs" -v plats="${platforms[*]}" -v commit="$commit" \
-    -v rss_source="$rss_source" -v cpus="${cpus:-all}" '
+    -v rss_source="$rss_source" -v cpus="${cpus:-all}" -v start="$([[ $cold == 1 ]] && echo cold || echo warm)" '
     function median(key,    n, i, j, t, v) {
         n = count[key]
         for (i = 1; i <= n; ++i) v[i] = data[key, i]
@@ -259,10 +271,10 @@ awk -v aim="$aim" -v json="$json" -v runs="$runs" -v plats="${platforms[*]}" -v 
         np = split(plats, p, " ")
         within = 1
         if (json)
-            printf "{\"commit\":\"%s\",\"aim\":%s,\"runs\":%d,\"cpus\":\"%s\",\"peak_rss_from\":\"%s\",\"platforms\":{",
-                   commit, aim, runs, cpus, rss_source
+            printf "{\"commit\":\"%s\",\"aim\":%s,\"runs\":%d,\"cpus\":\"%s\",\"start\":\"%s\",\"peak_rss_from\":\"%s\",\"platforms\":{",
+                   commit, aim, runs, cpus, start, rss_source
         else
-            printf "commit %s, %d runs of each, cpus %s; medians\n", commit, runs, cpus
+            printf "commit %s, %d runs of each, cpus %s, %s starts; medians\n", commit, runs, cpus, start
         for (k = 1; k <= np; ++k) {
             for (i = 1; i <= nf; ++i) {
                 t[fields[i]] = median(p[k] SUBSEP "tumbler" SUBSEP fields[i])

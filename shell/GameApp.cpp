@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "AboutDlg.h"
+#include "ArtCache.h"
 #include "ClockSeedSource.h"
 #include "ContextHelp.h"
 #include "DataFile.h"
@@ -9,6 +10,8 @@
 #include "GameDlg.h"
 #include "SingleInstance.h"
 #include "SvgIconEngine.h"
+
+#include <QStandardPaths>
 
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -52,9 +55,13 @@ bool CGameApp::InitInstance()
     connect(m_pInstance.get(), &CSingleInstance::raiseRequested, this, &CGameApp::OnRaiseRequested);
 
     CContextHelp::Instance().SetHelpFile(CHelpFile::HelpFilePathFor(applicationFilePath()));
+    CArtCache::Instance().Open(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                               QStringLiteral("/art-cache"));
     if (GetProfileInt("", "ShowStartupScreen", 1) != 0)
         ShowAboutBox();
     RunGameWindow();
+    // A cache that cannot be written only means drawing the art again next time.
+    CArtCache::Instance().Save();
     return false;
 }
 

@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -24,11 +23,8 @@ using GameDlgLayout::Kind;
 // Renders an SVG resource to a pixmap of the given logical size, sharp at the screen's scale.
 QPixmap RenderSvg(const QString& path, QSize size, qreal dpr)
 {
-    QPixmap pixmap(size * dpr);
+    QPixmap pixmap = QPixmap::fromImage(CSvgLibrary::Instance().Drawing(path, size * dpr));
     pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    CSvgLibrary::Instance().Render(path, &painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
 

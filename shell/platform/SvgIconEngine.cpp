@@ -40,10 +40,7 @@ QPixmap CSvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State
 
     QPixmap drawing;
     if (mode == QIcon::Normal || mode == QIcon::Active || mode == QIcon::Selected) {
-        drawing = QPixmap(size);
-        drawing.fill(Qt::transparent);
-        QPainter painter(&drawing);
-        CSvgLibrary::Instance().Render(m_art->picture, &painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        drawing = QPixmap::fromImage(CSvgLibrary::Instance().Drawing(m_art->picture, size));
     } else {
         // Greyed the way the style greys every other picture.
         QStyleOption option;

@@ -1,5 +1,9 @@
 #include "SvgLibrary.h"
 
+#include "ArtCache.h"
+
+#include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 
 namespace {
@@ -44,6 +48,22 @@ void CSvgLibrary::Render(const QString& picture, QPainter* painter, const QRectF
         renderer.render(painter, ref.element, target);
 }
 
+QImage CSvgLibrary::Drawing(const QString& picture, QSize pixels)
+{
+    CArtCache& cache = CArtCache::Instance();
+    QImage drawing = cache.Find(picture, pixels);
+    if (!drawing.isNull())
+        return drawing;
+    drawing = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
+    {
+        QPainter painter(&drawing);
+        Render(picture, &painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    }
+    cache.Keep(picture, drawing);
+    return drawing;
+}
+
 QSizeF CSvgLibrary::PictureSize(const QString& picture)
 {
     const PictureRef ref = Split(picture);
@@ -53,6 +73,8 @@ QSizeF CSvgLibrary::PictureSize(const QString& picture)
 
 bool CSvgLibrary::IsValid(const QString& picture)
 {
+    if (CArtCache::Instance().Holds(picture))
+        return true;
     const PictureRef ref = Split(picture);
     QSvgRenderer& renderer = Renderer(ref.file);
     return renderer.isValid() && (ref.element.isEmpty() || renderer.elementExists(ref.element));

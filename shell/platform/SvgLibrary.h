@@ -6,8 +6,10 @@
 #include <memory>
 #include <unordered_map>
 
+class QImage;
 class QPainter;
 class QRectF;
+class QSize;
 class QSizeF;
 class QSvgRenderer;
 
@@ -25,9 +27,12 @@ public:
 
     // Draws the picture scaled to fill the target.
     void Render(const QString& picture, QPainter* painter, const QRectF& target);
+    // The picture drawn to fill an image of that many pixels; from the art cache
+    // (see CArtCache) when it holds that drawing, and kept there when it does not.
+    QImage Drawing(const QString& picture, QSize pixels);
     // Its size in the file's own units.
     QSizeF PictureSize(const QString& picture);
-    // Whether the file parsed and holds the element.
+    // Whether the file parsed and holds the element (or the art cache has a drawing of it).
     bool IsValid(const QString& picture);
 
 private:

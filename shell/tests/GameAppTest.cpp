@@ -1,9 +1,11 @@
+#include "ArtCache.h"
 #include "GameApp.h"
 #include "GameDlg.h"
 #include "MemoryDataFile.h"
 #include "MemoryProfile.h"
 #include "ScriptedSeeds.h"
 #include "SingleInstance.h"
+#include "SvgLibrary.h"
 
 #include <QDir>
 #include <QWidget>
@@ -11,6 +13,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -32,8 +35,15 @@ public:
     void ShowAboutBox() override { steps << "about"; }
     QStringList steps;
 
+    bool bDrawsAPicture = false;
+
 protected:
-    void RunGameWindow() override { steps << "game"; }
+    void RunGameWindow() override
+    {
+        steps << "game";
+        if (bDrawsAPicture)
+            CSvgLibrary::Instance().Drawing(QStringLiteral(":/res/brain.svg"), QSize(8, 8));
+    }
 };
 
 // A home for real runs of the program: its own settings (no startup screen),
@@ -59,6 +69,7 @@ public:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_CONFIG_HOME", Path("config"));
         env.insert("XDG_RUNTIME_DIR", Path("runtime"));
+        env.insert("XDG_CACHE_HOME", Path("cache"));
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(m_home.path());
         program.start(TUMBLER_PATH, {});
@@ -100,6 +111,7 @@ private slots:
     void gameWindowPaintsOnTheGuiThreadAlone();
     void startupScreenFollowsTheSetting_data();
     void startupScreenFollowsTheSetting();
+    void artDrawnInARunIsThereForTheNext();
     void laterStartAsksTheFirstToRaise();
     void lockOfAKilledCopyDoesNotBlock();
     void secondProgramEndsAndLeavesTheFirstRunning();
@@ -162,6 +174,20 @@ void GameAppTest::startupScreenFollowsTheSetting()
     m_app.steps.clear();
     QCOMPARE(m_app.InitInstance(), false);
     QCOMPARE(m_app.steps, steps);
+}
+
+void GameAppTest::artDrawnInARunIsThereForTheNext()
+{
+    const QString file =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/art-cache");
+    QVERIFY(file.startsWith(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Corvane/Tumbler/")));
+    QFile::remove(file);
+    m_app.bDrawsAPicture = true;
+    QCOMPARE(m_app.InitInstance(), false);
+    m_app.bDrawsAPicture = false;
+    CArtCache::Instance().Open(file);
+    QVERIFY(!CArtCache::Instance().Find(QStringLiteral(":/res/brain.svg"), QSize(8, 8)).isNull());
+    CArtCache::Instance().Close();
 }
 
 void GameAppTest::laterStartAsksTheFirstToRaise()
@@ -249,6 +275,7 @@ int main(int argc, char** argv)
     QTemporaryDir scratch;
     QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", scratch.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", scratch.filePath("cache").toLocal8Bit());
     RecordingApp app(argc, argv);
     GameAppTest test(app);
     return QTest::qExec(&test, argc, argv);

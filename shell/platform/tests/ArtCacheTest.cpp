@@ -1,0 +1,200 @@
+// Drawings kept between runs: what comes back is what was drawn, a file that does
+// not hold together is never used, and the file is replaced only when it must be.
+#include "ArtCache.h"
+#include "SvgLibrary.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+const QString kDie = QStringLiteral(":/res/dice.svg#face5");
+const QString kBrain = QStringLiteral(":/res/brain.svg");
+
+// Two small drawings with every kind of pixel: clear, opaque and half covered.
+std::vector<CArtCache::Entry> SampleEntries()
+{
+    QImage a(3, 2, QImage::Format_ARGB32_Premultiplied);
+    a.fill(Qt::transparent);
+    a.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    a.setPixel(2, 1, qPremultiply(qRgba(10, 200, 30, 128)));
+    QImage b(1, 1, QImage::Format_ARGB32_Premultiplied);
+    b.fill(qRgba(1, 2, 3, 255));
+    return {{QStringLiteral("\u00e9:/a.svg#x"), a}, {QStringLiteral(":/b.svg"), b}};
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The picture drawn while no cache is open.
+QImage FreshDrawing(const QString& picture, QSize pixels)
+{
+    CArtCache::Instance().Close();
+    return CSvgLibrary::Instance().Drawing(picture, pixels);
+}
+
+} // namespace
+
+class ArtCacheTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entriesReadBackAsWritten();
+    void damagedFileIsRefused_data();
+    void damagedFileIsRefused();
+    void keptDrawingIsTheDrawingMadeAfresh();
+    void fileIsReplacedOnlyWhenTheRunUsedOtherDrawings();
+    void unwritableFolderKeepsTheGameGoing();
+
+private:
+    QString CachePath() const { return m_dir.filePath(QStringLiteral("cache/art-cache")); }
+
+    QTemporaryDir m_dir;
+};
+
+void ArtCacheTest::entriesReadBackAsWritten()
+{
+    const QByteArray id = CArtCache::ArtId();
+    QCOMPARE(id.size(), 20);
+    const std::vector<CArtCache::Entry> entries = SampleEntries();
+    const auto back = CArtCache::Parse(CArtCache::Serialize(entries, id), id);
+    QVERIFY(back);
+    QCOMPARE(back->size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QCOMPARE((*back)[i].picture, entries[i].picture);
+        QCOMPARE((*back)[i].drawing, entries[i].drawing);
+    }
+}
+
+void ArtCacheTest::damagedFileIsRefused_data()
+{
+    const QByteArray id = CArtCache::ArtId();
+    const QByteArray good = CArtCache::Serialize(SampleEntries(), id);
+    const qsizetype countAt = good.indexOf(id) + id.size();
+    const qsizetype firstNameAt = countAt + 4;
+    const qsizetype firstSizeAt = firstNameAt + 2 + QByteArray("\xC3\xA9:/a.svg#x").size();
+    const auto withNumber = [&](qsizetype at, auto value) {
+        QByteArray bytes = good;
+        qToLittleEndian(value, bytes.data() + at);
+        return bytes;
+    };
+    QByteArray otherId = id;
+    otherId[0] = char(otherId[0] ^ 1);
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("another format") << QByteArray("[General]\nA=1\n");
+    QTest::newRow("other art or another Qt") << CArtCache::Serialize(SampleEntries(), otherId);
+    QTest::newRow("cut in the header") << good.left(countAt + 2);
+    QTest::newRow("cut in a name") << good.left(firstNameAt + 4);
+    QTest::newRow("cut in the pixels") << good.chopped(1);
+    QTest::newRow("a byte more") << good + '\0';
+    QTest::newRow("fewer entries than it holds") << withNumber(countAt, quint32(1));
+    QTest::newRow("more entries than it holds") << withNumber(countAt, quint32(3));
+    QTest::newRow("a count of billions") << withNumber(countAt, quint32(0xFFFFFFFF));
+    QTest::newRow("a name longer than the file") << withNumber(firstNameAt, quint16(0xFFFF));
+    QTest::newRow("an empty name") << withNumber(firstNameAt, quint16(0));
+    QTest::newRow("no width") << withNumber(firstSizeAt, quint16(0));
+    QTest::newRow("a side of 65535 pixels") << withNumber(firstSizeAt + 2, quint16(0xFFFF));
+}
+
+void ArtCacheTest::damagedFileIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!CArtCache::Parse(bytes, CArtCache::ArtId()));
+
+    // And the game draws its art afresh.
+    QVERIFY(QDir().mkpath(QFileInfo(CachePath()).path()));
+    WriteFile(CachePath(), bytes);
+    CArtCache::Instance().Open(CachePath());
+    QVERIFY(!CArtCache::Instance().Holds(QStringLiteral(":/b.svg")));
+    QCOMPARE(CSvgLibrary::Instance().Drawing(kBrain, QSize(20, 20)), FreshDrawing(kBrain, QSize(20, 20)));
+}
+
+// What a later run shows is the very drawing it would have made itself.
+void ArtCacheTest::keptDrawingIsTheDrawingMadeAfresh()
+{
+    QFile::remove(CachePath());
+    const QImage die = FreshDrawing(kDie, QSize(22, 22));
+    const QImage brain = FreshDrawing(kBrain, QSize(64, 64));
+
+    CArtCache& cache = CArtCache::Instance();
+    cache.Open(CachePath());
+    CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
+    CSvgLibrary::Instance().Drawing(kBrain, QSize(64, 64));
+    QVERIFY(cache.Save());
+
+    cache.Open(CachePath());
+    QVERIFY(cache.Holds(kDie));
+    QVERIFY(CSvgLibrary::Instance().IsValid(kDie));
+    QCOMPARE(cache.Find(kDie, QSize(22, 22)), die);
+    QCOMPARE(cache.Find(kBrain, QSize(64, 64)), brain);
+    QVERIFY(cache.Find(kBrain, QSize(32, 32)).isNull());
+    QVERIFY(!cache.Holds(QStringLiteral(":/res/bubble.svg")));
+}
+
+void ArtCacheTest::fileIsReplacedOnlyWhenTheRunUsedOtherDrawings()
+{
+    QFile::remove(CachePath());
+    CArtCache& cache = CArtCache::Instance();
+    cache.Open(CachePath());
+    CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
+    CSvgLibrary::Instance().Drawing(kBrain, QSize(32, 32));
+    QVERIFY(cache.Save());
+    const QByteArray both = FileBytes(CachePath());
+
+    // The same drawings again: the file is not even rewritten.
+    const QDateTime longAgo = QDateTime::fromSecsSinceEpoch(1'000'000'000);
+    {
+        QFile file(CachePath());
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    cache.Open(CachePath());
+    CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
+    CSvgLibrary::Instance().Drawing(kBrain, QSize(32, 32));
+    QVERIFY(cache.Save());
+    QCOMPARE(QFileInfo(CachePath()).lastModified(), longAgo);
+    QCOMPARE(FileBytes(CachePath()), both);
+
+    // A run that drew the die alone keeps the die alone.
+    cache.Open(CachePath());
+    CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
+    QVERIFY(cache.Save());
+    cache.Open(CachePath());
+    QVERIFY(cache.Holds(kDie));
+    QVERIFY(!cache.Holds(kBrain));
+}
+
+void ArtCacheTest::unwritableFolderKeepsTheGameGoing()
+{
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
+    WriteFile(blocked, "a file where the folder would be");
+    CArtCache& cache = CArtCache::Instance();
+    cache.Open(blocked + QStringLiteral("/art-cache"));
+    const QImage die = CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
+    QCOMPARE(die, FreshDrawing(kDie, QSize(22, 22)));
+    cache.Open(blocked + QStringLiteral("/art-cache"));
+    CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
+    QVERIFY(!cache.Save());
+    QCOMPARE(FileBytes(blocked), QByteArray("a file where the folder would be"));
+}
+
+QTEST_MAIN(ArtCacheTest)
+#include "ArtCacheTest.moc"
