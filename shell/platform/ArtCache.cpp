@@ -1,11 +1,11 @@
 #include "ArtCache.h"
 
+#include "ArtFingerprint.h"
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QResource>
 #include <QSaveFile>
 #include <QSysInfo>
 #include <QtEndian>
@@ -81,17 +81,9 @@ QString CArtCache::KeyOf(const QString& picture, QSize pixels)
 QByteArray CArtCache::ArtId()
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArrayView(kArtFingerprint));
     hash.addData(qVersion());
     hash.addData(QSysInfo::buildAbi().toLatin1());
-    QStringList files;
-    for (QDirIterator it(QStringLiteral(":/res"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-        files.append(it.next());
-    files.sort();
-    for (const QString& file : files) {
-        const QResource resource(file);
-        hash.addData(file.toUtf8());
-        hash.addData(resource.uncompressedData());
-    }
     return hash.result();
 }
 
