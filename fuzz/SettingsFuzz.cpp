@@ -4,10 +4,10 @@
 
 #include "FuzzCheck.h"
 #include "IniFileFormat.h"
+#include "IniText.h"
 #include "PlayerSeats.h"
 #include "SettingsStorage.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -70,15 +70,7 @@ QByteArray Shown(const QString& text)
 
 QByteArray Rewritten(const QByteArray& file)
 {
-    QBuffer in;
-    in.setData(file);
-    in.open(QIODevice::ReadOnly);
-    QSettings::SettingsMap map;
-    CIniFileFormat::Read(in, map);
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    CIniFileFormat::Write(out, map);
-    return out.data();
+    return WriteIniText(ReadIniText(file));
 }
 
 bool SameSeat(const Player& a, const Player& b)

@@ -1,9 +1,8 @@
 // The settings file's text against Qt's own INI format: what one writes the other reads
 // alike, and the typed notations Qt decodes are kept as they stand.
-#include "IniFileFormat.h"
+#include "IniText.h"
 #include "SettingsStorage.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSizeF>
@@ -13,24 +12,6 @@
 namespace {
 
 using Entries = QList<std::pair<QString, QVariant>>;
-
-QSettings::SettingsMap ReadOurs(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QSettings::SettingsMap map;
-    CIniFileFormat::Read(buffer, map);
-    return map;
-}
-
-QByteArray WriteOurs(const QSettings::SettingsMap& map)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CIniFileFormat::Write(buffer, map);
-    return buffer.data();
-}
 
 QByteArray FileBytes(const QString& path)
 {
@@ -104,7 +85,7 @@ void IniFileFormatTest::readsAsQtReads()
         out.write(file);
     }
     const QSettings qt(path, QSettings::IniFormat);
-    const QSettings::SettingsMap ours = ReadOurs(file);
+    const QSettings::SettingsMap ours = ReadIniText(file);
     // Keys QSettings cannot look up ("a/", "a//b"; "" it finds but will not read) are
     // left out of ours.
     for (const QString& key : qt.allKeys())
@@ -155,10 +136,10 @@ void IniFileFormatTest::writesAsQtWrites()
             map.insert(key, value);
         }
     }
-    const QByteArray ours = WriteOurs(map);
+    const QByteArray ours = WriteIniText(map);
     QCOMPARE(ours, FileBytes(path));
     // And it reads back as it was written (an empty list as no value, as in Qt).
-    const QSettings::SettingsMap back = ReadOurs(ours);
+    const QSettings::SettingsMap back = ReadIniText(ours);
     for (const auto& [key, value] : entries) {
         if (value.metaType().id() == QMetaType::QStringList)
             QCOMPARE(back.value(key).toStringList(), value.toStringList());
@@ -174,9 +155,9 @@ void IniFileFormatTest::byteOrderMarkInAValueSurvivesRewrites()
     const QString value = QStringLiteral("\a\uFEFFx, \uFEFF");
     QSettings::SettingsMap map;
     map.insert("A", value);
-    const QByteArray written = WriteOurs(map);
-    QCOMPARE(ReadOurs(written).value("A").toString(), value);
-    QCOMPARE(WriteOurs(ReadOurs(written)), written);
+    const QByteArray written = WriteIniText(map);
+    QCOMPARE(ReadIniText(written).value("A").toString(), value);
+    QCOMPARE(WriteIniText(ReadIniText(written)), written);
 
     const QString path = FreshPath();
     QFile file(path);
@@ -199,18 +180,18 @@ void IniFileFormatTest::typedValuesAreKeptUndecoded()
         qt.setValue("Text", QString("t"));
     }
     const QByteArray qtBytes = FileBytes(qtPath);
-    QSettings::SettingsMap map = ReadOurs(qtBytes);
+    QSettings::SettingsMap map = ReadIniText(qtBytes);
     const QSettings qt(qtPath, QSettings::IniFormat);
     for (const char* key : {"Size", "Bytes", "Rect", "Mixed"}) {
         QVERIFY2(map.value(key).isValid() && !map.value(key).canConvert<QString>(), key);
         QVERIFY2(map.value(key).metaType() != qt.value(key).metaType(), key);
     }
-    QCOMPARE(WriteOurs(map), qtBytes);
+    QCOMPARE(WriteIniText(map), qtBytes);
 
     map.insert("Text", QString("changed"));
     QByteArray expected = qtBytes;
     expected.replace("Text=t\n", "Text=changed\n");
-    QCOMPARE(WriteOurs(map), expected);
+    QCOMPARE(WriteIniText(map), expected);
 }
 
 // A list whose stored length asks for 63 GB: read through QDataStream it would be
