@@ -28,6 +28,14 @@ bool Commit(QSettings& file)
     return file.status() != QSettings::AccessError;
 }
 
+// A number written earlier in this process is still typed in QSettings' shared cache;
+// read from disk every value is text.
+bool HoldsAsText(const QVariant& stored, const QString& text)
+{
+    const int type = stored.metaType().id();
+    return (type == QMetaType::QString || type == QMetaType::Int) && stored.toString() == text;
+}
+
 } // namespace
 
 CSettingsStorage::CSettingsStorage()
@@ -93,25 +101,13 @@ std::string CSettingsStorage::GetProfileString(const std::string& section, const
 
 bool CSettingsStorage::WriteProfileInt(const std::string& section, const std::string& entry, int nValue)
 {
-    if (entry.empty())
-        return false;
-    const auto file = OpenUserFileForWriting(ToQString(section));
-    if (!file)
-        return false;
-    file->setValue(ToQString(entry), nValue);
-    return Commit(*file);
+    return StoreValue(section, entry, nValue);
 }
 
 bool CSettingsStorage::WriteProfileString(const std::string& section, const std::string& entry,
                                           const std::string& strValue)
 {
-    if (entry.empty())
-        return false;
-    const auto file = OpenUserFileForWriting(ToQString(section));
-    if (!file)
-        return false;
-    file->setValue(ToQString(entry), ToQString(strValue));
-    return Commit(*file);
+    return StoreValue(section, entry, ToQString(strValue));
 }
 
 bool CSettingsStorage::WriteProfileString(const std::string& section, const char* entry, const char* value)
@@ -128,6 +124,22 @@ bool CSettingsStorage::WriteProfileString(const std::string& section, const std:
     if (!value)
         return DeleteEntry(section, entry);
     return WriteProfileString(section, entry, std::string(value));
+}
+
+bool CSettingsStorage::StoreValue(const std::string& section, const std::string& entry, const QVariant& value)
+{
+    if (entry.empty())
+        return false;
+    const auto file = OpenUserFileForWriting(ToQString(section));
+    if (!file)
+        return false;
+    const QString key = ToQString(entry);
+    // The seats are written back at every exit, mostly as they were read: a value the
+    // user's file already holds as the same text needs no rewrite and no disk sync.
+    if (HoldsAsText(file->value(key), value.toString()))
+        return true;
+    file->setValue(key, value);
+    return Commit(*file);
 }
 
 std::unique_ptr<QSettings> CSettingsStorage::OpenUserFileForWriting(const QString& section) const

@@ -33,7 +33,8 @@ public:
     unsigned int GetProfileInt(const std::string& section, const std::string& entry, int nDefault) override;
     std::string GetProfileString(const std::string& section, const std::string& entry,
                                  const std::string& strDefault) override;
-    // FALSE when the user's file could not be written.
+    // FALSE when the user's file could not be written. A value the user's file already
+    // holds is not written again.
     bool WriteProfileInt(const std::string& section, const std::string& entry, int nValue) override;
     bool WriteProfileString(const std::string& section, const std::string& entry,
                             const std::string& strValue) override;
@@ -47,6 +48,7 @@ public:
 
 private:
     std::unique_ptr<QSettings> OpenUserFileForWriting(const QString& section) const;
+    bool StoreValue(const std::string& section, const std::string& entry, const QVariant& value);
     bool DeleteSection(const std::string& section);
     bool DeleteEntry(const std::string& section, const std::string& entry);
 

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace {
@@ -30,6 +32,13 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A save replaces the file by renaming a new one over it, so a new inode means a rewrite.
+ino_t InodeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 } // namespace
@@ -56,6 +65,8 @@ private slots:
     void damagedFileGivesDefaultsAndIsRewritten();
     void sectionsAreGroupsOfTheAppKey();
     void deletesValueAndSection();
+    void valueAlreadyStoredIsNotWrittenAgain_data();
+    void valueAlreadyStoredIsNotWrittenAgain();
 
 private:
     QString UserFile() const { return m_userDir->filePath("Corvane/Tumbler.ini"); }
@@ -330,6 +341,58 @@ void SettingsStorageTest::deletesValueAndSection()
     QCOMPARE(ReadString(reopened, "", "Player2Data", "gone"), QString("gone"));
     QCOMPARE(ReadString(reopened, "Extra", "A", "gone"), QString("gone"));
     QCOMPARE(ReadString(reopened, "Other", "C", ""), QString("c"));
+}
+
+
+void SettingsStorageTest::valueAlreadyStoredIsNotWrittenAgain_data()
+{
+    QTest::addColumn<QByteArray>("userFile");
+    QTest::addColumn<QByteArray>("systemFile");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QVariant>("value");   // an int goes through WriteProfileInt
+    QTest::addColumn<bool>("rewritten");
+    const QByteArray handMade = "[General]\n; kept by hand\nPlayer1Data=\"Ann;HUMAN;NORMAL\"\nShowStartupScreen=0\n";
+    QTest::newRow("same text") << handMade << QByteArray() << "Player1Data" << QVariant("Ann;HUMAN;NORMAL") << false;
+    QTest::newRow("same number") << handMade << QByteArray() << "ShowStartupScreen" << QVariant(0) << false;
+    QTest::newRow("number as text") << handMade << QByteArray() << "ShowStartupScreen" << QVariant("0") << false;
+    QTest::newRow("other text") << handMade << QByteArray() << "Player1Data" << QVariant("Bob;HUMAN;NORMAL") << true;
+    QTest::newRow("other number") << handMade << QByteArray() << "ShowStartupScreen" << QVariant(1) << true;
+    QTest::newRow("text that was a list") << QByteArray("[General]\nPlayer1Data=Ann, Bob\n") << QByteArray()
+                                          << "Player1Data" << QVariant("Ann, Bob") << true;
+    QTest::newRow("only in the machine-wide file")
+        << QByteArray("[General]\n; kept by hand\n") << QByteArray("[General]\nShowStartupScreen=0\n")
+        << "ShowStartupScreen" << QVariant(0) << true;
+}
+
+void SettingsStorageTest::valueAlreadyStoredIsNotWrittenAgain()
+{
+    QFETCH(QByteArray, userFile);
+    QFETCH(QByteArray, systemFile);
+    QFETCH(QString, entry);
+    QFETCH(QVariant, value);
+    QFETCH(bool, rewritten);
+    WriteFile(UserFile(), userFile);
+    if (!systemFile.isEmpty())
+        WriteFile(SystemFile(), systemFile);
+
+    CSettingsStorage storage;
+    const std::string name = entry.toStdString();
+    const auto write = [&] {
+        return value.metaType().id() == QMetaType::Int
+                   ? storage.WriteProfileInt("", name, value.toInt())
+                   : storage.WriteProfileString("", name, value.toString().toStdString());
+    };
+    QVERIFY(write());
+    QCOMPARE(ReadFile(UserFile()) != userFile, rewritten);
+    QCOMPARE(ReadString(storage, "", name, "none"), value.toString());
+    // Again in the same process, where QSettings still holds the value as it was set.
+    const ino_t inode = InodeOf(UserFile());
+    QVERIFY(write());
+    QCOMPARE(InodeOf(UserFile()), inode);
+
+    ReopenFromDisk();
+    CSettingsStorage reopened;
+    QCOMPARE(ReadString(reopened, "", name, "none"), value.toString());
 }
 
 QTEST_GUILESS_MAIN(SettingsStorageTest)
