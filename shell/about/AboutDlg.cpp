@@ -9,15 +9,13 @@
 #include "DialogItems.h"
 #include "DialogUnits.h"
 #include "FrameAnimation.h"
+#include "SvgLibrary.h"
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -74,18 +72,11 @@ const QStringList kLineClip = {
 // the screen's own resolution so it stays sharp on high-density displays.
 QPixmap RenderPicture(const QString& resource, QSize box, qreal ratio)
 {
-    QSvgRenderer renderer(resource);
-    QSize size = renderer.defaultSize();
+    QSize size = CSvgLibrary::Instance().PictureSize(resource).toSize();
     size.scale(box, Qt::KeepAspectRatio);
-    QImage image(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
-                       static_cast<int>(std::ceil(size.height() * ratio))),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio)));
+    QPixmap pixmap = QPixmap::fromImage(CSvgLibrary::Instance().Drawing(resource, pixels));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }

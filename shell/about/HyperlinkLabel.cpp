@@ -1,14 +1,13 @@
 #include "HyperlinkLabel.h"
 
 #include "AppMessageBox.h"
+#include "SvgLibrary.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <QUrl>
 #include <QWhatsThis>
 
@@ -50,13 +49,8 @@ QCursor CHyperlinkLabel::MakeLinkCursor()
     // Drawn at the screen's resolution so the hand is as sharp as the system's own pointers.
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     const int side = static_cast<int>(std::ceil(kCursorSize * ratio));
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/res/link-cursor.svg"));
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap =
+        QPixmap::fromImage(CSvgLibrary::Instance().Drawing(QStringLiteral(":/res/link-cursor.svg"), {side, side}));
     pixmap.setDevicePixelRatio(ratio);
     return QCursor(pixmap, qRound(kCursorHotX * ratio), qRound(kCursorHotY * ratio));
 }
