@@ -128,9 +128,7 @@ bool CSettingsStorage::WriteProfileString(const std::string& section, const std:
 
 bool CSettingsStorage::StoreValue(const std::string& section, const std::string& entry, const QVariant& value)
 {
-    if (entry.empty())
-        return false;
-    const auto file = OpenUserFileForWriting(ToQString(section));
+    const auto file = OpenUserFileForEntry(section, entry);
     if (!file)
         return false;
     const QString key = ToQString(entry);
@@ -159,6 +157,14 @@ std::unique_ptr<QSettings> CSettingsStorage::OpenUserFileForWriting(const QStrin
     return file;
 }
 
+std::unique_ptr<QSettings> CSettingsStorage::OpenUserFileForEntry(const std::string& section,
+                                                                  const std::string& entry) const
+{
+    if (entry.empty())
+        return nullptr;
+    return OpenUserFileForWriting(ToQString(section));
+}
+
 bool CSettingsStorage::DeleteSection(const std::string& section)
 {
     if (section.empty())
@@ -178,9 +184,7 @@ bool CSettingsStorage::DeleteSection(const std::string& section)
 
 bool CSettingsStorage::DeleteEntry(const std::string& section, const std::string& entry)
 {
-    if (entry.empty())
-        return false;
-    const auto file = OpenUserFileForWriting(ToQString(section));
+    const auto file = OpenUserFileForEntry(section, entry);
     if (!file)
         return false;
     const QString key = ToQString(entry);

@@ -48,6 +48,8 @@ public:
 
 private:
     std::unique_ptr<QSettings> OpenUserFileForWriting(const QString& section) const;
+    // Null also for an empty entry name, which no file can hold.
+    std::unique_ptr<QSettings> OpenUserFileForEntry(const std::string& section, const std::string& entry) const;
     bool StoreValue(const std::string& section, const std::string& entry, const QVariant& value);
     bool DeleteSection(const std::string& section);
     bool DeleteEntry(const std::string& section, const std::string& entry);
