@@ -8,6 +8,7 @@
 #include "DialogItems.h"
 #include "DialogUnits.h"
 #include "PlayerSeats.h"
+#include "StoredText.h"
 #include "SvgIconEngine.h"
 
 #include <QButtonGroup>
@@ -238,7 +239,7 @@ bool CSelectPlayersDlg::OnInitDialog()
             const int image = p->IsType(PlayerWords::kComputer) ? kImageComputer
                               : p->IsType(PlayerWords::kHuman)  ? kImagePeople
                                                                 : kImageNone;
-            auto* seat = new QListWidgetItem(m_imageList[image], QString::fromStdString(p->GetName()), m_listPlayers);
+            auto* seat = new QListWidgetItem(m_imageList[image], StoredText::ToDisplay(p->GetName()), m_listPlayers);
             seat->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(p)));
             seat->setData(Qt::AccessibleDescriptionRole, QString::fromLatin1(kSeatPictureWords[image]));
         }
@@ -373,7 +374,7 @@ void CSelectPlayersDlg::OnTypeChanged()
         m_nSkill = -1; // the record keeps its skill for a later switch back
         EnableSkills(false);
     }
-    m_strName = QString::fromStdString(p->GetName());
+    m_strName = StoredText::ToDisplay(p->GetName());
     UpdateData(false);
 }
 

@@ -14,6 +14,7 @@
 #include "NewHighScoreDlg.h"
 #include "PlayerList.h"
 #include "SelectPlayersDlg.h"
+#include "StoredText.h"
 #include "SvgIconEngine.h"
 #include "WhiteStatic.h"
 
@@ -319,7 +320,7 @@ void CGameDlg::ShowFields(int nTurnScore, int nRollCount, const std::string& str
     m_editTurnScore->setText(QString::number(nTurnScore));
     m_editRollCount->setText(QString::number(nRollCount));
     m_editTurnNumber->setText(QString::number(nTurnNumber));
-    const QString commentary = QString::fromStdString(strCommentator);
+    const QString commentary = StoredText::ToDisplay(strCommentator);
     if (commentary != m_wndCommentator->text()) {
         m_wndCommentator->setText(commentary);
         m_pAccessibility->CommentatorChanged();
@@ -353,12 +354,12 @@ void CGameDlg::SetRowScore(int row, int nScore)
 
 void CGameDlg::MessageBox(const std::string& text, MessageIcon icon)
 {
-    AppMessageBox::Show(this, QString::fromStdString(text), BoxIcon(icon));
+    AppMessageBox::Show(this, StoredText::ToDisplay(text), BoxIcon(icon));
 }
 
 bool CGameDlg::AskYesNo(const std::string& text)
 {
-    return AppMessageBox::AskYesNo(this, QString::fromStdString(text));
+    return AppMessageBox::AskYesNo(this, StoredText::ToDisplay(text));
 }
 
 void CGameDlg::Wait(int ms)

@@ -1,6 +1,7 @@
 #include "PlayerList.h"
 
 #include "Player.h"
+#include "StoredText.h"
 #include "SvgIconEngine.h"
 
 #include <QHeaderView>
@@ -59,7 +60,7 @@ void CPlayerList::Rebuild(const std::vector<Player*>& rows)
     clear();
     for (const Player* p : rows) {
         auto* item = new QTreeWidgetItem(this);
-        item->setText(0, QString::fromStdString(p->GetName()));
+        item->setText(0, StoredText::ToDisplay(p->GetName()));
         item->setIcon(0, TypeIcon(p));
         item->setText(1, QString::number(p->m_nScore));
         item->setTextAlignment(1, Qt::AlignCenter);

@@ -55,6 +55,7 @@ class GameDlgTest : public QObject
 private slots:
     void opensWithNoGame();
     void newGameMakesTheFirstRoll();
+    void singleByteNamesShowAsWritten();
     void dieClicksToggleAndAreUndoneForTheComputer();
     void invalidRollShowsMessageAndChangesNothing();
     void enterPressesAFocusedButtonAndOtherwiseCloses();
@@ -112,6 +113,16 @@ void GameDlgTest::newGameMakesTheFirstRoll()
     QVERIFY(t.dlg->DieButton(0)->isEnabled());
     QVERIFY(t.dlg->IsTimerRunning());
     QCOMPARE(t.dlg->PlayerList()->selectedItems().value(0), t.dlg->PlayerList()->topLevelItem(0));
+}
+
+// A seat written by hand in a Western single-byte encoding keeps its bytes in
+// the record and shows its letters, not U+FFFD.
+void GameDlgTest::singleByteNamesShowAsWritten()
+{
+    WindowTable t{"Ren\xe9;HUMAN;NORMAL", kCid};
+    QCOMPARE(t.dlg->PlayerList()->topLevelItem(0)->text(0), QStringLiteral(u"Ren\u00e9"));
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    QCOMPARE(t.Commentator(), QStringLiteral(u"Ren\u00e9, please select your dice."));
 }
 
 void GameDlgTest::dieClicksToggleAndAreUndoneForTheComputer()
