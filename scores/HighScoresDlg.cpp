@@ -125,10 +125,10 @@ void CHighScoresDlg::FillList()
     m_listScores->clear();
     for (const auto& entry : entries) {
         auto* row = new QTreeWidgetItem(m_listScores);
-        row->setText(0, StoredText::ToDisplay(entry->GetName()));
+        row->setText(0, StoredText::ToIsolatedDisplay(entry->GetName()));
         row->setText(1, QString::number(entry->m_nScore));
         row->setText(2, QString::number(entry->m_nTurns));
-        row->setText(3, StoredText::ToDisplay(entry->GetComment()));
+        row->setText(3, StoredText::ToIsolatedDisplay(entry->GetComment()));
         for (int i = 0; i < int(std::size(kColumns)); ++i)
             row->setTextAlignment(i, kColumns[i].alignment | Qt::AlignVCenter);
     }

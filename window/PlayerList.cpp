@@ -60,7 +60,7 @@ void CPlayerList::Rebuild(const std::vector<Player*>& rows)
     clear();
     for (const Player* p : rows) {
         auto* item = new QTreeWidgetItem(this);
-        item->setText(0, StoredText::ToDisplay(p->GetName()));
+        item->setText(0, StoredText::ToIsolatedDisplay(p->GetName()));
         item->setIcon(0, TypeIcon(p));
         item->setText(1, QString::number(p->m_nScore));
         item->setTextAlignment(1, Qt::AlignCenter);

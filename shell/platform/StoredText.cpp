@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 // 0x80 to 0x9F; the five bytes Windows-1252 leaves unassigned map to the C1
@@ -19,6 +21,30 @@ QString StoredText::ToDisplay(std::string_view bytes)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     return utf8.hasError() ? FromWindows1252(bytes) : text;
+}
+
+QString StoredText::ToIsolatedDisplay(std::string_view bytes)
+{
+    const QString text = ToDisplay(bytes);
+    const bool bSwaysDirection = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            return false;
+        }
+    });
+    return bSwaysDirection ? QChar(0x2068) + text + QChar(0x2069) : text;
 }
 
 QString StoredText::FromWindows1252(std::string_view bytes)

@@ -13,4 +13,8 @@ public:
     // UTF-8 when the bytes are valid UTF-8 throughout, Windows-1252 otherwise.
     static QString ToDisplay(std::string_view bytes);
     static QString FromWindows1252(std::string_view bytes);
+    // As ToDisplay, set apart by U+2068 and U+2069 when it holds right-to-left
+    // letters or direction controls, so that what stands beside it in a row
+    // or a spoken line keeps its own order.
+    static QString ToIsolatedDisplay(std::string_view bytes);
 };

@@ -55,7 +55,7 @@ class GameDlgTest : public QObject
 private slots:
     void opensWithNoGame();
     void newGameMakesTheFirstRoll();
-    void singleByteNamesShowAsWritten();
+    void namesShowAsWritten();
     void dieClicksToggleAndAreUndoneForTheComputer();
     void invalidRollShowsMessageAndChangesNothing();
     void enterPressesAFocusedButtonAndOtherwiseCloses();
@@ -117,10 +117,13 @@ void GameDlgTest::newGameMakesTheFirstRoll()
 
 // A seat written by hand in a Western single-byte encoding keeps its bytes in
 // the record and shows its letters, not U+FFFD.
-void GameDlgTest::singleByteNamesShowAsWritten()
+void GameDlgTest::namesShowAsWritten()
 {
-    WindowTable t{"Ren\xe9;HUMAN;NORMAL", kCid};
+    WindowTable t{"Ren\xe9;HUMAN;NORMAL", kCid, "Bob\xe2\x80\xae;HUMAN;NORMAL"};
     QCOMPARE(t.dlg->PlayerList()->topLevelItem(0)->text(0), QStringLiteral(u"Ren\u00e9"));
+    // A right-to-left override in a name reverses nothing beyond the name.
+    QCOMPARE(t.dlg->PlayerList()->topLevelItem(2)->data(0, Qt::AccessibleTextRole).toString(),
+             QStringLiteral(u"\u2068Bob\u202e\u2069, 0 points"));
     t.NewGame({1, 2, 3, 3, 4, 6});
     QCOMPARE(t.Commentator(), QStringLiteral(u"Ren\u00e9, please select your dice."));
 }

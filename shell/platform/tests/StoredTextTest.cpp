@@ -11,6 +11,8 @@ class StoredTextTest : public QObject
 private slots:
     void shownAsTheFileMeantIt_data();
     void shownAsTheFileMeantIt();
+    void directionIsKeptToItself_data();
+    void directionIsKeptToItself();
 };
 
 void StoredTextTest::shownAsTheFileMeantIt_data()
@@ -37,6 +39,29 @@ void StoredTextTest::shownAsTheFileMeantIt()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, shown);
     QCOMPARE(StoredText::ToDisplay(std::string_view(bytes.constData(), std::size_t(bytes.size()))), shown);
+}
+
+void StoredTextTest::directionIsKeptToItself_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("isolated");
+
+    QTest::newRow("Latin") << QByteArray("Ren\xc3\xa9 #1") << false;
+    QTest::newRow("digits and marks") << QByteArray("1,000!") << false;
+    QTest::newRow("right-to-left override") << QByteArray("Bob\xe2\x80\xae") << true;
+    QTest::newRow("pop directional isolate") << QByteArray("x\xe2\x81\xa9") << true;
+    QTest::newRow("Hebrew") << QByteArray("\xd7\xa9\xd7\xa8\xd7\x94") << true;
+    QTest::newRow("Arabic") << QByteArray("\xd8\xb9\xd9\x84\xd9\x8a") << true;
+}
+
+void StoredTextTest::directionIsKeptToItself()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, isolated);
+    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    const QString plain = StoredText::ToDisplay(view);
+    const QString shown = StoredText::ToIsolatedDisplay(view);
+    QCOMPARE(shown, isolated ? QChar(0x2068) + plain + QChar(0x2069) : plain);
 }
 
 QTEST_APPLESS_MAIN(StoredTextTest)
