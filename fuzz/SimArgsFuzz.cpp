@@ -1,5 +1,6 @@
 // Any bytes as tumbler-sim's arguments, one word per NUL-separated piece: the
-// parser either gives options the simulator can run with, or a one-line error.
+// parser either gives options the simulator can run with, or a one-line error
+// of printable UTF-8, whatever bytes the arguments held.
 
 #include "FuzzCheck.h"
 #include "SimOptions.h"
@@ -7,6 +8,44 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Well-formed UTF-8 without control characters, written apart from the parser's
+// own decoder so that the two can disagree.
+bool IsPrintableUtf8(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        if (c < 0x80)
+            length = 1;
+        else if (c >= 0xC2 && c <= 0xDF)
+            length = 2;
+        else if (c >= 0xE0 && c <= 0xEF)
+            length = 3;
+        else if (c >= 0xF0 && c <= 0xF4)
+            length = 4;
+        if (length == 0 || i + length > text.size())
+            return false;
+        std::uint32_t code = length == 1 ? c : c & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -29,11 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(o.nGames >= 1 && o.nGames <= SimOptions::kMaxGames, "accepted with %llu games",
                    static_cast<unsigned long long>(o.nGames));
         FUZZ_CHECK(o.nThreads <= SimOptions::kMaxThreads, "accepted with %u threads", o.nThreads);
+        for (const std::string& skill : o.seats)
+            FUZZ_CHECK(skill == "DARING" || skill == "NORMAL" || skill == "CAUTIOUS",
+                       "accepted the skill word \"%s\"", skill.c_str());
         FUZZ_CHECK(result.error.empty(), "accepted, yet with the error \"%s\"", result.error.c_str());
     } else {
         FUZZ_CHECK(!result.error.empty(), "refused without an error");
-        FUZZ_CHECK(result.error.find_first_of("\r\n") == std::string::npos,
-                   "the error \"%s\" breaks the line it is printed on", result.error.c_str());
+        FUZZ_CHECK(IsPrintableUtf8(result.error), "the error \"%s\" is not one line of printable UTF-8",
+                   result.error.c_str());
     }
     return 0;
 }

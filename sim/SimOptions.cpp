@@ -14,23 +14,71 @@ std::optional<std::uint64_t> ParseUnsigned(const std::string& text, std::uint64_
     return value;
 }
 
+// The length of the well-formed UTF-8 sequence at text[i] and its code point,
+// or a length of 0 where the bytes there are not UTF-8 (stray continuation
+// bytes, overlong forms, surrogates, truncated sequences, beyond U+10FFFF).
+std::size_t Utf8Sequence(const std::string& text, std::size_t i, char32_t& codePoint)
+{
+    struct Form
+    {
+        unsigned char mask, lead;
+        std::size_t length;
+        char32_t min;
+    };
+    static constexpr Form kForms[] = {{0x80, 0x00, 1, 0}, {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800},
+                                      {0xF8, 0xF0, 4, 0x10000}};
+    const auto lead = static_cast<unsigned char>(text[i]);
+    for (const Form& form : kForms) {
+        if ((lead & form.mask) != form.lead)
+            continue;
+        if (text.size() - i < form.length)
+            return 0;
+        codePoint = lead & static_cast<unsigned char>(~form.mask);
+        for (std::size_t k = 1; k < form.length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return 0;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        const bool bSurrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+        return codePoint < form.min || codePoint > 0x10FFFF || bSurrogate ? 0 : form.length;
+    }
+    return 0;
+}
+
 // A word of the command line as an error message quotes it: the message is one
-// line, so control characters, line breaks above all, are shown as escapes.
+// line of text for any terminal, so control characters (line breaks above all)
+// and bytes that are not UTF-8 are shown as escapes.
 std::string Printable(const std::string& word)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string shown;
-    for (const unsigned char c : word) {
-        if (c == '\n')
-            shown += "\\n";
-        else if (c == '\r')
-            shown += "\\r";
-        else if (c < 0x20 || c == 0x7F)
-            shown += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
-        else
-            shown += static_cast<char>(c);
+    for (std::size_t i = 0; i < word.size();) {
+        char32_t codePoint = 0;
+        std::size_t length = Utf8Sequence(word, i, codePoint);
+        const bool bControl = codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
+        if (length == 0 || bControl) {
+            length = length == 0 ? 1 : length;
+            for (std::size_t k = 0; k < length; ++k) {
+                const auto c = static_cast<unsigned char>(word[i + k]);
+                if (c == '\n')
+                    shown += "\\n";
+                else if (c == '\r')
+                    shown += "\\r";
+                else
+                    shown += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+            }
+        } else {
+            shown.append(word, i, length);
+        }
+        i += length;
     }
     return shown;
+}
+
+bool IsSkillWord(const std::string& word)
+{
+    return word == "DARING" || word == "NORMAL" || word == "CAUTIOUS";
 }
 
 std::vector<std::string> SplitSeats(const std::string& text)
@@ -86,6 +134,12 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args)
                 return fail("--seats needs at least one skill");
             if (o.seats.size() > 6)
                 return fail("--seats takes at most 6 skills, got " + std::to_string(o.seats.size()));
+            // The seats' words end up in the summary's columns and its JSON, so
+            // only the three words the computer plays are let through.
+            for (std::size_t seat = 0; seat < o.seats.size(); ++seat)
+                if (!IsSkillWord(o.seats[seat]))
+                    return fail("--seats: \"" + Printable(o.seats[seat]) + "\" for seat " + std::to_string(seat + 1) +
+                                " is not a skill word; the words are DARING, NORMAL and CAUTIOUS");
         } else if (name == "--games") {
             const auto n = ParseUnsigned(value, kMaxGames);
             if (!n)

@@ -31,6 +31,9 @@ class SimulatorTest : public QObject
 private slots:
     void parsesOptions_data();
     void parsesOptions();
+    void refusesUnknownSkillWords_data();
+    void refusesUnknownSkillWords();
+    void badArgumentsExitWithUsage_data();
     void badArgumentsExitWithUsage();
     void traceIsTheSameForAnyThreadCount();
     void traceAddsUpToTheWinner();
@@ -43,7 +46,7 @@ void SimulatorTest::parsesOptions_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("error"); // empty: accepted
     QTest::newRow("defaults") << QStringList{} << "";
-    QTest::newRow("all options") << QStringList{"--seats", "DARING,CAUTIOUS,x", "--games", "5", "--seed",
+    QTest::newRow("all options") << QStringList{"--seats", "DARING,CAUTIOUS,NORMAL", "--games", "5", "--seed",
                                                 "4294967295", "--threads", "3", "--trace", "--json"}
                                  << "";
     QTest::newRow("inline values") << QStringList{"--games=7", "--seats=NORMAL"} << "";
@@ -56,6 +59,7 @@ void SimulatorTest::parsesOptions_data()
     QTest::newRow("zero threads") << QStringList{"--threads", "0"} << "at least 1";
     QTest::newRow("no seats") << QStringList{"--seats", ""} << "at least one";
     QTest::newRow("seven seats") << QStringList{"--seats", "a,b,c,d,e,f,g"} << "at most 6";
+    QTest::newRow("six seats") << QStringList{"--seats", "NORMAL,DARING,CAUTIOUS,NORMAL,DARING,CAUTIOUS"} << "";
     QTest::newRow("flag with value") << QStringList{"--trace=1"} << "takes no value";
     QTest::newRow("line break in option") << QStringList{"--fast\nlane"} << "unknown option: --fast\\nlane";
     QTest::newRow("line break in number") << QStringList{"--games", "1\r\n2"} << ": 1\\r\\n2";
@@ -79,7 +83,7 @@ void SimulatorTest::parsesOptions()
         QVERIFY2(r.error.find_first_of("\r\n") == std::string::npos, r.error.c_str());
     }
     if (args.size() == 10) {
-        QCOMPARE(r.options->seats, (std::vector<std::string>{"DARING", "CAUTIOUS", "x"}));
+        QCOMPARE(r.options->seats, (std::vector<std::string>{"DARING", "CAUTIOUS", "NORMAL"}));
         QCOMPARE(r.options->nGames, std::uint64_t(5));
         QCOMPARE(*r.options->seed, 4294967295u);
         QCOMPARE(r.options->nThreads, 3u);
@@ -87,17 +91,66 @@ void SimulatorTest::parsesOptions()
     }
 }
 
+void SimulatorTest::refusesUnknownSkillWords_data()
+{
+    QTest::addColumn<QByteArray>("seats");
+    QTest::addColumn<QByteArray>("named"); // the word as the error quotes it, with its seat
+    QTest::newRow("lower case") << QByteArray("daring") << QByteArray("\"daring\" for seat 1");
+    QTest::newRow("misspelt") << QByteArray("NORMAL,CAUTOUS") << QByteArray("\"CAUTOUS\" for seat 2");
+    QTest::newRow("unknown word") << QByteArray("FOO,NORMAL") << QByteArray("\"FOO\" for seat 1");
+    QTest::newRow("type word after a semicolon") << QByteArray("NORMAL;HUMAN") << QByteArray("\"NORMAL;HUMAN\"");
+    QTest::newRow("space after the comma") << QByteArray("NORMAL, DARING") << QByteArray("\" DARING\" for seat 2");
+    QTest::newRow("empty word") << QByteArray("NORMAL,,DARING") << QByteArray("\"\" for seat 2");
+    QTest::newRow("trailing comma") << QByteArray("NORMAL,") << QByteArray("\"\" for seat 2");
+    QTest::newRow("byte that is not UTF-8") << QByteArray("N\xFFRMAL") << QByteArray("\"N\\xFFRMAL\"");
+    QTest::newRow("truncated sequence") << QByteArray("NORMAL\xC3") << QByteArray("\"NORMAL\\xC3\"");
+    QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QByteArray("\"\\xC0\\xAF\"");
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QByteArray("\"\\xED\\xA0\\x80\"");
+    QTest::newRow("C1 control") << QByteArray("NOR\xC2\x85MAL") << QByteArray("\"NOR\\xC2\\x85MAL\"");
+    QTest::newRow("line break") << QByteArray("NOR\nMAL") << QByteArray("\"NOR\\nMAL\"");
+    QTest::newRow("UTF-8 letter shown as typed") << QByteArray("N\xC3\x96RMAL") << QByteArray("\"N\xC3\x96RMAL\"");
+}
+
+void SimulatorTest::refusesUnknownSkillWords()
+{
+    QFETCH(QByteArray, seats);
+    QFETCH(QByteArray, named);
+    const SimOptions::Result r = SimOptions::Parse({"--games", "3", "--seats", seats.toStdString(), "--json"});
+    QVERIFY(!r.options);
+    const QByteArray error = QByteArray::fromStdString(r.error);
+    QVERIFY2(error.startsWith("--seats: ") && error.contains(named) && error.contains("is not a skill word"),
+             error.constData());
+    QVERIFY2(!error.contains('\n') && !error.contains('\r'), error.constData());
+}
+
+void SimulatorTest::badArgumentsExitWithUsage_data()
+{
+    QTest::addColumn<QString>("args"); // as the shell reads them
+    QTest::addColumn<QByteArray>("named");
+    QTest::newRow("malformed number") << "--games zero" << QByteArray("--games");
+    QTest::newRow("lower-case skill") << "--json --seats daring" << QByteArray("\"daring\"");
+    QTest::newRow("skill with a type word") << "--json --seats 'NORMAL;HUMAN'" << QByteArray("\"NORMAL;HUMAN\"");
+    QTest::newRow("empty skill word") << "--json --seats NORMAL," << QByteArray("\"\" for seat 2");
+    QTest::newRow("byte that is not UTF-8") << "--json --seats \"$(printf 'N\\377RMAL')\""
+                                            << QByteArray("\"N\\xFFRMAL\"");
+}
+
 void SimulatorTest::badArgumentsExitWithUsage()
 {
+    QFETCH(QString, args);
+    QFETCH(QByteArray, named);
     QProcess sim;
-    sim.start(TUMBLER_SIM_PATH, {"--games", "zero"});
+    sim.start("sh", {"-c", "exec \"$0\" " + args, TUMBLER_SIM_PATH});
     QVERIFY(sim.waitForFinished(10000));
     QCOMPARE(sim.exitCode(), 2);
+    // Nothing at all on the standard output, so a script reading the JSON never
+    // gets half an object or a seat word that is not UTF-8.
     QVERIFY(sim.readAllStandardOutput().isEmpty());
-    const QStringList lines = QString::fromUtf8(sim.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2);
-    QVERIFY(lines[0].contains("--games"));
+    const QList<QByteArray> lines = sim.readAllStandardError().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[0].startsWith("tumbler-sim: ") && lines[0].contains(named), lines[0].constData());
     QVERIFY(lines[1].startsWith("usage: tumbler-sim"));
+    QVERIFY(lines[2].isEmpty());
 }
 
 void SimulatorTest::traceIsTheSameForAnyThreadCount()
