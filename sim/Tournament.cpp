@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -17,16 +19,20 @@ constexpr std::uint64_t kChunk = 64;        // games a worker takes at a time
 constexpr std::uint64_t kTraceBlock = 4096; // games whose traces are held before writing
 
 // Runs work(first, last) on nThreads threads over [begin, end) in chunks,
-// reporting progress from the calling thread until all are done.
+// reporting progress from the calling thread until all are done. A stop
+// request keeps every worker from taking another chunk.
 template <typename Work>
 void RunChunked(std::uint64_t begin, std::uint64_t end, unsigned nThreads, Work work,
-                const std::function<void(std::uint64_t)>& progress, std::uint64_t doneBefore)
+                const std::function<void(std::uint64_t)>& progress, std::uint64_t doneBefore,
+                const std::stop_token& stop)
 {
     std::atomic<std::uint64_t> next{begin};
     std::atomic<std::uint64_t> done{0};
-    std::atomic<unsigned> running{nThreads};
+    std::mutex mutex;
+    std::condition_variable finished;
+    unsigned nRunning = nThreads;
     auto worker = [&](unsigned index) {
-        for (;;) {
+        while (!stop.stop_requested()) {
             const std::uint64_t first = next.fetch_add(kChunk);
             if (first >= end)
                 break;
@@ -34,7 +40,9 @@ void RunChunked(std::uint64_t begin, std::uint64_t end, unsigned nThreads, Work 
             work(index, first, last);
             done += last - first;
         }
-        --running;
+        const std::lock_guard lock(mutex);
+        if (--nRunning == 0)
+            finished.notify_all();
     };
     std::vector<std::jthread> threads;
     for (unsigned i = 1; i < nThreads; ++i)
@@ -44,9 +52,12 @@ void RunChunked(std::uint64_t begin, std::uint64_t end, unsigned nThreads, Work 
         return;
     }
     std::jthread own(worker, 0u);
-    while (running.load() > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Woken at once when the last worker ends, so a short run waits for no tick.
+    std::unique_lock lock(mutex);
+    while (!finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return nRunning == 0; })) {
+        lock.unlock();
         progress(doneBefore + done.load());
+        lock.lock();
     }
 }
 
@@ -86,14 +97,16 @@ void Tournament::PlayGame(std::uint64_t g, SimTotals& totals, std::string* pTrac
 }
 
 SimTotals Tournament::Run(std::uint64_t nGames, unsigned nThreads, std::ostream* pTrace,
-                          const std::function<void(std::uint64_t)>& progress) const
+                          const std::function<void(std::uint64_t)>& progress, std::stop_token stop) const
 {
     nThreads = static_cast<unsigned>(std::max<std::uint64_t>(1, std::min<std::uint64_t>(nThreads, nGames)));
-    return pTrace ? RunTracing(nGames, nThreads, *pTrace, progress) : RunCounting(nGames, nThreads, progress);
+    return pTrace ? RunTracing(nGames, nThreads, *pTrace, progress, stop)
+                  : RunCounting(nGames, nThreads, progress, stop);
 }
 
 SimTotals Tournament::RunCounting(std::uint64_t nGames, unsigned nThreads,
-                                  const std::function<void(std::uint64_t)>& progress) const
+                                  const std::function<void(std::uint64_t)>& progress,
+                                  const std::stop_token& stop) const
 {
     std::vector<SimTotals> perThread(nThreads);
     RunChunked(
@@ -102,7 +115,7 @@ SimTotals Tournament::RunCounting(std::uint64_t nGames, unsigned nThreads,
             for (std::uint64_t g = first; g < last; ++g)
                 PlayGame(g, perThread[index], nullptr);
         },
-        progress, 0);
+        progress, 0, stop);
     SimTotals totals;
     for (const SimTotals& t : perThread)
         totals.Add(t);
@@ -110,7 +123,8 @@ SimTotals Tournament::RunCounting(std::uint64_t nGames, unsigned nThreads,
 }
 
 SimTotals Tournament::RunTracing(std::uint64_t nGames, unsigned nThreads, std::ostream& trace,
-                                 const std::function<void(std::uint64_t)>& progress) const
+                                 const std::function<void(std::uint64_t)>& progress,
+                                 const std::stop_token& stop) const
 {
     std::vector<SimTotals> perThread(nThreads);
     std::vector<std::string> traces;
@@ -123,9 +137,14 @@ SimTotals Tournament::RunTracing(std::uint64_t nGames, unsigned nThreads, std::o
                 for (std::uint64_t g = first; g < last; ++g)
                     PlayGame(g, perThread[index], &traces[g - begin]);
             },
-            progress, begin);
+            progress, begin, stop);
+        if (stop.stop_requested())
+            break;
         for (const std::string& t : traces)
             trace << t;
+        // Sent block by block, so a failed output ends the run before the next.
+        if (!trace.flush())
+            break;
     }
     SimTotals totals;
     for (const SimTotals& t : perThread)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,18 @@ public:
 
     // Plays games 0 to nGames-1. Trace lines, when wanted, go to *pTrace in game
     // order. progress(done) is called now and then from the calling thread.
+    // The run ends early, with the totals so far, once stop is requested or the
+    // trace stream fails: the workers take no further games.
     SimTotals Run(std::uint64_t nGames, unsigned nThreads, std::ostream* pTrace,
-                  const std::function<void(std::uint64_t)>& progress) const;
+                  const std::function<void(std::uint64_t)>& progress, std::stop_token stop = {}) const;
 
     static std::string SeatString(int seat, const std::string& skill);
 
 private:
-    SimTotals RunCounting(std::uint64_t nGames, unsigned nThreads,
-                          const std::function<void(std::uint64_t)>& progress) const;
+    SimTotals RunCounting(std::uint64_t nGames, unsigned nThreads, const std::function<void(std::uint64_t)>& progress,
+                          const std::stop_token& stop) const;
     SimTotals RunTracing(std::uint64_t nGames, unsigned nThreads, std::ostream& trace,
-                         const std::function<void(std::uint64_t)>& progress) const;
+                         const std::function<void(std::uint64_t)>& progress, const std::stop_token& stop) const;
 
     std::uint32_t m_seed;
     MemoryProfile m_seats; // read-only once built: the games never save their seats

@@ -2,6 +2,8 @@
 #include "SimReport.h"
 #include "Tournament.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -35,6 +37,8 @@ private slots:
     void refusesUnknownSkillWords();
     void badArgumentsExitWithUsage_data();
     void badArgumentsExitWithUsage();
+    void lostOutputExitsOne_data();
+    void lostOutputExitsOne();
     void traceIsTheSameForAnyThreadCount();
     void traceAddsUpToTheWinner();
     void totalsAreConsistent();
@@ -151,6 +155,58 @@ void SimulatorTest::badArgumentsExitWithUsage()
     QVERIFY2(lines[0].startsWith("tumbler-sim: ") && lines[0].contains(named), lines[0].constData());
     QVERIFY(lines[1].startsWith("usage: tumbler-sim"));
     QVERIFY(lines[2].isEmpty());
+}
+
+void SimulatorTest::lostOutputExitsOne_data()
+{
+    // Bash lines run with the simulator as $0. The long runs would play for
+    // hours: they pass only by stopping soon after the output is lost.
+    const QString longRun = "--games 4294967296 --threads 4";
+    const QString readerGone = "trap '' PIPE; \"$0\" %1 | %2; exit ${PIPESTATUS[0]}";
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("reason"); // empty: the run succeeds, with nothing on standard error
+    QTest::newRow("summary to a full disk") << "\"$0\" --games 20 > /dev/full" << QByteArray("No space left on device");
+    QTest::newRow("JSON to a full disk") << "\"$0\" --games 20 --json > /dev/full" << QByteArray("No space left on device");
+    QTest::newRow("usage to a full disk") << "\"$0\" --help > /dev/full" << QByteArray("No space left on device");
+    QTest::newRow("long trace to a full disk") << "\"$0\" --trace " + longRun + " > /dev/full"
+                                               << QByteArray("No space left on device");
+    QTest::newRow("long summary, output closed") << "\"$0\" " + longRun + " >&-" << QByteArray("Bad file descriptor");
+    QTest::newRow("long trace, output closed") << "\"$0\" --trace " + longRun + " >&-"
+                                               << QByteArray("Bad file descriptor");
+    QTest::newRow("JSON, output closed") << "\"$0\" --json --games 20 >&-" << QByteArray("Bad file descriptor");
+    QTest::newRow("long trace, reader gone after 100 bytes")
+        << readerGone.arg("--trace " + longRun, "head -c 100 > /dev/null") << QByteArray("Broken pipe");
+    QTest::newRow("long summary, reader gone before the start") << readerGone.arg(longRun, "true")
+                                                                << QByteArray("Broken pipe");
+    QTest::newRow("long JSON, reader gone during the run") << readerGone.arg("--json " + longRun, "sleep 0.3")
+                                                           << QByteArray("Broken pipe");
+    QTest::newRow("trace read to its end") << readerGone.arg("--trace --games 300", "cat > /dev/null") << QByteArray();
+    QTest::newRow("JSON to a file") << "\"$0\" --json --games 20 > /dev/null" << QByteArray();
+}
+
+void SimulatorTest::lostOutputExitsOne()
+{
+    QFETCH(QString, script);
+    QFETCH(QByteArray, reason);
+    if (script.contains("/dev/full") && !QFile::exists("/dev/full"))
+        QSKIP("this system has no /dev/full");
+    QProcess sim;
+    sim.start("bash", {"-c", script, TUMBLER_SIM_PATH});
+    QVERIFY(sim.waitForStarted());
+    if (!sim.waitForFinished(20000)) {
+        sim.kill();
+        sim.waitForFinished();
+        QFAIL("the run went on with its output lost");
+    }
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    const QByteArray error = sim.readAllStandardError();
+    if (reason.isEmpty()) {
+        QCOMPARE(sim.exitCode(), 0);
+        QCOMPARE(error, QByteArray());
+    } else {
+        QCOMPARE(sim.exitCode(), 1);
+        QCOMPARE(error, "tumbler-sim: cannot write the output: " + reason + "\n");
+    }
 }
 
 void SimulatorTest::traceIsTheSameForAnyThreadCount()
