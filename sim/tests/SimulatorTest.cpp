@@ -1,3 +1,4 @@
+#include "FdStreamBuf.h"
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "Tournament.h"
@@ -8,8 +9,13 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <map>
+#include <poll.h>
 #include <sstream>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +45,7 @@ private slots:
     void badArgumentsExitWithUsage();
     void lostOutputExitsOne_data();
     void lostOutputExitsOne();
+    void nonBlockingOutputIsWaitedFor();
     void traceIsTheSameForAnyThreadCount();
     void traceAddsUpToTheWinner();
     void totalsAreConsistent();
@@ -207,6 +214,39 @@ void SimulatorTest::lostOutputExitsOne()
         QCOMPARE(sim.exitCode(), 1);
         QCOMPARE(error, "tumbler-sim: cannot write the output: " + reason + "\n");
     }
+}
+
+// An output that another program left non-blocking refuses writes while its
+// pipe is full; that is no failure, and not a byte may be lost over it.
+void SimulatorTest::nonBlockingOutputIsWaitedFor()
+{
+    int ends[2];
+    QCOMPARE(::pipe2(ends, O_NONBLOCK), 0);
+    std::string sent(1 << 20, '\0');
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        sent[i] = static_cast<char>('a' + i % 23);
+    std::string received;
+    std::thread reader([&] {
+        char chunk[4096];
+        for (;;) {
+            pollfd readable{ends[0], POLLIN, 0};
+            ::poll(&readable, 1, -1);
+            const ssize_t n = ::read(ends[0], chunk, sizeof chunk);
+            if (n > 0)
+                received.append(chunk, static_cast<std::size_t>(n));
+            else if (n == 0 || errno != EAGAIN)
+                return;
+        }
+    });
+    FdStreamBuf buffer(ends[1]);
+    std::ostream out(&buffer);
+    out << sent.substr(0, 100) << sent.substr(100); // one held in the buffer, one written straight through
+    const bool bClosed = buffer.Close();
+    reader.join();
+    ::close(ends[0]);
+    QCOMPARE(buffer.Error(), 0);
+    QVERIFY(bClosed);
+    QVERIFY(received == sent);
 }
 
 void SimulatorTest::traceIsTheSameForAnyThreadCount()
