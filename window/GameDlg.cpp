@@ -222,16 +222,19 @@ void CGameDlg::OnHelpIndex()
 
 void CGameDlg::keyPressEvent(QKeyEvent* event)
 {
-    // Enter presses a focused Roll or End Turn and otherwise closes the window.
-    // The two buttons are not auto-default, so neither looks as if Enter pressed
-    // it while a die has the focus.
-    const bool bEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (bEnter && event->modifiers() == Qt::NoModifier) {
+    // Enter presses a focused Roll or End Turn and otherwise closes the window,
+    // asking first during a game, as Exit does: a player who has just picked dice
+    // with Space may press it to confirm them. The two buttons are not
+    // auto-default, so neither looks as if Enter pressed it while a die has the focus.
+    const bool bReturn = event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier;
+    const bool bKeypadEnter = event->key() == Qt::Key_Enter &&
+                              (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier);
+    if (bReturn || bKeypadEnter) {
         QWidget* focus = focusWidget();
         if (focus == m_btnRoll || focus == m_btnEndTurn)
             static_cast<QPushButton*>(focus)->click();
         else
-            accept();
+            OnExit();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -427,4 +430,7 @@ void CGameDlg::RunHighScoresDialog()
 {
     CHighScoresDlg dlg(&m_scoreFile, this);
     dlg.exec();
+    // Otherwise the next result would write the cleared entries back.
+    if (dlg.HasClearedFile())
+        HighScores().ResetToDefaults();
 }

@@ -58,7 +58,10 @@ private slots:
     void namesShowAsWritten();
     void dieClicksToggleAndAreUndoneForTheComputer();
     void invalidRollShowsMessageAndChangesNothing();
-    void enterPressesAFocusedButtonAndOtherwiseCloses();
+    void enterAsksBeforeEndingAGame_data();
+    void enterAsksBeforeEndingAGame();
+    void escapeAndTheCloseBoxCloseWithoutAsking_data();
+    void escapeAndTheCloseBoxCloseWithoutAsking();
     void humanTurnEndsThroughEndTurn();
     void thirdRollRuleDisablesRoll();
     void computerPlaysItsTurnsByItself();
@@ -148,22 +151,87 @@ void GameDlgTest::dieClicksToggleAndAreUndoneForTheComputer()
     QVERIFY(!t.dlg->Dice()[2].bSelected);
 }
 
-void GameDlgTest::enterPressesAFocusedButtonAndOtherwiseCloses()
+void GameDlgTest::enterAsksBeforeEndingAGame_data()
 {
+    QTest::addColumn<QString>("focus"); // "list", "die" or "roll"
+    QTest::addColumn<bool>("inGame");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("answer");  // to the question, if it comes
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    const int ret = Qt::Key_Return, enter = Qt::Key_Enter;
+    QTest::newRow("list, no game: closes at once") << "list" << false << ret << true << false << true;
+    QTest::newRow("list, no game, keypad") << "list" << false << enter << true << false << true;
+    QTest::newRow("list, game, Yes") << "list" << true << ret << true << true << true;
+    QTest::newRow("list, game, No") << "list" << true << ret << false << true << false;
+    QTest::newRow("die, game, Yes") << "die" << true << ret << true << true << true;
+    QTest::newRow("die, game, No") << "die" << true << ret << false << true << false;
+    QTest::newRow("die, game, keypad, No") << "die" << true << enter << false << true << false;
+    QTest::newRow("roll: rolls, asks nothing") << "roll" << true << ret << false << false << false;
+    QTest::newRow("roll, keypad") << "roll" << true << enter << false << false << false;
+}
+
+void GameDlgTest::enterAsksBeforeEndingAGame()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, inGame);
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    WindowTable t{kAnn, kCid};
+    if (inGame) {
+        t.NewGame({1, 2, 3, 3, 4, 6});
+        t.Click(t.dlg->DieButton(0));
+        t.seeds.PushRoll({5, 2, 3, 4, 6});
+    }
+    QVERIFY(!t.dlg->RollButton()->isDefault());
+    QWidget* target = focus == "die"    ? static_cast<QWidget*>(t.dlg->DieButton(0))
+                      : focus == "roll" ? static_cast<QWidget*>(t.dlg->RollButton())
+                                        : static_cast<QWidget*>(t.dlg->PlayerList());
+    target->setFocus();
+    QCOMPARE(t.dlg->focusWidget(), target);
+    t.answers = {answer};
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+
+    QCOMPARE(t.boxes.size(), std::size_t(asked ? 1 : 0));
+    if (asked) {
+        QCOMPARE(t.boxes[0].text, QString("A Game is currently in progress.\nDo you wish to end it?"));
+        QCOMPARE(t.boxes[0].icon, QMessageBox::Question);
+    }
+    QCOMPARE(t.dlg->isVisible(), !closed);
+    if (closed)
+        QCOMPARE(t.dlg->result(), int(QDialog::Accepted));
+    if (inGame && !closed) {
+        QVERIFY(t.dlg->m_bGameInProgress);
+        QVERIFY(t.dlg->IsTimerRunning());
+        // Roll took the selected die aside; otherwise it is still selected.
+        QCOMPARE(t.FieldText(1003), QString(focus == "roll" ? "2" : "1"));
+        QCOMPARE(t.dlg->Dice()[0].bSelected, focus != "roll");
+    }
+}
+
+void GameDlgTest::escapeAndTheCloseBoxCloseWithoutAsking_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Esc") << false;
+    QTest::newRow("close box") << true;
+}
+
+void GameDlgTest::escapeAndTheCloseBoxCloseWithoutAsking()
+{
+    QFETCH(bool, closeBox);
     WindowTable t{kAnn, kCid};
     t.NewGame({1, 2, 3, 3, 4, 6});
-    QVERIFY(!t.dlg->RollButton()->isDefault());
-    t.Click(t.dlg->DieButton(0));
-    t.seeds.PushRoll({5, 2, 3, 4, 6});
-    t.dlg->RollButton()->setFocus();
-    QTest::keyClick(t.dlg->RollButton(), Qt::Key_Return);
-    QCOMPARE(t.FieldText(1003), QString("2"));
-    QVERIFY(t.dlg->isVisible());
-
     t.dlg->DieButton(0)->setFocus();
-    QTest::keyClick(t.dlg->DieButton(0), Qt::Key_Return);
+    if (closeBox)
+        t.dlg->close();
+    else
+        QTest::keyClick(t.dlg->DieButton(0), Qt::Key_Escape);
+    QVERIFY(t.boxes.empty());
     QVERIFY(!t.dlg->isVisible());
-    QCOMPARE(t.dlg->result(), int(QDialog::Accepted));
+    QCOMPARE(t.dlg->result(), int(QDialog::Rejected));
 }
 
 void GameDlgTest::invalidRollShowsMessageAndChangesNothing()
