@@ -241,6 +241,11 @@ bool CSelectPlayersDlg::OnInitDialog()
                                                                 : kImageNone;
             auto* seat = new QListWidgetItem(m_imageList[image], StoredText::ToDisplay(p->GetName()), m_listPlayers);
             seat->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(p)));
+            // Sized to its label, a renamed seat shrinks and its picture moves, while the list
+            // repaints only the new, smaller rectangle. Filling its whole cell, a seat covers all
+            // it drew before; the label stays right under the picture, as a fresh list lays it.
+            seat->setSizeHint(m_listPlayers->gridSize());
+            seat->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
             seat->setData(Qt::AccessibleDescriptionRole, QString::fromLatin1(kSeatPictureWords[image]));
         }
     }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -43,6 +44,8 @@ private slots:
     void unknownSkillShowsCautiousUntilClicked_data();
     void unknownSkillShowsCautiousUntilClicked();
     void clickOnEmptySpaceShowsFirstSeat();
+    void seatRedrawnCleanAfterEdits_data();
+    void seatRedrawnCleanAfterEdits();
     void tabVisitsListNameExitHelp();
     void everyControlIsNamedAndSeatsSayTheirType();
     void textsFitTheirControls_data();
@@ -341,6 +344,57 @@ void SelectPlayersDlgTest::clickOnEmptySpaceShowsFirstSeat()
     QCOMPARE(d.SelectedRow(), 0);
     QCOMPARE(d.dlg.m_editName->text(), QString("Human #1"));
     QCOMPARE(d.Checked(kTypeIds), 1);
+}
+
+void SelectPlayersDlgTest::seatRedrawnCleanAfterEdits_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("typeId"); // clicked after typing, 0 for none
+    QTest::newRow("two lines to one") << 4 << "Bob" << 0;
+    QTest::newRow("30 letters, elided") << 0 << QString(30, 'W') << 0;
+    QTest::newRow("30 characters with spaces") << 2 << "Sir Robin the Not Quite So Bra" << 0;
+    QTest::newRow("rename, then Computer") << 4 << "Bob" << int(D::IDC_TYPE_COMPUTER);
+    QTest::newRow("elided, then Inactive") << 1 << QString(30, 'M') << int(D::IDC_TYPE_INACTIVE);
+}
+
+// What the window shows of the list: the window's own pixels, not a fresh rendering.
+QImage ShownList(const CSelectPlayersDlg& dlg)
+{
+    QTest::qWait(50);
+    const QRect list = dlg.m_listPlayers->geometry();
+    return dlg.screen()->grabWindow(dlg.winId(), list.x(), list.y(), list.width(), list.height()).toImage();
+}
+
+// A seat edited key by key must look like the same seat in a list filled afresh.
+void SelectPlayersDlgTest::seatRedrawnCleanAfterEdits()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(int, typeId);
+    QImage edited;
+    QStringList now;
+    {
+        OpenSelectPlayersDlg d;
+        d.ClickItem(row);
+        QTest::qWait(50);
+        QTest::keyClick(d.dlg.m_editName, Qt::Key_A, Qt::ControlModifier);
+        for (QChar c : typed) {
+            QTest::keyClicks(d.dlg.m_editName, QString(c));
+            QTest::qWait(10);
+        }
+        if (typeId)
+            d.ClickRadio(typeId);
+        d.dlg.m_editName->setFocus();
+        edited = ShownList(d.dlg);
+        for (int i = 0; i < 6; ++i)
+            now << d.Name(i) + ';' + d.Type(i) + ';' + d.Skill(i);
+    }
+    QCOMPARE(now[row].section(';', 0, 0), typed);
+    OpenSelectPlayersDlg fresh(now);
+    fresh.ClickItem(row);
+    fresh.dlg.m_editName->setFocus();
+    QVERIFY(edited == ShownList(fresh.dlg));
 }
 
 void SelectPlayersDlgTest::tabVisitsListNameExitHelp()
