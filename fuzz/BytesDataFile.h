@@ -10,10 +10,10 @@ class BytesDataFile : public IDataFile {
 public:
     explicit BytesDataFile(std::string bytes) : m_bytes(std::move(bytes)) {}
 
-    bool ReadAll(std::string& bytes) override
+    ReadResult ReadLines(std::string& bytes, int) override
     {
         bytes = m_bytes;
-        return true;
+        return ReadResult::Read;
     }
     bool ReplaceAll(const std::string& bytes) override
     {

@@ -23,20 +23,31 @@ bool TryLock(int fd)
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
-bool IsRegularFile(int fd, mode_t* pMode = nullptr)
+// Opens a file that was found to be a regular file, and makes sure that it
+// is still the same one: the name may have been pointed elsewhere between
+// the look and the open. O_NONBLOCK keeps even that from hanging on a FIFO.
+int OpenRegular(const std::string& path, int flags, const struct stat& expected)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    if (pMode)
-        *pMode = info.st_mode & 07777;
-    return true;
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != expected.st_dev ||
+        opened.st_ino != expected.st_ino) {
+        ::close(fd);
+        errno = EAGAIN;
+        return -1;
+    }
+    return fd;
 }
 
-bool ReadToEnd(int fd, std::string& bytes)
+// Up to the end of line nMostLines; a file whose lines run on past
+// kMostBytes is refused, so no file can make the game hold more than that.
+bool ReadLinesFrom(int fd, int nMostLines, std::string& bytes)
 {
     std::string content;
     char buffer[64 * 1024];
+    int nLines = 0;
     for (;;) {
         const ssize_t nRead = ::read(fd, buffer, sizeof buffer);
         if (nRead == 0)
@@ -46,7 +57,17 @@ bool ReadToEnd(int fd, std::string& bytes)
                 continue;
             return false;
         }
+        const size_t searchFrom = content.size();
         content.append(buffer, static_cast<size_t>(nRead));
+        for (size_t at = content.find('\n', searchFrom); at != std::string::npos; at = content.find('\n', at + 1)) {
+            if (++nLines == nMostLines) {
+                content.resize(at + 1);
+                bytes = std::move(content);
+                return true;
+            }
+        }
+        if (content.size() > DataFile::kMostBytes)
+            return false;
     }
     bytes = std::move(content);
     return true;
@@ -124,65 +145,138 @@ void RemoveStaleTemps(const std::filesystem::path& target)
     }
 }
 
-bool WriteReplacement(const std::string& path, const std::string& bytes, const mode_t* pKeepMode)
+enum class Replacement { Done, Failed, NotHere };
+
+// The temporary gets the old file's mode and group before it takes its place.
+// NotHere: the folder takes no new file from us, or the group cannot be kept;
+// the file must then be rewritten in place. Any other failure leaves the old
+// file as it was.
+Replacement WriteReplacement(const std::string& path, const std::string& bytes, const struct stat* pKeep)
 {
     std::string tempPath;
     const int fd = CreateTempBeside(path, tempPath);
     if (fd < 0)
-        return false;
-    bool ok = (!pKeepMode || ::fchmod(fd, *pKeepMode) == 0) && WriteAllBytes(fd, bytes) && ::fsync(fd) == 0;
+        return errno == EACCES || errno == EPERM ? Replacement::NotHere : Replacement::Failed;
+    struct stat made {};
+    const bool bGroupKept =
+        !pKeep || (::fstat(fd, &made) == 0 && (made.st_gid == pKeep->st_gid || ::fchown(fd, -1, pKeep->st_gid) == 0));
+    bool ok = bGroupKept && (!pKeep || ::fchmod(fd, pKeep->st_mode & 0777) == 0) && WriteAllBytes(fd, bytes) &&
+              ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(tempPath.c_str());
-        return false;
+        return bGroupKept ? Replacement::Failed : Replacement::NotHere;
     }
     SyncFolderOf(path);
     RemoveStaleTemps(path);
-    return true;
+    return Replacement::Done;
+}
+
+// Written over from the start and only then cut to length: a save killed on
+// the way leaves the new ten lines first, and the reader uses no more.
+bool RewriteInPlace(int fd, const std::string& bytes)
+{
+    size_t nWritten = 0;
+    while (nWritten < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + nWritten, bytes.size() - nWritten, static_cast<off_t>(nWritten));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        nWritten += static_cast<size_t>(n);
+    }
+    return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// A rename would give the name a new inode of our own: only for the player's
+// own file with no other name is that the same file with new content.
+bool MayReplace(const struct stat& file)
+{
+    return file.st_nlink == 1 && file.st_uid == ::geteuid();
 }
 
 }  // namespace
 
 DataFile::DataFile(std::string path) : m_strPath(std::move(path)) {}
 
-bool DataFile::ReadAll(std::string& bytes)
+ReadResult DataFile::ReadLines(std::string& bytes, int nMostLines)
 {
-    // O_NONBLOCK keeps a FIFO in the file's place from hanging the open.
-    const int fd = ::open(m_strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Through a link, as the table may live elsewhere; what the name points
+    // to is judged before it is opened.
+    struct stat named {};
+    if (::stat(m_strPath.c_str(), &named) != 0)
+        return errno == ENOENT ? ReadResult::NoFile : ReadResult::Failed;
+    if (!S_ISREG(named.st_mode) || static_cast<std::size_t>(named.st_size) > kMostBytes)
+        return ReadResult::Failed;
+    const int fd = OpenRegular(m_strPath, O_RDONLY, named);
     if (fd < 0)
-        return false;
-    const bool ok = IsRegularFile(fd) && TryLock(fd) && ReadToEnd(fd, bytes);
+        return errno == ENOENT ? ReadResult::NoFile : ReadResult::Failed;
+    const bool ok = TryLock(fd) && ReadLinesFrom(fd, nMostLines, bytes);
     ::close(fd);
-    return ok;
+    return ok ? ReadResult::Read : ReadResult::Failed;
 }
 
 bool DataFile::ReplaceAll(const std::string& bytes)
 {
-    // Opening the old file for writing refuses what an in-place rewrite would
-    // refuse (a folder, a file we may not write) and lets us lock it.
-    const int oldFd = ::open(m_strPath.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-    if (oldFd < 0)
-        return errno == ENOENT && WriteReplacement(m_strPath, bytes, nullptr);
-    mode_t oldMode = 0;
-    const bool ok = IsRegularFile(oldFd, &oldMode) && TryLock(oldFd) && WriteReplacement(m_strPath, bytes, &oldMode);
-    ::close(oldFd);
+    struct stat entry {};
+    if (::lstat(m_strPath.c_str(), &entry) != 0)
+        return errno == ENOENT && WriteReplacement(m_strPath, bytes, nullptr) == Replacement::Done;
+    struct stat file = entry;
+    int openFlags = O_WRONLY | O_NOFOLLOW;
+    if (S_ISLNK(entry.st_mode)) {
+        if (::stat(m_strPath.c_str(), &file) != 0)
+            return false;
+        openFlags = O_WRONLY;
+    }
+    if (!S_ISREG(file.st_mode))
+        return false;
+
+    // Opening the file for writing refuses what an in-place rewrite would
+    // refuse (a file we may not write) and lets us lock it.
+    const int fd = OpenRegular(m_strPath, openFlags, file);
+    if (fd < 0)
+        return false;
+    bool ok = false;
+    if (TryLock(fd)) {
+        const Replacement replaced = S_ISLNK(entry.st_mode) || !MayReplace(file)
+                                         ? Replacement::NotHere
+                                         : WriteReplacement(m_strPath, bytes, &file);
+        ok = replaced == Replacement::Done || (replaced == Replacement::NotHere && RewriteInPlace(fd, bytes));
+    }
+    ::close(fd);
     return ok;
 }
 
 FileError DataFile::Remove()
 {
-    // Linux would unlink a file that someone else holds; the lock is what
-    // tells us it is in use.
-    const int fd = ::open(m_strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0 && !TryLock(fd)) {
-        const int error = errno;
-        ::close(fd);
-        return ErrorFromErrno(error);
+    struct stat entry {};
+    if (::lstat(m_strPath.c_str(), &entry) != 0)
+        return ErrorFromErrno(errno);
+    if (S_ISDIR(entry.st_mode))
+        return FileError::AccessDenied;
+    struct stat file {};
+    if (::stat(m_strPath.c_str(), &file) != 0) {
+        if (errno != ENOENT)
+            return ErrorFromErrno(errno);
+        // A link to nothing: the link is all there is to delete.
+        return ::unlink(m_strPath.c_str()) == 0 ? FileError::None : ErrorFromErrno(errno);
     }
-    const FileError result = ::unlink(m_strPath.c_str()) == 0 ? FileError::None : ErrorFromErrno(errno);
-    if (fd >= 0)
-        ::close(fd);
+    if (!S_ISREG(file.st_mode))
+        return FileError::AccessDenied;
+
+    // A file the player may not write is not the player's to delete. Linux
+    // would unlink a file that someone else holds; the lock is what tells us
+    // it is in use.
+    const int fd = OpenRegular(m_strPath, S_ISLNK(entry.st_mode) ? O_WRONLY : O_WRONLY | O_NOFOLLOW, file);
+    if (fd < 0)
+        return ErrorFromErrno(errno);
+    FileError result = FileError::SharingViolation;
+    if (TryLock(fd))
+        result = ::unlink(m_strPath.c_str()) == 0 ? FileError::None : ErrorFromErrno(errno);
+    ::close(fd);
     return result;
 }
 

@@ -60,8 +60,23 @@ bool HighScoreTable::IsHighScore(int nScore, int nTurns)
     return false;
 }
 
-void HighScoreTable::AddHighScore(const std::string& strName, int nScore, int nTurns, const std::string& strComment)
+HighScoreTable::AddResult HighScoreTable::AddHighScore(const std::string& strName, int nScore, int nTurns,
+                                                       const std::string& strComment)
 {
+    // A clear, a hand edit or another game may have changed the file since it
+    // was read; and a file that cannot be read now must not be written over
+    // with a table that never held its entries.
+    std::string bytes;
+    const ReadResult read = m_file.ReadLines(bytes, kEntries);
+    if (read == ReadResult::Failed)
+        return AddResult::FileUnreadable;
+    std::vector<std::unique_ptr<HighScore>> entries = MakeDefaultEntries();
+    if (read == ReadResult::Read) {
+        StoreLines(bytes, entries);
+        m_bLoaded = true;
+    }
+    m_arrHighScores = std::move(entries);
+
     for (auto it = m_arrHighScores.begin(); it != m_arrHighScores.end(); ++it) {
         if (Beats(nScore, nTurns, **it)) {
             m_arrHighScores.insert(it, std::make_unique<HighScore>(strName, nScore, nTurns, strComment));
@@ -70,7 +85,7 @@ void HighScoreTable::AddHighScore(const std::string& strName, int nScore, int nT
     }
     if (m_arrHighScores.size() > kEntries)
         m_arrHighScores.erase(m_arrHighScores.begin() + kEntries);
-    SaveHighScores();
+    return SaveHighScores() ? AddResult::Saved : AddResult::NotWritten;
 }
 
 const std::vector<std::unique_ptr<HighScore>>& HighScoreTable::GetHighScores()
@@ -82,21 +97,26 @@ const std::vector<std::unique_ptr<HighScore>>& HighScoreTable::GetHighScores()
 
 void HighScoreTable::LoadHighScores()
 {
-    // The whole file is read before any entry changes, so a read that fails
+    // The lines are read before any entry changes, so a read that fails
     // half-way leaves the table as it was.
     std::string bytes;
-    if (!m_file.ReadAll(bytes))
+    if (m_file.ReadLines(bytes, kEntries) != ReadResult::Read)
         return;
+    StoreLines(bytes, m_arrHighScores);
+    m_bLoaded = true;
+}
+
+void HighScoreTable::StoreLines(std::string_view bytes, std::vector<std::unique_ptr<HighScore>>& entries)
+{
     const std::vector<std::string_view> lines = SplitLines(bytes);
-    for (size_t i = 0; i < lines.size() && i < m_arrHighScores.size(); ++i) {
+    for (size_t i = 0; i < lines.size() && i < entries.size(); ++i) {
         const HighScore parsed = ParseLine(lines[i]);
-        HighScore& entry = *m_arrHighScores[i];
+        HighScore& entry = *entries[i];
         entry.SetName(parsed.GetName());
         entry.m_nScore = parsed.m_nScore;
         entry.m_nTurns = parsed.m_nTurns;
         entry.SetComment(parsed.GetComment());
     }
-    m_bLoaded = true;
 }
 
 bool HighScoreTable::SaveHighScores()
@@ -112,6 +132,17 @@ FileError HighScoreTable::RemoveHighScoreFile()
 bool HighScoreTable::IsLoaded() const
 {
     return m_bLoaded;
+}
+
+void HighScoreTable::ResetToDefaults()
+{
+    m_arrHighScores = MakeDefaultEntries();
+    m_bLoaded = false;
+}
+
+std::string HighScoreTable::FileName() const
+{
+    return m_file.FileName();
 }
 
 std::string HighScoreTable::Serialize() const

@@ -22,13 +22,24 @@ public:
     HighScoreTable(const HighScoreTable&) = delete;
     HighScoreTable& operator=(const HighScoreTable&) = delete;
 
+    enum class AddResult {
+        Saved,
+        NotWritten,      // the entry is in the table, but the file could not be written
+        FileUnreadable,  // the file is there but could not be read: nothing changed, nothing written
+    };
+
     bool IsHighScore(int nScore, int nTurns);
-    void AddHighScore(const std::string& strName, int nScore, int nTurns, const std::string& strComment);
+    // Reads the file again first, so the entry goes into the table the file
+    // holds now, whatever happened to it since this table last read it.
+    AddResult AddHighScore(const std::string& strName, int nScore, int nTurns, const std::string& strComment);
     const std::vector<std::unique_ptr<HighScore>>& GetHighScores();
     void LoadHighScores();
-    bool SaveHighScores();  // true when the file was replaced
+    bool SaveHighScores();  // true when the file was written
     FileError RemoveHighScoreFile();
     bool IsLoaded() const;
+    // Back to the ten defaults, unloaded: for a table whose file was cleared.
+    void ResetToDefaults();
+    std::string FileName() const;
 
     // The file format.
     std::string Serialize() const;
@@ -38,6 +49,7 @@ public:
 
 private:
     static bool Beats(int nScore, int nTurns, const HighScore& entry);
+    static void StoreLines(std::string_view bytes, std::vector<std::unique_ptr<HighScore>>& entries);
 
     std::unique_ptr<IDataFile> m_pOwnedFile;
     IDataFile& m_file;

@@ -143,5 +143,6 @@ void CHighScoresDlg::OnClearHighScores()
                             QMessageBox::Critical);
         return;
     }
+    m_bClearedFile = true;
     FillList();
 }

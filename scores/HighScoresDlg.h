@@ -26,10 +26,13 @@ public:
 
     void FillList();
     void OnClearHighScores();
+    // True once a clear has deleted the file: a table read before it is out of date.
+    bool HasClearedFile() const { return m_bClearedFile; }
 
 private:
     void OnInitDialog();
 
     std::unique_ptr<IDataFile> m_pOwnedFile;
     IDataFile& m_file;
+    bool m_bClearedFile = false;
 };

@@ -6,7 +6,7 @@
 class NullDataFile : public IDataFile
 {
 public:
-    bool ReadAll(std::string&) override { return false; }
+    ReadResult ReadLines(std::string&, int) override { return ReadResult::NoFile; }
     bool ReplaceAll(const std::string&) override { return true; }
     FileError Remove() override { return FileError::NotFound; }
     std::string FileName() const override { return "Tumbler.dat"; }

@@ -9,12 +9,14 @@
 class MemoryDataFile : public IDataFile
 {
 public:
-    bool ReadAll(std::string& bytes) override
+    ReadResult ReadLines(std::string& bytes, int) override
     {
-        if (!contents || bFailReads)
-            return false;
+        if (bFailReads)
+            return ReadResult::Failed;
+        if (!contents)
+            return ReadResult::NoFile;
         bytes = *contents;
-        return true;
+        return ReadResult::Read;
     }
     bool ReplaceAll(const std::string& bytes) override
     {

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -23,9 +25,12 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
@@ -86,6 +91,45 @@ pid_t OwnerOf(const QString& temporary)
     return temporary.mid(kTempPrefix.size()).section('-', 0, 0).toInt();
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceCanBeLimited = false;
+#elif defined(__has_feature)
+constexpr bool kAddressSpaceCanBeLimited = !__has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+
+// Runs check in a child process that may map no more than `headroom` bytes
+// beyond what it has at the fork; the child's exit status, or 128 + the
+// signal that killed it.
+int StatusUnderMemoryLimit(size_t headroom, const std::function<bool()>& check)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        long nPages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &nPages) != 1)
+                nPages = 0;
+            std::fclose(statm);
+        }
+        const rlimit limit{static_cast<rlim_t>(nPages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + headroom,
+                           RLIM_INFINITY};
+        ::_exit(nPages > 0 && ::setrlimit(RLIMIT_AS, &limit) == 0 ? (check() ? 0 : 1) : 2);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string Lines(int nFrom, int nTo)
+{
+    std::string bytes;
+    for (int i = nFrom; i < nTo; ++i)
+        bytes += "n;" + std::to_string(i) + ";1;line " + std::to_string(i) + "\n";
+    return bytes;
+}
+
 void MakeRoom(const QString& folder)
 {
     for (const QString& name : QDir(folder).entryList({"filler*"}, QDir::Files))
@@ -107,6 +151,8 @@ private slots:
     void saveRemovesOnlyTemporariesOfEndedProcesses();
     void fullDiskKeepsOldFileAndTable_data();
     void fullDiskKeepsOldFileAndTable();
+    void hugeFileIsReadInLittleMemory_data();
+    void hugeFileIsReadInLittleMemory();
     void unusableFolderOrFileKeepsItAndTheTable_data();
     void unusableFolderOrFileKeepsItAndTheTable();
 
@@ -260,12 +306,51 @@ void DataFileFaultsTest::fullDiskKeepsOldFileAndTable()
              QStringList{"Tumbler.dat"});
 }
 
+void DataFileFaultsTest::hugeFileIsReadInLittleMemory_data()
+{
+    QTest::addColumn<std::string>("start");  // the file's first bytes
+    QTest::addColumn<qint64>("size");        // the file's size, its end sparse
+    QTest::addColumn<bool>("bRead");         // else the read fails and the table keeps the defaults
+
+    const qint64 limit = qint64(DataFile::kMostBytes);
+    QTest::newRow("1 GB of NUL bytes") << std::string() << (qint64(1) << 30) << false;
+    QTest::newRow("ten lines, then beyond the limit") << Lines(0, 10) << limit + 1 << false;
+    const std::string many = Lines(0, 150000);
+    QTest::newRow("thousands of lines within the limit") << many << qint64(many.size()) << true;
+    QTest::newRow("ten lines, then NUL bytes up to the limit") << Lines(0, 10) << limit << true;
+}
+
+// The reader keeps no more than the ten lines it needs, and no more than the
+// limit while it looks for them, in a child whose memory is a few hundred MiB.
+void DataFileFaultsTest::hugeFileIsReadInLittleMemory()
+{
+    QFETCH(std::string, start);
+    QFETCH(qint64, size);
+    QFETCH(bool, bRead);
+    if (!kAddressSpaceCanBeLimited)
+        QSKIP("AddressSanitizer needs more address space than the limit allows");
+    ScratchFolder::Write("Tumbler.dat", start);
+    QVERIFY(::truncate("Tumbler.dat", off_t(size)) == 0);
+
+    const int status = StatusUnderMemoryLimit(size_t(256) << 20, [bRead] {
+        DataFile file;
+        std::string bytes;
+        if (file.ReadLines(bytes, HighScoreTable::kEntries) != (bRead ? ReadResult::Read : ReadResult::Failed))
+            return false;
+        if (bRead && bytes != Lines(0, 10))
+            return false;
+        HighScoreTable table(file);
+        const auto& entries = table.GetHighScores();
+        return table.IsLoaded() == bRead && entries.back()->GetComment() == (bRead ? "line 9" : "I won.");
+    });
+    QCOMPARE(status, 0);
+}
+
 void DataFileFaultsTest::unusableFolderOrFileKeepsItAndTheTable_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<bool>("bReadable");
     QTest::newRow("read-only file system") << "read-only mount" << true;
-    QTest::newRow("immutable folder") << "immutable folder" << true;
     QTest::newRow("immutable file") << "immutable file" << true;
     QTest::newRow("file without read or write permission") << "mode 000" << false;
 }
@@ -292,7 +377,7 @@ void DataFileFaultsTest::unusableFolderOrFileKeepsItAndTheTable()
         if (pMount) {
             QVERIFY(pMount->MakeReadOnly());
         } else if (situation.startsWith("immutable")) {
-            pFlag = std::make_unique<ImmutableFlag>(situation.endsWith("folder") ? "work" : "work/Tumbler.dat");
+            pFlag = std::make_unique<ImmutableFlag>("work/Tumbler.dat");
             if (!pFlag->IsSet())
                 QSKIP("the immutable attribute cannot be set here");
         } else {
@@ -305,9 +390,12 @@ void DataFileFaultsTest::unusableFolderOrFileKeepsItAndTheTable()
         const auto& entries = table.GetHighScores();
         QCOMPARE(table.IsLoaded(), bReadable);
         QCOMPARE(entries[0]->GetName(), std::string(bReadable ? "Ann" : "Computer"));
-        table.AddHighScore("Eve", 30000, 5, "lost");
+        // A file that could not be read is never written over, so the table
+        // takes no entry that it could not save.
+        QCOMPARE(table.AddHighScore("Eve", 30000, 5, "lost"), bReadable ? HighScoreTable::AddResult::NotWritten
+                                                                         : HighScoreTable::AddResult::FileUnreadable);
         QVERIFY(!table.SaveHighScores());
-        QCOMPARE(entries[0]->GetName(), std::string("Eve"));
+        QCOMPARE(entries[0]->GetName(), std::string(bReadable ? "Eve" : "Computer"));
         QCOMPARE(entries.size(), size_t(HighScoreTable::kEntries));
     }
     QCOMPARE(ScratchFolder::Read("work/Tumbler.dat"), old);

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(ReadResult)
 
 class DataFileTest : public QObject {
     Q_OBJECT
@@ -51,7 +52,7 @@ void DataFileTest::readsWholeFile()
     ScratchFolder::Write("Tumbler.dat", content);
     DataFile file;
     std::string bytes = "stale";
-    QVERIFY(file.ReadAll(bytes));
+    QCOMPARE(file.ReadLines(bytes, 10), ReadResult::Read);
     QVERIFY(bytes == content);
     QCOMPARE(file.FileName(), std::string("Tumbler.dat"));
 }
@@ -59,18 +60,23 @@ void DataFileTest::readsWholeFile()
 void DataFileTest::unreadableLeavesBytesUntouched_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("locked through another open") << "locked";
-    QTest::newRow("locked by another process") << "locked by child";
+    QTest::addColumn<ReadResult>("result");
+    QTest::newRow("missing") << "missing" << ReadResult::NoFile;
+    QTest::newRow("link to nothing") << "dangling link" << ReadResult::NoFile;
+    QTest::newRow("folder") << "folder" << ReadResult::Failed;
+    QTest::newRow("locked through another open") << "locked" << ReadResult::Failed;
+    QTest::newRow("locked by another process") << "locked by child" << ReadResult::Failed;
 }
 
 void DataFileTest::unreadableLeavesBytesUntouched()
 {
     QFETCH(QString, situation);
+    QFETCH(ReadResult, result);
     std::unique_ptr<ForeignLock> pLock;
     if (situation == "folder") {
         QVERIFY(QDir::current().mkdir("Tumbler.dat"));
+    } else if (situation == "dangling link") {
+        QVERIFY(::symlink("gone.dat", "Tumbler.dat") == 0);
     } else if (situation.startsWith("locked")) {
         ScratchFolder::Write("Tumbler.dat", "content");
         pLock = std::make_unique<ForeignLock>("Tumbler.dat", situation == "locked"
@@ -80,7 +86,7 @@ void DataFileTest::unreadableLeavesBytesUntouched()
     }
     DataFile file;
     std::string bytes = "untouched";
-    QVERIFY(!file.ReadAll(bytes));
+    QCOMPARE(file.ReadLines(bytes, 10), result);
     QCOMPARE(bytes, std::string("untouched"));
 }
 
@@ -177,11 +183,11 @@ void DataFileTest::relativeNameFollowsCurrentFolder()
     QVERIFY(QDir::current().mkdir("elsewhere"));
     QVERIFY(QDir::setCurrent("elsewhere"));
     std::string bytes;
-    QVERIFY(!file.ReadAll(bytes));
+    QCOMPARE(file.ReadLines(bytes, 10), ReadResult::NoFile);
     QCOMPARE(file.Remove(), FileError::NotFound);
     QVERIFY(file.ReplaceAll("there"));
     QVERIFY(QDir::setCurrent(".."));
-    QVERIFY(file.ReadAll(bytes));
+    QCOMPARE(file.ReadLines(bytes, 10), ReadResult::Read);
     QCOMPARE(bytes, std::string("here"));
     QCOMPARE(ScratchFolder::Read("elsewhere/Tumbler.dat"), std::string("there"));
 }

@@ -8,18 +8,19 @@
 // An in-memory data file whose failures the test switches on.
 class FakeDataFile : public IDataFile {
 public:
-    bool ReadAll(std::string& bytes) override
+    // The whole content, however many lines it has: the table must use no more than ten.
+    ReadResult ReadLines(std::string& bytes, int) override
     {
         ++nReads;
         if (bFailRead) {
             // What a half-finished read would have delivered; the table must not use it.
             bytes = "Half;1;1;read\r\n";
-            return false;
+            return ReadResult::Failed;
         }
         if (!content)
-            return false;
+            return ReadResult::NoFile;
         bytes = *content;
-        return true;
+        return ReadResult::Read;
     }
 
     bool ReplaceAll(const std::string& bytes) override

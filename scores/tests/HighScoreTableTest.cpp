@@ -2,6 +2,7 @@
 #include "FakeDataFile.h"
 #include "ForeignLock.h"
 #include "HighScoreTable.h"
+#include "NoRootOverride.h"
 #include "ScratchFolder.h"
 #include "StdStringToString.h"
 
@@ -12,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(HighScoreTable::AddResult)
 
 namespace {
 
@@ -52,7 +57,8 @@ private slots:
     void startsWithDefaultsUnloaded();
     void qualificationAgainstDefaults_data();
     void qualificationAgainstDefaults();
-    void addDoesNotReadTheFileFirst();
+    void addReadsTheFileAgainFirst_data();
+    void addReadsTheFileAgainFirst();
     void readsFields_data();
     void readsFields();
     void readsLines_data();
@@ -125,15 +131,56 @@ void HighScoreTableTest::qualificationAgainstDefaults()
         QCOMPARE(lines.back(), std::string("Computer;10000;90;I won."));
 }
 
-void HighScoreTableTest::addDoesNotReadTheFileFirst()
+void HighScoreTableTest::addReadsTheFileAgainFirst_data()
 {
-    FakeDataFile file;
-    file.content = "Ann;20000;10;best\r\n";
-    HighScoreTable table(file);
-    table.AddHighScore("Bob", 15000, 20, "");
-    QCOMPARE(file.nReads, 0);
-    QVERIFY(!table.IsLoaded());
-    QCOMPARE(SplitCrLf(*file.content).front(), std::string("Bob;15000;20;"));
+    QTest::addColumn<bool>("bReadFirst");
+    QTest::addColumn<QString>("change");  // made to the file after the table read it
+    QTest::addColumn<HighScoreTable::AddResult>("result");
+    QTest::addColumn<QStringList>("file");  // its first lines afterwards
+
+    const QStringList kept = {"Ann;20000;10;best"};
+    QTest::newRow("never read before") << false << "" << HighScoreTable::AddResult::Saved
+                                       << QStringList{"Ann;20000;10;best", "Bob;15000;20;"};
+    QTest::newRow("edited by hand since") << true << "edited" << HighScoreTable::AddResult::Saved
+                                          << QStringList{"Cy;30000;9;edited", "Bob;15000;20;"};
+    QTest::newRow("cleared since") << true << "removed" << HighScoreTable::AddResult::Saved
+                                   << QStringList{"Bob;15000;20;", "Computer;10000;40;I won."};
+    QTest::newRow("unreadable now") << true << "unreadable" << HighScoreTable::AddResult::FileUnreadable << kept;
+    QTest::newRow("unreadable, never read") << false << "unreadable" << HighScoreTable::AddResult::FileUnreadable
+                                            << kept;
+}
+
+void HighScoreTableTest::addReadsTheFileAgainFirst()
+{
+    QFETCH(bool, bReadFirst);
+    QFETCH(QString, change);
+    QFETCH(HighScoreTable::AddResult, result);
+    QFETCH(QStringList, file);
+
+    FakeDataFile data;
+    data.content = "Ann;20000;10;best\r\n";
+    HighScoreTable table(data);
+    if (bReadFirst)
+        QCOMPARE(table.GetHighScores().front()->GetName(), std::string("Ann"));
+    if (change == "edited")
+        data.content = "Cy;30000;9;edited\r\n";
+    else if (change == "removed")
+        data.content.reset();
+    data.bFailRead = change == "unreadable";
+
+    QCOMPARE(table.AddHighScore("Bob", 15000, 20, ""), result);
+    QVERIFY(data.content);
+    const std::vector<std::string> lines = SplitCrLf(*data.content);
+    QCOMPARE(lines.size(), size_t(result == HighScoreTable::AddResult::Saved ? HighScoreTable::kEntries : 1));
+    for (int i = 0; i < file.size(); ++i)
+        QCOMPARE(QString::fromStdString(lines[i]), file[i]);
+    // What the table holds is what the file holds: an unreadable file leaves it as it was.
+    data.bFailRead = false;
+    const std::string held = table.Serialize();
+    if (result == HighScoreTable::AddResult::Saved)
+        QCOMPARE(held, *data.content);
+    else
+        QCOMPARE(held.find("Bob;"), std::string::npos);
 }
 
 void HighScoreTableTest::readsFields_data()
@@ -321,7 +368,7 @@ void HighScoreTableTest::failedSaveKeepsTableAndOldFile()
     HighScoreTable table(file);
     table.GetHighScores();
     file.bFailReplace = true;
-    table.AddHighScore("Eve", 30000, 1, "new");
+    QCOMPARE(table.AddHighScore("Eve", 30000, 1, "new"), HighScoreTable::AddResult::NotWritten);
     QVERIFY(!table.SaveHighScores());
     QCOMPARE(*file.content, std::string("Ann;20000;10;best\r\n"));
     const auto& entries = table.GetHighScores();
@@ -329,38 +376,48 @@ void HighScoreTableTest::failedSaveKeepsTableAndOldFile()
     QCOMPARE(entries[1]->GetName(), std::string("Ann"));
     QCOMPARE(entries.back()->m_nTurns, 80);
 
-    // A folder where the file should be cannot be replaced.
+    // A folder where the file should be can be neither read nor replaced,
+    // so the table takes no entry it could not save.
     QVERIFY(QDir::current().mkdir("Tumbler.dat"));
     HighScoreTable onDisk;
-    onDisk.AddHighScore("Eve", 20000, 1, "new");
+    QCOMPARE(onDisk.AddHighScore("Eve", 20000, 1, "new"), HighScoreTable::AddResult::FileUnreadable);
     QVERIFY(!onDisk.SaveHighScores());
     QVERIFY(QFileInfo("Tumbler.dat").isDir());
     QCOMPARE(ScratchFolder::Entries(), QStringList{"Tumbler.dat"});
-    QCOMPARE(onDisk.GetHighScores().front()->GetName(), std::string("Eve"));
+    QCOMPARE(onDisk.GetHighScores().front()->GetName(), std::string("Computer"));
 }
 
 void HighScoreTableTest::removeReportsCause_data()
 {
-    QTest::addColumn<bool>("fileExists");
-    QTest::addColumn<int>("lock");  // -1: none, else a ForeignLock::Holder
+    QTest::addColumn<QString>("kind");  // of what is there under the name
+    QTest::addColumn<int>("lock");      // -1: none, else a ForeignLock::Holder
     QTest::addColumn<FileError>("cause");
 
-    QTest::newRow("removed") << true << -1 << FileError::None;
-    QTest::newRow("missing") << false << -1 << FileError::NotFound;
-    QTest::newRow("locked through another open") << true << int(ForeignLock::Holder::OtherDescription)
+    QTest::newRow("removed") << "file" << -1 << FileError::None;
+    QTest::newRow("missing") << "" << -1 << FileError::NotFound;
+    QTest::newRow("locked through another open") << "file" << int(ForeignLock::Holder::OtherDescription)
                                                  << FileError::SharingViolation;
-    QTest::newRow("locked by another process") << true << int(ForeignLock::Holder::ChildProcess)
+    QTest::newRow("locked by another process") << "file" << int(ForeignLock::Holder::ChildProcess)
                                                << FileError::SharingViolation;
+    QTest::newRow("read-only file in a writable folder") << "read-only file" << -1 << FileError::AccessDenied;
+    QTest::newRow("folder") << "folder" << -1 << FileError::AccessDenied;
+    QTest::newRow("link to nothing") << "dangling link" << -1 << FileError::None;
 }
 
 void HighScoreTableTest::removeReportsCause()
 {
-    QFETCH(bool, fileExists);
+    QFETCH(QString, kind);
     QFETCH(int, lock);
     QFETCH(FileError, cause);
 
-    if (fileExists)
+    if (kind.endsWith("file"))
         ScratchFolder::Write("Tumbler.dat", "Ann;20000;10;best\r\n");
+    if (kind == "read-only file")
+        QVERIFY(::chmod("Tumbler.dat", 0444) == 0);
+    if (kind == "folder")
+        QVERIFY(QDir::current().mkdir("Tumbler.dat"));
+    if (kind == "dangling link")
+        QVERIFY(::symlink("gone.dat", "Tumbler.dat") == 0);
     HighScoreTable table;
     table.GetHighScores();
     const bool wasLoaded = table.IsLoaded();
@@ -370,11 +427,15 @@ void HighScoreTableTest::removeReportsCause()
             pLock = std::make_unique<ForeignLock>("Tumbler.dat", ForeignLock::Holder(lock));
             QVERIFY(pLock->IsHeld());
         }
+        NoRootOverride noOverride;
+        if (!noOverride.IsActive())
+            QSKIP("cannot give up root's file access here");
         QCOMPARE(table.RemoveHighScoreFile(), cause);
     }
-    QCOMPARE(QFile::exists("Tumbler.dat"), fileExists && cause != FileError::None);
+    QCOMPARE(QFileInfo::exists("Tumbler.dat") || QFileInfo("Tumbler.dat").isSymLink(),
+             !kind.isEmpty() && cause != FileError::None);
     QCOMPARE(table.IsLoaded(), wasLoaded);
-    QCOMPARE(table.GetHighScores().front()->GetName(), std::string(fileExists ? "Ann" : "Computer"));
+    QCOMPARE(table.GetHighScores().front()->GetName(), std::string(kind.endsWith("file") ? "Ann" : "Computer"));
 }
 
 QTEST_GUILESS_MAIN(HighScoreTableTest)

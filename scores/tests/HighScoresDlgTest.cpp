@@ -5,6 +5,7 @@
 #include "ForeignLock.h"
 #include "HighScoresDlg.h"
 #include "NewHighScoreDlg.h"
+#include "NoRootOverride.h"
 #include "ScratchFolder.h"
 #include "UnnamedControls.h"
 
@@ -127,6 +128,8 @@ private slots:
     void clearFailureNamesItsCause_data();
     void clearFailureNamesItsCause();
     void clearOfALockedFileIsASharingViolation();
+    void clearOfWhatThePlayerMayNotWriteIsDenied_data();
+    void clearOfWhatThePlayerMayNotWriteIsDenied();
 
     void commentIsTakenOnDone_data();
     void commentIsTakenOnDone();
@@ -234,10 +237,12 @@ void HighScoresDlgTest::clearTwice()
     QCOMPARE(dialog.m_listScores->topLevelItem(0)->text(0), QString("Ann"));
     auto* clear = Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES);
 
+    QVERIFY(!dialog.HasClearedFile());
     QTest::mouseClick(clear, Qt::LeftButton);
     QVERIFY(!QFile::exists("Tumbler.dat"));
     QCOMPARE(Rows(dialog.m_listScores), DefaultRows());
     QVERIFY(m_boxTexts.isEmpty());  // no confirmation
+    QVERIFY(dialog.HasClearedFile());
 
     QTest::mouseClick(clear, Qt::LeftButton);
     QCOMPARE(m_boxTexts, QStringList{"Tumbler.dat was not found."});
@@ -289,6 +294,38 @@ void HighScoresDlgTest::clearOfALockedFileIsASharingViolation()
     QCOMPARE(m_boxTexts, QStringList{"A sharing violation occurred while accessing Tumbler.dat."});
     QVERIFY(QFile::exists("Tumbler.dat"));
     QCOMPARE(dialog.m_listScores->topLevelItem(0)->text(0), QString("Ann"));
+}
+
+void HighScoresDlgTest::clearOfWhatThePlayerMayNotWriteIsDenied_data()
+{
+    QTest::addColumn<bool>("bFolder");
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("folder of that name") << true;
+}
+
+void HighScoresDlgTest::clearOfWhatThePlayerMayNotWriteIsDenied()
+{
+    QFETCH(bool, bFolder);
+    if (bFolder) {
+        QVERIFY(QDir::current().mkdir("Tumbler.dat"));
+    } else {
+        ScratchFolder::Write("Tumbler.dat", "Ann;20000;10;best\r\n");
+        QVERIFY(QFile::setPermissions("Tumbler.dat", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    CHighScoresDlg dialog;
+    const QList<Row> shown = Rows(dialog.m_listScores);
+    QCOMPARE(shown.front().front(), QString(bFolder ? "Computer" : "Ann"));
+    {
+        NoRootOverride noOverride;
+        if (!noOverride.IsActive())
+            QSKIP("cannot give up root's file access here");
+        QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
+    }
+    QCOMPARE(m_boxTexts, QStringList{"Access to Tumbler.dat was denied."});
+    QCOMPARE(m_boxIcons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+    QCOMPARE(Rows(dialog.m_listScores), shown);
+    QVERIFY(QFileInfo::exists("Tumbler.dat"));
+    QVERIFY(!dialog.HasClearedFile());
 }
 
 void HighScoresDlgTest::commentIsTakenOnDone_data()
