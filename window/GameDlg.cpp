@@ -176,8 +176,11 @@ void CGameDlg::ConnectSignals()
     connect(findChild<QAction*>(QStringLiteral("actionAbout")), &QAction::triggered, this, &CGameDlg::OnAbout);
     connect(m_btnRoll, &QPushButton::clicked, this, [this] { OnRoll(); });
     connect(m_btnEndTurn, &QPushButton::clicked, this, [this] { OnEndTurn(); });
+    // A click, Space and an assistive tool's Toggle all flip the button; the
+    // flip, not the click, is what selects, so no way of ticking a die is missed.
+    // The rules' own changes come through CheckDie with the signal blocked.
     for (int slot = 0; slot < kDice; ++slot)
-        connect(m_arrDieButtons[static_cast<std::size_t>(slot)], &QPushButton::clicked, this,
+        connect(m_arrDieButtons[static_cast<std::size_t>(slot)], &QPushButton::toggled, this,
                 [this, slot] { OnDie(slot); });
 }
 

@@ -129,6 +129,8 @@ private slots:
     void focusStaysOnADieInPlayAfterARoll_data();
     void focusStaysOnADieInPlayAfterARoll();
     void aTurnIsPlayedWithTheKeyboardAlone();
+    void assistiveActionsSelectLikeAClick_data();
+    void assistiveActionsSelectLikeAClick();
 };
 
 void GameDlgAccessibilityTest::initTestCase()
@@ -376,6 +378,48 @@ void GameDlgAccessibilityTest::aTurnIsPlayedWithTheKeyboardAlone()
     QTRY_COMPARE(NameOf(t.dlg->DieButton(0)), QString("Die 1: five, selected"));
     QTest::keyClick(t.dlg.get(), Qt::Key_E, Qt::AltModifier);
     QTRY_COMPARE(t.dlg->Rows()[0]->m_nScore, 1050);
+}
+
+void GameDlgAccessibilityTest::assistiveActionsSelectLikeAClick_data()
+{
+    QTest::addColumn<QStringList>("actions"); // done on die 1, in turn
+    QTest::addColumn<bool>("selected");
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString press = QAccessibleActionInterface::pressAction();
+    QTest::newRow("toggle") << QStringList{toggle} << true;
+    QTest::newRow("press") << QStringList{press} << true;
+    QTest::newRow("toggle twice") << QStringList{toggle, toggle} << false;
+    QTest::newRow("press, then toggle") << QStringList{press, toggle} << false;
+}
+
+void GameDlgAccessibilityTest::assistiveActionsSelectLikeAClick()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(bool, selected);
+    WindowTable t{kHuman1};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    CDieButton* die = t.dlg->DieButton(0);
+    QAccessibleActionInterface* die1 = QAccessible::queryAccessibleInterface(die)->actionInterface();
+    QVERIFY(die1);
+    for (const QString& action : actions) {
+        const bool bWasChecked = die->isChecked();
+        die1->doAction(action);
+        // Press clicks the way a mouse would, after a short show of the button going down.
+        QTRY_COMPARE(die->isChecked(), !bWasChecked);
+    }
+    QCOMPARE(t.dlg->Dice()[0].bSelected, selected);
+    QTRY_COMPARE(NameOf(die), QString(selected ? "Die 1: one, selected" : "Die 1: one"));
+
+    t.seeds.PushRoll({5, 2, 3, 4, 6});
+    t.dlg->RollButton()->click();
+    if (selected) {
+        QVERIFY(t.boxes.empty());
+        QCOMPARE(t.dlg->m_nRollCount, 2);
+        QTRY_COMPARE(HeldNames(*t.dlg), QStringList{"Held die 1: one"});
+    } else {
+        QCOMPARE(t.boxes.size(), std::size_t(1));
+        QCOMPARE(t.dlg->m_nRollCount, 1);
+    }
 }
 
 QTEST_MAIN(GameDlgAccessibilityTest)
