@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QTreeWidget>
@@ -105,6 +106,13 @@ void CGameDlg::BuildMenu()
     file->addAction(QStringLiteral("E&xit"))->setObjectName(QStringLiteral("actionExit"));
     QMenu* options = m_pMenuBar->addMenu(QStringLiteral("Options"));
     options->addAction(QStringLiteral("&Select Players"))->setObjectName(QStringLiteral("actionSelectPlayers"));
+    // Its title shows no underlined letter, so Alt+O is the window's own key for it,
+    // opening it as Alt+F opens File: its first item ready for Enter.
+    auto* openOptions = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this);
+    connect(openOptions, &QShortcut::activated, this, [this, options] {
+        m_pMenuBar->setActiveAction(options->menuAction());
+        options->setActiveAction(options->actions().value(0));
+    });
     QMenu* help = m_pMenuBar->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("Help &Index"))->setObjectName(QStringLiteral("actionHelpIndex"));
     help->addSeparator();

@@ -129,6 +129,8 @@ private slots:
     void focusStaysOnADieInPlayAfterARoll_data();
     void focusStaysOnADieInPlayAfterARoll();
     void aTurnIsPlayedWithTheKeyboardAlone();
+    void altOpensEachMenu_data();
+    void altOpensEachMenu();
     void assistiveActionsSelectLikeAClick_data();
     void assistiveActionsSelectLikeAClick();
 };
@@ -378,6 +380,32 @@ void GameDlgAccessibilityTest::aTurnIsPlayedWithTheKeyboardAlone()
     QTRY_COMPARE(NameOf(t.dlg->DieButton(0)), QString("Die 1: five, selected"));
     QTest::keyClick(t.dlg.get(), Qt::Key_E, Qt::AltModifier);
     QTRY_COMPARE(t.dlg->Rows()[0]->m_nScore, 1050);
+}
+
+void GameDlgAccessibilityTest::altOpensEachMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("firstItem");
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "File" << "&New Game";
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << "Options" << "&Select Players";
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << "Help" << "Help &Index";
+}
+
+void GameDlgAccessibilityTest::altOpensEachMenu()
+{
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    QFETCH(QString, firstItem);
+    WindowTable t{kHuman1};
+    Activate(t.dlg.get());
+    QTest::keyClick(t.dlg.get(), Qt::Key(key), Qt::AltModifier);
+    QMenu* open = nullptr;
+    QTRY_VERIFY((open = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QCOMPARE(open->accessibleName(), menu);
+    QVERIFY(open->activeAction());
+    QCOMPARE(open->activeAction()->text(), firstItem);
+    open->hide();
 }
 
 void GameDlgAccessibilityTest::assistiveActionsSelectLikeAClick_data()
