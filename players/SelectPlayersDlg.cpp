@@ -23,6 +23,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -44,7 +45,7 @@ struct ControlTemplate
 constexpr int IDC_STATIC = -1;
 constexpr quint32 kHelpNoId = 0x8064FFFF;
 
-// Template 135, in creation order, which is also the order of the Tab key.
+// Template 135, in creation order; SetTabOrder gives the Tab key its own.
 constexpr ControlTemplate kControls[] = {
     // id                   kind                 text                    x    y    cx   cy   help ID     disabled
     {D::IDC_PLAYERS,        Kind::List,          "",                     5,   5,   105, 145, 0x806603EA, false},
@@ -203,11 +204,40 @@ void CSelectPlayersDlg::CreateControls()
     m_groupSkill->addButton(static_cast<QAbstractButton*>(item(IDC_SKILL_NORMAL)), 1);
     m_groupSkill->addButton(static_cast<QAbstractButton*>(item(IDC_SKILL_CAUTIOUS)), 2);
 
+    SetTabOrder();
+
     connect(m_groupType, &QButtonGroup::idClicked, this, &CSelectPlayersDlg::OnTypeChanged);
     connect(m_groupSkill, &QButtonGroup::idClicked, this, &CSelectPlayersDlg::OnSkillChanged);
     connect(m_editName, &QLineEdit::textChanged, this, &CSelectPlayersDlg::OnNameChanged);
     connect(static_cast<QPushButton*>(item(IDC_EXIT)), &QPushButton::clicked, this, &CSelectPlayersDlg::OnOK);
     connect(static_cast<QPushButton*>(item(IDC_HELP)), &QPushButton::clicked, this, &CSelectPlayersDlg::OnHelp);
+}
+
+// Tab goes list, Name, the type buttons, the skill buttons, Exit, Help, whichever order the
+// controls were made in. Of each radio group only the checked button is a Tab stop, so Tab
+// lands on it and the arrow keys move the choice within the group; a greyed group is passed by.
+void CSelectPlayersDlg::SetTabOrder()
+{
+    static constexpr int kTabOrder[] = {
+        IDC_PLAYERS,      IDC_NAME,         IDC_TYPE_INACTIVE,  IDC_TYPE_HUMAN, IDC_TYPE_COMPUTER,
+        IDC_SKILL_DARING, IDC_SKILL_NORMAL, IDC_SKILL_CAUTIOUS, IDC_EXIT,       IDC_HELP,
+    };
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
+        setTabOrder(DialogItems::Find(this, kTabOrder[i - 1]), DialogItems::Find(this, kTabOrder[i]));
+
+    for (QButtonGroup* group : {m_groupType, m_groupSkill}) {
+        MakeTabStop(group, group->buttons().first()); // until a button is checked
+        connect(group, &QButtonGroup::buttonToggled, this, [group](QAbstractButton* button, bool bChecked) {
+            if (bChecked)
+                MakeTabStop(group, button);
+        });
+    }
+}
+
+void CSelectPlayersDlg::MakeTabStop(QButtonGroup* group, QAbstractButton* stop)
+{
+    for (QAbstractButton* button : group->buttons())
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void CSelectPlayersDlg::showEvent(QShowEvent* event)

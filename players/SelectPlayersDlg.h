@@ -75,6 +75,8 @@ protected slots:
 
 private:
     void CreateControls();
+    void SetTabOrder();
+    static void MakeTabStop(QButtonGroup* group, QAbstractButton* stop);
     void ShowSelectedPlayer();
     QListWidgetItem* SelectedItem() const;
     Player* SelectedPlayer() const;
