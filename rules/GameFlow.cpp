@@ -96,8 +96,16 @@ void CGameFlow::GameOver()
         return;
     const std::string comment =
         m_pCurrentPlayer->IsType(PlayerWords::kHuman) ? m_window.RunNewHighScoreDialog() : kComputerComment;
-    m_highScores.AddHighScore(m_pCurrentPlayer->GetName(), nScore, m_nTurnNumber, comment);
+    const HighScoreTable::AddResult added =
+        m_highScores.AddHighScore(m_pCurrentPlayer->GetName(), nScore, m_nTurnNumber, comment);
+    if (added == HighScoreTable::AddResult::FileUnreadable)
+        m_window.MessageBox(ScoreNotRecordedText(m_highScores.FileName()), MessageIcon::Exclamation);
     m_window.RunHighScoresDialog();
+}
+
+std::string CGameFlow::ScoreNotRecordedText(const std::string& fileName)
+{
+    return "Your score could not be recorded: " + fileName + " is in use or cannot be read.";
 }
 
 void CGameFlow::EndGame()

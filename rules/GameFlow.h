@@ -30,6 +30,10 @@ public:
     void FillPlayerList();
     void SavePlayers();
 
+    // For a winner whose place in the table could not be saved, because the
+    // file that holds the table could not be read.
+    static std::string ScoreNotRecordedText(const std::string& fileName);
+
     // Asks before a command ends a running game; true when the command may go on.
     bool ConfirmEndGame();
 

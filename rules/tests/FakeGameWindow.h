@@ -84,6 +84,8 @@ public:
     std::string RunNewHighScoreDialog() override
     {
         ++newHighScoreDialogs;
+        if (onNewHighScoreDialog)
+            onNewHighScoreDialog();
         return comment;
     }
     void RunHighScoresDialog() override { ++highScoresDialogs; }
@@ -132,6 +134,7 @@ public:
     int timerId = 0, timerMs = 0;
     bool bTimerRunning = false;
     std::string comment;
+    std::function<void()> onNewHighScoreDialog;  // runs while the winner types the comment
     int newHighScoreDialogs = 0;
     int highScoresDialogs = 0;
 

@@ -36,6 +36,8 @@ private slots:
     void reachingTheGoalMidRoundDoesNotEnd();
     void winnerIsOfferedToTheTable_data();
     void winnerIsOfferedToTheTable();
+    void unreadableFileIsNeverWrittenOver_data();
+    void unreadableFileIsNeverWrittenOver();
     void endGameClearsTheBoard();
     void computersPlayAWholeGame();
 };
@@ -198,6 +200,47 @@ void GameFlowTest::winnerIsOfferedToTheTable()
         QVERIFY(t.scores.contents);
         const std::string firstLine = t.scores.contents->substr(0, t.scores.contents->find("\r\n"));
         QCOMPARE(QString::fromStdString(firstLine), recorded);
+    }
+}
+
+void GameFlowTest::unreadableFileIsNeverWrittenOver_data()
+{
+    QTest::addColumn<bool>("bReadableAtTheCheck");
+    QTest::addColumn<bool>("bReadableAtTheSave");
+    QTest::newRow("unreadable throughout") << false << false;
+    QTest::newRow("readable at the check, not at the save") << true << false;
+    QTest::newRow("unreadable at the check, readable at the save") << false << true;
+}
+
+// Someone else holding the file makes the read fail; the winner's entry must
+// then go into the table the file holds, or nowhere, with word of it.
+void GameFlowTest::unreadableFileIsNeverWrittenOver()
+{
+    QFETCH(bool, bReadableAtTheCheck);
+    QFETCH(bool, bReadableAtTheSave);
+    GameTable t{"W;HUMAN;NORMAL", kBea};
+    const std::string real = "Real;500;5;mine\r\n";
+    t.scores.contents = real;
+    t.scores.bFailReads = !bReadableAtTheCheck;
+    t.window.onNewHighScoreDialog = [&t, bReadableAtTheSave] { t.scores.bFailReads = !bReadableAtTheSave; };
+    t.NewGame({5, 2, 3, 3, 4, 6});
+    EndRoundWith(t, {10500, 0}, 30);
+
+    QCOMPARE(t.window.newHighScoreDialogs, 1);
+    QCOMPARE(t.window.highScoresDialogs, 1);
+    const auto& entries = t.game->HighScores().GetHighScores();
+    if (bReadableAtTheSave) {
+        QVERIFY(t.window.messages.empty());
+        QVERIFY(t.scores.contents->starts_with("W;10500;30;\r\n" + real));
+        QCOMPARE(entries[1]->GetName(), std::string("Real"));
+    } else {
+        QCOMPARE(t.window.messages,
+                 std::vector<std::string>{"Your score could not be recorded: Tumbler.dat is in use or cannot be read."});
+        QCOMPARE(t.window.icons, std::vector<MessageIcon>{MessageIcon::Exclamation});
+        QCOMPARE(*t.scores.contents, real);
+        QCOMPARE(t.scores.writes, 0);
+        for (const auto& entry : entries)
+            QVERIFY(entry->GetName() != "W");
     }
 }
 

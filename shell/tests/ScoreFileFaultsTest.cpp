@@ -2,15 +2,21 @@
 #include "DataFile.h"
 #include "DialogCloser.h"
 #include "FillDisk.h"
+#include "ForeignLock.h"
 #include "GameDlg.h"
+#include "HighScoresDlg.h"
 #include "MemoryProfile.h"
 #include "PrivateMount.h"
 #include "ScriptedSeeds.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,17 +29,46 @@ std::string ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<unreadable>");
 }
 
+void WriteFile(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+}
+
+// Clicks Clear High Scores in each High Scores dialog shown, then closes it.
+class HighScoresClearer : public QObject
+{
+public:
+    HighScoresClearer() { qApp->installEventFilter(this); }
+    ~HighScoresClearer() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<CHighScoresDlg*>(watched);
+        if (event->type() == QEvent::Show && dialog) {
+            QTimer::singleShot(0, dialog, [dialog] {
+                dialog->OnClearHighScores();
+                dialog->reject();
+            });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
-// The end of a game when the high scores cannot be saved: the game says
-// nothing about it, shows the table it holds, and saves it at the next game
-// once there is room again.
+// The end of a game when the high-score file cannot be saved or read, or was
+// changed since the game window read it.
 class ScoreFileFaultsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void gameOverOnAFullDiskSaysNothing();
+    void nextResultGoesIntoTheFileAsItIsNow_data();
+    void nextResultGoesIntoTheFileAsItIsNow();
 };
 
 void ScoreFileFaultsTest::gameOverOnAFullDiskSaysNothing()
@@ -72,6 +107,8 @@ void ScoreFileFaultsTest::gameOverOnAFullDiskSaysNothing()
         QVERIFY(!dlg.m_bGameInProgress);
     };
 
+    // A full disk says nothing and shows the table as the file holds it; the
+    // next game, once there is room, saves the file's table with its result.
     playToTheEnd();
     const std::string firstWinner = dlg.m_pCurrentPlayer->GetName();
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(" | ")));
@@ -89,6 +126,79 @@ void ScoreFileFaultsTest::gameOverOnAFullDiskSaysNothing()
     QVERIFY(boxes.isEmpty());
     QCOMPARE(ReadFile(disk + "/Tumbler.dat"), dlg.HighScores().Serialize());
     QCOMPARE(dlg.HighScores().GetHighScores()[0]->GetName(), std::string("Old"));
+    AppMessageBox::SetResponder({});
+}
+
+void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow_data()
+{
+    QTest::addColumn<QString>("change"); // made between the first game and the second
+    QTest::newRow("cleared in File > High Scores") << "cleared";
+    QTest::newRow("edited by hand") << "edited";
+    QTest::newRow("locked by another program") << "locked";
+}
+
+void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow()
+{
+    QFETCH(QString, change);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Tumbler.dat");
+    const std::string old = "Old;99999;99;kept\r\n";
+    WriteFile(path, old);
+
+    QStringList boxes;
+    AppMessageBox::SetResponder([&boxes](const QString& text, QMessageBox::Icon) {
+        boxes << text;
+        return QMessageBox::Ok;
+    });
+    MemoryProfile profile;
+    profile.WriteProfileString("", PlayerSeats::kValueNames[0], "Dora;COMPUTER;DARING");
+    profile.WriteProfileString("", PlayerSeats::kValueNames[1], "Cato;COMPUTER;CAUTIOUS");
+    ScriptedSeeds seeds;
+    DataFile scores(QFile::encodeName(path).toStdString());
+    CGameDlg dlg(seeds, profile, scores);
+    dlg.SetTimings(0.0, 0);
+    auto playToTheEnd = [&dlg] {
+        DialogCloser closer(&dlg);
+        dlg.OnNewGame();
+        for (int tick = 0; dlg.m_bGameInProgress && tick < 100000; ++tick)
+            dlg.OnTimer(CGameFlow::kTimerId);
+        QVERIFY(!dlg.m_bGameInProgress);
+    };
+    playToTheEnd();
+    QVERIFY(ReadFile(path).starts_with(old));
+
+    const std::string edited = "Hand;88888;8;edited\r\n";
+    std::unique_ptr<ForeignLock> pLock;
+    if (change == "cleared") {
+        HighScoresClearer clearer;
+        dlg.OnHighScores();
+        QVERIFY(!QFile::exists(path));
+        for (const auto& entry : dlg.HighScores().GetHighScores())
+            QCOMPARE(entry->GetName(), std::string("Computer"));
+    } else if (change == "edited") {
+        WriteFile(path, edited);
+    } else {
+        pLock = std::make_unique<ForeignLock>(QFile::encodeName(path).toStdString(),
+                                              ForeignLock::Holder::ChildProcess);
+        QVERIFY(pLock->IsHeld());
+    }
+    const std::string before = ReadFile(path);
+    playToTheEnd();
+    pLock.reset();
+
+    const std::string after = ReadFile(path);
+    if (change == "locked") {
+        QCOMPARE(boxes, QStringList{"Your score could not be recorded: Tumbler.dat is in use or cannot be read."});
+        QCOMPARE(after, before);
+    } else {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(" | ")));
+        const std::string winner = dlg.m_pCurrentPlayer->GetName() + ";" +
+                                   std::to_string(dlg.m_pCurrentPlayer->m_nScore) + ";" +
+                                   std::to_string(dlg.m_nTurnNumber) + ";I have won.\r\n";
+        QVERIFY(after.starts_with(change == "edited" ? edited + winner : winner));
+        QCOMPARE(after.find("Old;"), std::string::npos);
+        QCOMPARE(after, dlg.HighScores().Serialize());
+    }
     AppMessageBox::SetResponder({});
 }
 
