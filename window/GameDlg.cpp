@@ -322,11 +322,22 @@ void CGameDlg::ShowHeldDie(int slot, int value, bool bShow)
 void CGameDlg::EnableRoll(bool bEnable)
 {
     m_btnRoll->setEnabled(bEnable);
+    ExplainRoll();
 }
 
 void CGameDlg::EnableEndTurn(bool bEnable)
 {
     m_btnEndTurn->setEnabled(bEnable);
+    ExplainRoll();
+}
+
+// From the third roll on, a die in play that does not score leaves End Turn
+// alone: the greyed Roll then says why. The reason goes with the turn, when
+// the turn's fields are reset.
+void CGameDlg::ExplainRoll()
+{
+    const bool bMustBank = m_bTurnInProgress && m_nRollCount >= 3 && !IsRollEnabled() && IsEndTurnEnabled();
+    CGameDlgAccessibility::ExplainRoll(m_btnRoll, bMustBank);
 }
 
 void CGameDlg::ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber)
@@ -334,6 +345,7 @@ void CGameDlg::ShowFields(int nTurnScore, int nRollCount, const std::string& str
     m_editTurnScore->setText(QString::number(nTurnScore));
     m_editRollCount->setText(QString::number(nRollCount));
     m_editTurnNumber->setText(QString::number(nTurnNumber));
+    ExplainRoll();
     const QString commentary = StoredText::ToDisplay(strCommentator);
     if (commentary != m_wndCommentator->text()) {
         m_wndCommentator->setText(commentary);

@@ -89,6 +89,7 @@ private:
     void ConnectSignals();
     void Wait(int ms);
     void FocusBeforeDie(int slot);
+    void ExplainRoll();
     static QIcon FaceIcon(int value);
 
     IDataFile& m_scoreFile;

@@ -49,6 +49,9 @@ QString SlotName(const QString& kind, int slot, int value)
     return name;
 }
 
+const char* const kRollDescription = "Sets the selected dice aside and rolls the others.";
+const char* const kMustBank = "From the third roll on, you may roll again only while every die in play scores.";
+
 void Set(QWidget* control, const QString& name, const QString& description)
 {
     if (!name.isEmpty())
@@ -85,7 +88,7 @@ void CGameDlgAccessibility::Describe(QWidget* control, const GameDlgLayout::Item
         break;
     case Kind::Push:
         if (item.id == GameDlgLayout::kRoll)
-            Set(control, QStringLiteral("Roll"), QStringLiteral("Sets the selected dice aside and rolls the others."));
+            Set(control, QStringLiteral("Roll"), QString::fromLatin1(kRollDescription));
         else
             Set(control, QStringLiteral("End Turn"),
                 QStringLiteral("Sets the selected dice aside and ends the turn, banking its points."));
@@ -111,6 +114,17 @@ void CGameDlgAccessibility::Describe(QWidget* control, const GameDlgLayout::Item
             QStringLiteral("Every player's score. The current player's row is selected."));
         break;
     }
+}
+
+void CGameDlgAccessibility::ExplainRoll(QWidget* roll, bool bMustBank)
+{
+    const QString tip = bMustBank ? QString::fromLatin1(kMustBank) : QString();
+    const QString description = bMustBank ? tip : QString::fromLatin1(kRollDescription);
+    // Qt tells listeners of every call, changed or not.
+    if (roll->toolTip() != tip)
+        roll->setToolTip(tip);
+    if (roll->accessibleDescription() != description)
+        roll->setAccessibleDescription(description);
 }
 
 void CGameDlgAccessibility::DescribeMenus(QMenuBar* menuBar)

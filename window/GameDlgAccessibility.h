@@ -37,6 +37,9 @@ public:
 
     // The fixed name and description of a control made from this layout item.
     static void Describe(QWidget* control, const GameDlgLayout::Item& item);
+    // Roll held back by the third-roll rule says why, in its tooltip and its description;
+    // greyed or not for any other reason it has no tooltip.
+    static void ExplainRoll(QWidget* roll, bool bMustBank);
     // The menu bar, and each of its menus by its title.
     static void DescribeMenus(QMenuBar* menuBar);
 

@@ -4,6 +4,7 @@
 #include "SettingsStorage.h"
 #include "WindowTable.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -64,6 +66,8 @@ private slots:
     void escapeAndTheCloseBoxCloseWithoutAsking();
     void humanTurnEndsThroughEndTurn();
     void thirdRollRuleDisablesRoll();
+    void greyedRollSaysWhy_data();
+    void greyedRollSaysWhy();
     void computerPlaysItsTurnsByItself();
     void menuCommandsAskDuringAGame_data();
     void menuCommandsAskDuringAGame();
@@ -283,6 +287,70 @@ void GameDlgTest::thirdRollRuleDisablesRoll()
     QVERIFY(t.dlg->EndTurnButton()->isEnabled());
     QVERIFY(!t.dlg->DieButton(3)->isVisible());
     QCOMPARE(t.Commentator(), QString("Ann, please select your dice."));
+}
+
+void GameDlgTest::greyedRollSaysWhy_data()
+{
+    QTest::addColumn<int>("rolls");
+    QTest::addColumn<Dice>("third");
+    QTest::addColumn<QString>("then"); // "", "bank" or "about"
+    QTest::addColumn<bool>("explained");
+    QTest::newRow("no game") << 0 << Dice{} << "" << false;
+    QTest::newRow("first roll") << 1 << Dice{} << "" << false;
+    QTest::newRow("third roll, a die that does not score") << 3 << Dice{5, 2, 3} << "" << true;
+    QTest::newRow("third roll, every die scores") << 3 << Dice{5, 5, 1} << "" << false;
+    QTest::newRow("banked: the next turn") << 3 << Dice{5, 2, 3} << "bank" << false;
+    QTest::newRow("game ended") << 3 << Dice{5, 2, 3} << "about" << false;
+}
+
+void GameDlgTest::greyedRollSaysWhy()
+{
+    QFETCH(int, rolls);
+    QFETCH(Dice, third);
+    QFETCH(QString, then);
+    QFETCH(bool, explained);
+    WindowTable t{kAnn};
+    t.dlg->SetAboutHandler([] {});
+    if (rolls >= 1)
+        t.NewGame({1, 2, 3, 4, 6, 6});
+    if (rolls >= 3) {
+        t.Click(t.dlg->DieButton(0));
+        t.seeds.PushRoll({1, 1, 2, 3, 4});
+        t.Click(t.dlg->RollButton());
+        t.Click(t.dlg->DieButton(0));
+        t.Click(t.dlg->DieButton(1));
+        t.seeds.PushRoll(third);
+        t.Click(t.dlg->RollButton());
+        QCOMPARE(t.FieldText(1003), QString("3"));
+    }
+    if (then == "bank") {
+        t.Click(t.dlg->DieButton(0));
+        t.seeds.PushRoll({1, 2, 3, 3, 4, 6});
+        t.Click(t.dlg->EndTurnButton());
+        QCOMPARE(t.dlg->Rows()[0]->m_nScore, 350);
+        QTRY_COMPARE(t.FieldText(1003), QString("1"));
+    } else if (then == "about") {
+        t.Trigger("actionAbout");
+        QVERIFY(!t.dlg->m_bGameInProgress);
+    }
+
+    QPushButton* roll = t.dlg->RollButton();
+    const QString why("From the third roll on, you may roll again only while every die in play scores.");
+    QCOMPARE(roll->toolTip(), explained ? why : QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(roll)->text(QAccessible::Description),
+             explained ? why : QString("Sets the selected dice aside and rolls the others."));
+    QCOMPARE(t.Commentator(), QString(rolls == 0 || then == "about" ? "Please start a new game using File->New Game."
+                                                                    : "Ann, please select your dice."));
+    if (explained) {
+        QVERIFY(!roll->isEnabled());
+        QVERIFY(t.dlg->EndTurnButton()->isEnabled());
+        // The greyed button still shows its tooltip under the pointer.
+        QHelpEvent hover(QEvent::ToolTip, roll->rect().center(), roll->mapToGlobal(roll->rect().center()));
+        QApplication::sendEvent(roll, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), why);
+        QToolTip::hideText();
+    }
 }
 
 void GameDlgTest::computerPlaysItsTurnsByItself()
