@@ -3,11 +3,12 @@
 #include "AppMessageBox.h"
 #include "SvgLibrary.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QProcess>
 #include <QUrl>
 #include <QWhatsThis>
 
@@ -27,6 +28,24 @@ CHyperlinkLabel::UrlOpener& TheOpener()
     return opener;
 }
 
+int g_nRunningOpeners = 0;
+
+// The address as one unbreakable word: the message is there so that the user
+// can type it, and a line break after "https://" hides where it goes on.
+QString Unbroken(const QString& address)
+{
+    static const QChar kWordJoiner(0x2060);
+    QString joined;
+    joined.reserve(address.size() * 2);
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        // Never between the halves of a surrogate pair.
+        if (i > 0 && !address[i].isLowSurrogate())
+            joined += kWordJoiner;
+        joined += address[i];
+    }
+    return joined;
+}
+
 } // namespace
 
 CHyperlinkLabel::CHyperlinkLabel(QWidget* parent)
@@ -44,6 +63,11 @@ void CHyperlinkLabel::SetUrlOpener(UrlOpener opener)
     TheOpener() = std::move(opener);
 }
 
+int CHyperlinkLabel::RunningOpeners()
+{
+    return g_nRunningOpeners;
+}
+
 QCursor CHyperlinkLabel::MakeLinkCursor()
 {
     // Drawn at the screen's resolution so the hand is as sharp as the system's own pointers.
@@ -59,7 +83,39 @@ QString CHyperlinkLabel::FailureMessage() const
 {
     const FailureLines lines = FailureTexts();
     return QString::fromLatin1(lines.first) + QStringLiteral("Please see \"Known Issues\" in the on-line help\n") +
-           QString::fromLatin1(lines.last) + text();
+           QString::fromLatin1(lines.last) + Unbroken(text());
+}
+
+void CHyperlinkLabel::ShowFailure()
+{
+    AppMessageBox::Show(this, FailureMessage(), QMessageBox::Information);
+}
+
+void CHyperlinkLabel::LaunchDesktopOpener(const QString& target)
+{
+    // Not our child: an opener still running when the box closes is left to finish.
+    auto* process = new QProcess;
+    process->setProgram(QStringLiteral("xdg-open"));
+    process->setArguments({target});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    ++g_nRunningOpeners;
+    QPointer<CHyperlinkLabel> label(this);
+    auto done = [process, label](bool opened) {
+        --g_nRunningOpeners;
+        process->deleteLater();
+        if (!opened && label)
+            label->ShowFailure();
+    };
+    QObject::connect(process, &QProcess::finished, process, [done](int exitCode, QProcess::ExitStatus status) {
+        done(status == QProcess::NormalExit && exitCode == 0);
+    });
+    // A crash also ends in finished(); only a failed start never gets there.
+    QObject::connect(process, &QProcess::errorOccurred, process, [done](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            done(false);
+    });
+    process->start();
 }
 
 bool CHyperlinkLabel::event(QEvent* e)
@@ -80,6 +136,9 @@ void CHyperlinkLabel::paintEvent(QPaintEvent*)
         m_underlineFont->setUnderline(true);
     }
     QPainter painter(this);
+    // An address reads left to right whatever the desktop's direction: under a
+    // right-to-left one its closing "/" would otherwise move to the front.
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(*m_underlineFont);
     painter.setPen(kLinkColour);
     painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
@@ -101,9 +160,9 @@ void CHyperlinkLabel::mousePressEvent(QMouseEvent* e)
     }
     if (QWhatsThis::inWhatsThisMode())
         return;
-    const QUrl target(text());
-    const bool opened = TheOpener() ? TheOpener()(target) : QDesktopServices::openUrl(target);
-    if (!opened)
-        AppMessageBox::Show(this, FailureMessage(), QMessageBox::Information);
+    if (!TheOpener())
+        LaunchDesktopOpener(text());
+    else if (!TheOpener()(QUrl(text())))
+        ShowFailure();
     QLabel::mousePressEvent(e);
 }

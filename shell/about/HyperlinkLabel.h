@@ -19,9 +19,12 @@ class CHyperlinkLabel : public QLabel
 public:
     ~CHyperlinkLabel() override;
 
-    // How a click opens its target; an empty opener restores the desktop's own.
+    // How a click opens its target; an empty opener restores the desktop's own,
+    // xdg-open, whose exit status decides whether the failure message shows.
     using UrlOpener = std::function<bool(const QUrl&)>;
     static void SetUrlOpener(UrlOpener opener);
+    // How many runs of the desktop's opener have not ended yet.
+    static int RunningOpeners();
 
 protected:
     explicit CHyperlinkLabel(QWidget* parent = nullptr);
@@ -42,6 +45,9 @@ protected:
 private:
     // What the label tells the user to do by hand when its text could not be opened.
     QString FailureMessage() const;
+    void ShowFailure();
+    // Runs xdg-open on the text without waiting: a browser may take its time to start.
+    void LaunchDesktopOpener(const QString& target);
     static QCursor MakeLinkCursor();
 
     QCursor m_linkCursor;

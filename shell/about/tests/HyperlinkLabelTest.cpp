@@ -2,11 +2,13 @@
 #include "MailLink.h"
 #include "WebLink.h"
 
-#include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 #include <QWhatsThis>
 
@@ -53,14 +55,38 @@ void Click(QWidget* target, Qt::MouseButton button = Qt::LeftButton)
     SendMouse(target, QEvent::MouseButtonRelease, button);
 }
 
+// An xdg-open of our own, alone on PATH: it notes what it was asked to open
+// and ends as told. With no body there is no xdg-open at all.
+struct FakeOpener {
+    QTemporaryDir dir;
+    QByteArray savedPath = qgetenv("PATH");
+
+    explicit FakeOpener(const QByteArray& body)
+    {
+        if (!body.isEmpty()) {
+            QFile script(dir.filePath(QStringLiteral("xdg-open")));
+            if (script.open(QIODevice::WriteOnly)) {
+                script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + dir.filePath("asked").toLocal8Bit() + "\"\n" + body +
+                             "\n");
+                script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }
+        }
+        qputenv("PATH", dir.path().toLocal8Bit());
+    }
+    ~FakeOpener() { qputenv("PATH", savedPath); }
+
+    QString Asked() const
+    {
+        QFile asked(dir.filePath(QStringLiteral("asked")));
+        return asked.open(QIODevice::ReadOnly) ? QString::fromUtf8(asked.readAll()) : QString();
+    }
+};
+
 } // namespace
 
 class HyperlinkLabelTest : public QObject
 {
     Q_OBJECT
-
-public slots:
-    void captureUrl(const QUrl& url) { m_handled.append(url); }
 
 private slots:
     void init();
@@ -70,9 +96,11 @@ private slots:
     void toolTipSaysWhatAClickDoes();
     void toolTipIsWordedOnceWhilePaintFollowsText();
     void paintsBlueUnderlinedTextInTheParentsFirstFont();
+    void readsLeftToRightOnARightToLeftDesktop_data();
+    void readsLeftToRightOnARightToLeftDesktop();
 
-    void clickOpensTheWholeTextThroughTheDesktop_data();
-    void clickOpensTheWholeTextThroughTheDesktop();
+    void desktopOpenerGetsTheWholeTextAndItsStatusCounts_data();
+    void desktopOpenerGetsTheWholeTextAndItsStatusCounts();
     void openerGetsTheTextUnchanged_data();
     void openerGetsTheTextUnchanged();
     void failureTellsTheUserWhatToDoByHand_data();
@@ -84,14 +112,12 @@ private slots:
     void rightClickOpensNothing();
 
 private:
-    QList<QUrl> m_handled;
     QList<QUrl> m_opened;
     QList<Box> m_boxes;
 };
 
 void HyperlinkLabelTest::init()
 {
-    m_handled.clear();
     m_opened.clear();
     m_boxes.clear();
     AppMessageBox::SetResponder([this](const QString& text, QMessageBox::Icon icon) {
@@ -110,8 +136,6 @@ void HyperlinkLabelTest::cleanup()
         QWhatsThis::leaveWhatsThisMode();
     CHyperlinkLabel::SetUrlOpener({});
     AppMessageBox::SetResponder({});
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
 
 void HyperlinkLabelTest::toolTipSaysWhatAClickDoes_data()
@@ -181,31 +205,69 @@ void HyperlinkLabelTest::paintsBlueUnderlinedTextInTheParentsFirstFont()
     QVERIFY(fresh.label->grab().toImage().convertToFormat(QImage::Format_RGB32) != first);
 }
 
-void HyperlinkLabelTest::clickOpensTheWholeTextThroughTheDesktop_data()
+void HyperlinkLabelTest::readsLeftToRightOnARightToLeftDesktop_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("scheme");
-
-    QTest::newRow("web page") << "web" << "https://www.example.com/tumbler/" << "https";
-    QTest::newRow("mail, mailto: included") << "mail" << "mailto:tumbler@example.com" << "mailto";
+    // The closing "/" and a leading "mailto:" are the parts a right-to-left line moves.
+    QTest::newRow("web") << "web" << "https://www.example.com/tumbler/";
+    QTest::newRow("mail") << "mail" << "mailto:tumbler@example.com";
 }
 
-void HyperlinkLabelTest::clickOpensTheWholeTextThroughTheDesktop()
+void HyperlinkLabelTest::readsLeftToRightOnARightToLeftDesktop()
 {
     QFETCH(QString, kind);
     QFETCH(QString, text);
-    QFETCH(QString, scheme);
+    LinkFixture leftToRight(kind, text);
+    leftToRight.parent.show();
+    const QImage expected = leftToRight.label->grab().toImage();
+
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    LinkFixture rightToLeft(kind, text);
+    rightToLeft.parent.show();
+    const bool reversed = rightToLeft.label->isRightToLeft();
+    const QImage shown = rightToLeft.label->grab().toImage();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+    QVERIFY(reversed);
+    QCOMPARE(shown, expected);
+}
+
+void HyperlinkLabelTest::desktopOpenerGetsTheWholeTextAndItsStatusCounts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("opener");
+    QTest::addColumn<bool>("failureShown");
+
+    QTest::newRow("web page opened") << "web" << "https://www.example.com/tumbler/" << QByteArray("exit 0") << false;
+    QTest::newRow("mail opened, mailto: included") << "mail" << "mailto:tumbler@example.com" << QByteArray("exit 0")
+                                                   << false;
+    // Installed but with no browser or mail program behind it.
+    QTest::newRow("web: opener fails") << "web" << "https://www.example.com/tumbler/" << QByteArray("exit 1") << true;
+    QTest::newRow("mail: opener fails") << "mail" << "mailto:tumbler@example.com" << QByteArray("exit 3") << true;
+    QTest::newRow("opener killed") << "web" << "https://www.example.com/tumbler/" << QByteArray("kill -9 $$") << true;
+    QTest::newRow("no opener installed") << "web" << "https://www.example.com/tumbler/" << QByteArray() << true;
+}
+
+void HyperlinkLabelTest::desktopOpenerGetsTheWholeTextAndItsStatusCounts()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, opener);
+    QFETCH(bool, failureShown);
     CHyperlinkLabel::SetUrlOpener({});
-    QDesktopServices::setUrlHandler(scheme, this, "captureUrl");
+    FakeOpener fake(opener);
     LinkFixture f(kind, text);
     f.parent.show();
 
     Click(f.label);
+    QTRY_COMPARE(CHyperlinkLabel::RunningOpeners(), 0);
 
-    QCOMPARE(m_handled.size(), 1);
-    QCOMPARE(m_handled.front().toString(), text);
-    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(fake.Asked(), opener.isEmpty() ? QString() : text);
+    QCOMPARE(m_boxes.size(), failureShown ? 1 : 0);
+    if (failureShown)
+        QVERIFY(m_boxes.front().text.startsWith(kind == "web" ? "The web page" : "The E-mail message"));
 }
 
 void HyperlinkLabelTest::openerGetsTheTextUnchanged_data()
@@ -265,9 +327,16 @@ void HyperlinkLabelTest::failureTellsTheUserWhatToDoByHand()
 
     QCOMPARE(m_opened.size(), 2);
     QCOMPARE(m_boxes.size(), 2);
-    QCOMPARE(m_boxes.front().text, message);
+    const QString shown = m_boxes.front().text;
+    QCOMPARE(QString(shown).remove(QChar(0x2060)), message);
     QCOMPARE(m_boxes.front().icon, QMessageBox::Information);
     QCOMPARE(f.label->text(), text);
+
+    // The user is to type the address: no line may break inside it.
+    const qsizetype addressStart = shown.lastIndexOf(QLatin1Char(' ')) + 1;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+    lines.setPosition(addressStart);
+    QCOMPARE(lines.toNextBoundary(), shown.size());
 }
 
 void HyperlinkLabelTest::pointerTurnsIntoTheHand()
