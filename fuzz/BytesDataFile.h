@@ -10,9 +10,16 @@ class BytesDataFile : public IDataFile {
 public:
     explicit BytesDataFile(std::string bytes) : m_bytes(std::move(bytes)) {}
 
-    ReadResult ReadLines(std::string& bytes, int) override
+    // Up to the end of line nMostLines, as the file on disk gives them.
+    ReadResult ReadLines(std::string& bytes, int nMostLines) override
     {
-        bytes = m_bytes;
+        size_t end = 0;
+        for (int nLines = 0; nLines < nMostLines && end != std::string::npos; ++nLines) {
+            end = m_bytes.find('\n', end);
+            if (end != std::string::npos)
+                ++end;
+        }
+        bytes = m_bytes.substr(0, end);
         return ReadResult::Read;
     }
     bool ReplaceAll(const std::string& bytes) override

@@ -1,5 +1,6 @@
-// Any bytes as "Tumbler.dat": the table keeps ten entries, and what it writes
-// back reads back the same.
+// Any bytes as "Tumbler.dat": the table keeps ten entries, what it writes
+// back reads back the same, and a result added to it keeps the file's entries
+// that it does not push out.
 
 #include "BytesDataFile.h"
 #include "FuzzCheck.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,14 @@ void CheckTenLinesEndingInCrLf(const std::string& bytes)
     FUZZ_CHECK(bytes.size() >= 2 && bytes.ends_with("\r\n"), "the last line does not end in CR LF");
     for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
         FUZZ_CHECK(at > 0 && bytes[at - 1] == '\r', "a line written at byte %zu ends in a bare LF", at);
+}
+
+std::vector<std::string> CrLfLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    return lines;
 }
 
 void CheckSameEntries(HighScoreTable& first, HighScoreTable& second)
@@ -79,5 +89,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Saving goes through the file, not around it.
     FUZZ_CHECK(reread.SaveHighScores() && copy.Bytes() == written, "SaveHighScores wrote other bytes");
+
+    // A result that beats everything goes first, into the table the file holds.
+    HighScoreTable adder(file);
+    FUZZ_CHECK(adder.AddHighScore("Top", INT_MAX, INT_MIN, "best") == HighScoreTable::AddResult::Saved,
+               "adding to a readable file did not save");
+    CheckTenLinesEndingInCrLf(file.Bytes());
+    std::vector<std::string> before = CrLfLines(written);
+    std::vector<std::string> after = CrLfLines(file.Bytes());
+    const auto top = std::find(after.begin(), after.end(), "Top;2147483647;-2147483648;best");
+    if (top != after.end()) {
+        after.erase(top);
+        before.pop_back();
+    }
+    FUZZ_CHECK(after == before, "adding a result changed the order or content of the file's entries");
     return 0;
 }

@@ -173,8 +173,8 @@ Replacement WriteReplacement(const std::string& path, const std::string& bytes, 
     return Replacement::Done;
 }
 
-// Written over from the start and only then cut to length: a save killed on
-// the way leaves the new ten lines first, and the reader uses no more.
+// Written over from the start and only then cut to length: a save killed
+// before the cut leaves the new ten lines first, and the reader uses no more.
 bool RewriteInPlace(int fd, const std::string& bytes)
 {
     size_t nWritten = 0;
