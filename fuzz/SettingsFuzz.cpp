@@ -1,6 +1,7 @@
 // Any bytes as the user's Tumbler.ini: the six seats always load, and
 // ShowStartupScreen reads as a 32-bit number that the file holds, or as the default 1.
-// The file as the program writes it back is rewritten byte for byte.
+// Written back, every value stands for the same bytes as before, the file then is
+// rewritten byte for byte, and each value as the program would write it reads back alike.
 
 #include "FuzzCheck.h"
 #include "IniFileFormat.h"
@@ -8,7 +9,6 @@
 #include "PlayerSeats.h"
 #include "SettingsStorage.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -24,7 +24,6 @@
 namespace {
 
 QTemporaryDir* g_scratch = nullptr;
-quint64 g_inputNumber = 0;
 
 // A stored text that reads as a number in the range the setting allows, as unsigned
 // 32 bits; surrounding white space, a sign and leading zeros are tolerated.
@@ -68,11 +67,6 @@ QByteArray Shown(const QString& text)
     return shown;
 }
 
-QByteArray Rewritten(const QByteArray& file)
-{
-    return WriteIniText(ReadIniText(file));
-}
-
 bool SameSeat(const Player& a, const Player& b)
 {
     return a.GetName() == b.GetName() && a.GetType() == b.GetType() && a.GetSkill() == b.GetSkill();
@@ -94,28 +88,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString userFile = g_scratch->filePath(QStringLiteral("user/Corvane/Tumbler.ini"));
     {
         QFile file(userFile);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != static_cast<qint64>(size) ||
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
             !file.flush())
-            std::abort();
-        // QSettings keeps the files it parsed in a cache of the process and trusts an
-        // entry while the file's size and time stamp stay alike: a new time stamp for
-        // every input makes it read each input afresh, without a new cache entry each time.
-        if (!file.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000'000 + static_cast<qint64>(++g_inputNumber)),
-                              QFileDevice::FileModificationTime))
             std::abort();
     }
 
     CSettingsStorage storage;
-    const QSettings plain(userFile, CIniFileFormat::Id());
+    const CIniFileFormat::Entries entries = CIniFileFormat::Read(bytes);
 
     const unsigned int show = storage.GetProfileInt("", "ShowStartupScreen", 1);
-    const QVariant stored = plain.value(QStringLiteral("ShowStartupScreen"));
-    const QString storedText = stored.toString();
-    const std::optional<std::uint32_t> number = stored.isValid() ? As32BitNumber(storedText) : std::nullopt;
+    const std::optional<std::string> stored = IniString(bytes, QStringLiteral("ShowStartupScreen"));
+    const QString storedText = stored ? QString::fromStdString(*stored) : QString();
+    const std::optional<std::uint32_t> number = stored ? As32BitNumber(storedText) : std::nullopt;
     const QByteArray shown = Shown(storedText);
     if (show != 1)
         FUZZ_CHECK(number == show, "ShowStartupScreen gave %u for the stored \"%s\"", show, shown.constData());
@@ -129,14 +117,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* value : PlayerSeats::kDefaults)
         defaults.AddPlayer(value);
     for (int i = 0; i < PlayerSeats::kSeatCount; ++i) {
-        if (!plain.contains(QString::fromLatin1(PlayerSeats::kValueNames[static_cast<std::size_t>(i)])))
+        if (!entries.contains(QString::fromLatin1(PlayerSeats::kValueNames[static_cast<std::size_t>(i)])))
             FUZZ_CHECK(SameSeat(*seats.GetAt(i), *defaults.GetAt(i)), "seat %d has no value, yet is not the default",
                        i + 1);
     }
 
-    // The first write may still drop what does not read as an entry; after that, nothing changes.
-    const QByteArray written = Rewritten(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    FUZZ_CHECK(Rewritten(written) == written, "the written file changes when rewritten:\n%s",
+    const QByteArray written = CIniFileFormat::Write(entries);
+    const CIniFileFormat::Entries back = CIniFileFormat::Read(written);
+    FUZZ_CHECK(back.keys() == entries.keys(), "the written file holds other keys:\n%s", written.left(400).constData());
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        const std::optional<std::string> value = CIniFileFormat::StringOf(entry.value());
+        FUZZ_CHECK(CIniFileFormat::StringOf(back.value(entry.key())) == value, "%s changed when written back",
+                   qPrintable(entry.key()));
+        if (value)
+            FUZZ_CHECK(CIniFileFormat::StringOf(CIniFileFormat::TextOf(*value)) == value,
+                       "%s does not read back as the program writes it", qPrintable(entry.key()));
+    }
+    FUZZ_CHECK(CIniFileFormat::Write(back) == written, "the written file changes when rewritten:\n%s",
                written.left(400).constData());
 
     return 0;

@@ -53,8 +53,11 @@ void PlayerSeats::LoadPlayers(IProfile& profile)
 
 void PlayerSeats::SavePlayers(IProfile& profile) const
 {
+    // Together, so that an exit cut short leaves the old line-up or the new one.
+    std::vector<std::pair<std::string, std::string>> values;
     for (int i = 0; i < GetSize(); ++i)
-        profile.WriteProfileString("", kValueNames[static_cast<std::size_t>(i)], MakePlayerString(GetAt(i)));
+        values.emplace_back(kValueNames[static_cast<std::size_t>(i)], MakePlayerString(GetAt(i)));
+    profile.WriteProfileStrings("", values);
 }
 
 int PlayerSeats::SeatOf(const Player* p) const

@@ -1,9 +1,5 @@
 #include "IniEscapes.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-
-#include <utility>
 
 namespace {
 
@@ -26,12 +22,12 @@ bool IsOctalDigit(char c)
     return c >= '0' && c <= '7';
 }
 
-void ChopTrailingBlanks(QString& text, qsizetype limit)
+void ChopTrailingBlanks(std::string& text, std::size_t limit)
 {
-    qsizetype end = text.size();
-    while (end > limit && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+    std::size_t end = text.size();
+    while (end > limit && (text[end - 1] == ' ' || text[end - 1] == '\t'))
         --end;
-    text.truncate(end);
+    text.resize(end);
 }
 
 char SimpleEscape(char c)
@@ -114,29 +110,37 @@ void AppendEscapedKey(QStringView key, QByteArray& out)
     }
 }
 
-Value Unescape(QByteArrayView raw)
+std::string Unescape(QByteArrayView raw)
 {
-    Value value;
-    QString& text = value.text;
-    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    std::string text;
+    // Escaped characters are numbers of UTF-16 units, gathered so that a pair of escapes
+    // can make one character; the text between escapes is taken byte for byte.
+    QString escaped;
     const qsizetype size = raw.size();
     qsizetype i = 0;
     bool inQuotes = false;
-    bool itemQuoted = false;
+    bool quoted = false;
     bool chopAtEnd = true;
+    std::size_t chopLimit = 0;
     const auto skipBlanks = [&] {
         while (i < size && (raw[i] == ' ' || raw[i] == '\t'))
             ++i;
     };
-    skipBlanks();
-    qsizetype chopLimit = 0;
-    // Appends an escaped character's code; false when the value ends with it.
-    const auto appendCode = [&](char16_t code) {
-        text += QChar(code);
+    const auto flushEscaped = [&] {
+        if (escaped.isEmpty())
+            return;
+        const QByteArray utf8 = escaped.toUtf8();
+        text.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        escaped.clear();
         chopLimit = text.size();
+    };
+    // Adds an escaped character's code; false when the value ends with it.
+    const auto appendCode = [&](char16_t code) {
+        escaped += QChar(code);
         chopAtEnd = i < size;
         return chopAtEnd;
     };
+    skipBlanks();
     while (i < size) {
         const char ch = raw[i];
         if (ch == '\\') {
@@ -145,13 +149,12 @@ Value Unescape(QByteArrayView raw)
                 chopAtEnd = false;
                 break;
             }
-            const char escaped = raw[i++];
-            if (const char simple = SimpleEscape(escaped)) {
-                text += QLatin1Char(simple);
-                chopLimit = text.size();
+            const char next = raw[i++];
+            if (const char simple = SimpleEscape(next)) {
+                escaped += QLatin1Char(simple);
                 continue;
             }
-            if (escaped == 'x') {
+            if (next == 'x') {
                 if (i >= size) {
                     chopAtEnd = false;
                     break;
@@ -164,23 +167,25 @@ Value Unescape(QByteArrayView raw)
                         break;
                     continue;
                 }
-            } else if (IsOctalDigit(escaped)) {
-                auto code = static_cast<char16_t>(escaped - '0');
+            } else if (IsOctalDigit(next)) {
+                auto code = static_cast<char16_t>(next - '0');
                 while (i < size && IsOctalDigit(raw[i]))
                     code = static_cast<char16_t>((code << 3) + (raw[i++] - '0'));
                 if (!appendCode(code))
                     break;
                 continue;
-            } else if (escaped == '\n' || escaped == '\r') {
-                if (i < size && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != escaped)
+            } else if (next == '\n' || next == '\r') {
+                if (i < size && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != next)
                     ++i;
             }
+            flushEscaped();
             chopLimit = text.size();
             continue;
         }
+        flushEscaped();
         if (ch == '"') {
             ++i;
-            itemQuoted = true;
+            quoted = true;
             inQuotes = !inQuotes;
             if (!inQuotes) {
                 skipBlanks();
@@ -188,42 +193,26 @@ Value Unescape(QByteArrayView raw)
             }
             continue;
         }
-        if (ch == ',' && !inQuotes) {
-            if (!itemQuoted)
-                ChopTrailingBlanks(text, chopLimit);
-            value.isList = true;
-            value.list.append(std::exchange(text, QString()));
-            itemQuoted = false;
-            ++i;
-            skipBlanks();
-            chopLimit = 0;
-            continue;
-        }
         qsizetype runEnd = i + 1;
-        while (runEnd < size && raw[runEnd] != '\\' && raw[runEnd] != '"' && raw[runEnd] != ',')
+        while (runEnd < size && raw[runEnd] != '\\' && raw[runEnd] != '"')
             ++runEnd;
-        text += fromUtf8(raw.sliced(i, runEnd - i));
+        text.append(raw.data() + i, static_cast<std::size_t>(runEnd - i));
         i = runEnd;
     }
-    if (chopAtEnd && !itemQuoted)
+    flushEscaped();
+    if (chopAtEnd && !quoted)
         ChopTrailingBlanks(text, chopLimit);
-    if (value.isList)
-        value.list.append(text);
-    return value;
+    return text;
 }
 
-void AppendEscapedText(const QString& text, QByteArray& out)
+void AppendEscapedText(std::string_view text, QByteArray& out)
 {
-    // Qt writes these as bytes, one character per byte.
-    const bool bytesByNumber = text.startsWith(QLatin1String("@ByteArray(")) ||
-                               text.startsWith(QLatin1String("@Variant(")) ||
-                               text.startsWith(QLatin1String("@DateTime("));
-    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     const qsizetype start = out.size();
     bool needsQuotes = false;
     bool escapeHexDigits = false;
-    for (const QChar qch : text) {
-        const char16_t ch = qch.unicode();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto ch = static_cast<unsigned char>(text[i]);
         if (ch == ';' || ch == ',' || ch == '=')
             needsQuotes = true;
         if (escapeHexDigits && IsHexDigit(ch)) {
@@ -249,13 +238,17 @@ void AppendEscapedText(const QString& text, QByteArray& out)
             out += static_cast<char>(ch);
             break;
         default:
-            // A byte order mark in UTF-8 right after an escape would start a run of text
-            // the reader decodes afresh, and be taken for a mark and dropped.
-            if (ch <= 0x1F || ch == 0xFEFF || (ch >= 0x7F && bytesByNumber)) {
+            // A byte order mark right after an escape would start a run of text that
+            // Qt's reader decodes afresh, and be taken for a mark and dropped.
+            if (ch <= 0x1F) {
                 out += "\\x" + QByteArray::number(ch, 16);
                 escapeHexDigits = true;
+            } else if (text.substr(i, kByteOrderMark.size()) == kByteOrderMark) {
+                out += "\\xfeff";
+                escapeHexDigits = true;
+                i += kByteOrderMark.size() - 1;
             } else {
-                out += toUtf8(QStringView(&qch, 1));
+                out += static_cast<char>(ch);
             }
         }
     }

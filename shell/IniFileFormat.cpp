@@ -2,25 +2,10 @@
 
 #include "IniEscapes.h"
 
-#include <QIODevice>
-#include <QStringList>
-#include <QVariant>
+#include <QList>
 
 #include <array>
-#include <optional>
-
-namespace {
-
-// A value in one of Qt's typed notations, or a list with such an item, as its text
-// after unescaping.
-struct KeptTypedValue
-{
-    QStringList items;   // one for a single value
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(KeptTypedValue)
+#include <utility>
 
 namespace {
 
@@ -40,8 +25,7 @@ struct LogicalLine
 };
 
 // The next line at or after pos. A line break inside quotes or after a backslash does
-// not end it; a ';' outside quotes does, and a ';' that starts a line makes the line a
-// comment, skipped.
+// not end it; a ';' that starts a line makes the line a comment, skipped.
 bool NextLine(QByteArrayView data, qsizetype& pos, LogicalLine& line)
 {
     const qsizetype size = data.size();
@@ -86,8 +70,6 @@ bool NextLine(QByteArrayView data, qsizetype& pos, LogicalLine& line)
                 while (i < size && IsLineSpace(data[i]))
                     ++i;
                 start = i;
-            } else if (!inQuotes) {
-                ended = true;
             }
             break;
         default:
@@ -102,53 +84,50 @@ bool NextLine(QByteArrayView data, qsizetype& pos, LogicalLine& line)
     return line.length > 0;
 }
 
-bool HasTypedPrefix(const QString& text)
+bool HasTypedPrefix(std::string_view text)
 {
     for (const char* prefix : kTypedPrefixes) {
-        if (text.startsWith(QLatin1String(prefix)))
+        if (text.starts_with(prefix))
             return true;
     }
     return false;
 }
 
-// What a value's text stands for as a string; nothing for one of Qt's typed notations.
-std::optional<QString> AsString(const QString& text)
+// A value whose text leaves no quote open and no backslash waiting for the next
+// character, so that it reads the same wherever the writer puts it.
+bool IsSelfContained(QByteArrayView text)
 {
-    if (text.startsWith(u'@')) {
-        if (text.endsWith(u')')) {
-            if (text.startsWith(QLatin1String("@String(")))
-                return QStringView(text).sliced(8).chopped(1).toString();
-            if (text == QLatin1String("@Invalid()") || HasTypedPrefix(text))
-                return std::nullopt;
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            if (++i == text.size())
+                return false;
+            continue;
         }
-        if (text.startsWith(QLatin1String("@@")))
-            return text.sliced(1);
+        if (text[i] == '"')
+            inQuotes = !inQuotes;
     }
-    return text;
+    return !inQuotes;
 }
 
-QVariant ValueOf(QByteArrayView raw)
+// The value's text to keep: as it stands, without the blanks around it where they do not
+// count, unless it would not read the same elsewhere.
+QByteArray KeptText(QByteArrayView raw)
 {
-    const IniEscapes::Value value = IniEscapes::Unescape(raw);
-    if (value.isList) {
-        QStringList items;
-        for (const QString& item : value.list) {
-            const std::optional<QString> itemText = AsString(item);
-            // Qt's own notation for a list of objects.
-            if (!itemText)
-                return QVariant::fromValue(KeptTypedValue{value.list});
-            items.append(*itemText);
-        }
-        return items;
+    const std::string value = IniEscapes::Unescape(raw);
+    qsizetype start = 0;
+    while (start < raw.size() && (raw[start] == ' ' || raw[start] == '\t'))
+        ++start;
+    for (const QByteArrayView text : {raw.trimmed(), raw.sliced(start)}) {
+        if (IsSelfContained(text) && IniEscapes::Unescape(text) == value)
+            return text.toByteArray();
     }
-    if (const std::optional<QString> text = AsString(value.text))
-        return *text;
-    if (value.text == QLatin1String("@Invalid()"))
-        return QVariant();
-    return QVariant::fromValue(KeptTypedValue{{value.text}});
+    QByteArray escaped;
+    IniEscapes::AppendEscapedText(value, escaped);
+    return escaped;
 }
 
-// QSettings looks keys up with their slashes tidied, so no other key could be read; and a
+// Qt looks keys up with their slashes tidied, so no other key could be read; and a
 // key ending in '/' would be written ending in '\', which escapes the '=' after it.
 bool IsReachableKey(const QString& key)
 {
@@ -168,62 +147,11 @@ QString SectionPrefix(QByteArrayView name)
     return prefix + u'/';
 }
 
-// A string that could pass for one of the notations is marked as a string.
-QString AsStoredString(const QString& text)
-{
-    if (text.contains(QChar(0)))
-        return QLatin1String("@String(") + text + u')';
-    if (text.startsWith(u'@'))
-        return u'@' + text;
-    return text;
-}
-
-// Items already in their stored form.
-void AppendItems(const QStringList& items, QByteArray& out)
-{
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i != 0)
-            out += ", ";
-        IniEscapes::AppendEscapedText(items[i], out);
-    }
-}
-
-void AppendValue(const QVariant& value, QByteArray& out)
-{
-    if (value.metaType() == QMetaType::fromType<KeptTypedValue>()) {
-        AppendItems(value.value<KeptTypedValue>().items, out);
-        return;
-    }
-    if (value.metaType().id() == QMetaType::QStringList) {
-        QStringList items = value.toStringList();
-        if (items.isEmpty())
-            out += "@Invalid()";
-        for (QString& item : items)
-            item = AsStoredString(item);
-        AppendItems(items, out);
-        return;
-    }
-    if (!value.isValid() || !value.canConvert<QString>()) {
-        out += "@Invalid()";
-        return;
-    }
-    const QString text = value.toString();
-    IniEscapes::AppendEscapedText(value.metaType().id() == QMetaType::QString ? AsStoredString(text) : text, out);
-}
-
 } // namespace
 
-QSettings::Format CIniFileFormat::Id()
+CIniFileFormat::Entries CIniFileFormat::Read(QByteArrayView data)
 {
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("ini"), &CIniFileFormat::Read, &CIniFileFormat::Write);
-    return format;
-}
-
-bool CIniFileFormat::Read(QIODevice& device, QSettings::SettingsMap& map)
-{
-    const QByteArray bytes = device.readAll();
-    QByteArrayView data(bytes);
+    Entries entries;
     if (data.startsWith("\xEF\xBB\xBF"))
         data = data.sliced(3);
     QString section;
@@ -244,46 +172,72 @@ bool CIniFileFormat::Read(QIODevice& device, QSettings::SettingsMap& map)
         QString key = section;
         IniEscapes::AppendUnescapedKey(text.first(equals).trimmed(), key);
         if (IsReachableKey(key))
-            map.insert(key, ValueOf(text.sliced(equals + 1)));
+            entries.insert(key, KeptText(text.sliced(equals + 1)));
     }
-    return true;
+    return entries;
 }
 
-bool CIniFileFormat::Write(QIODevice& device, const QSettings::SettingsMap& map)
+QByteArray CIniFileFormat::Write(const Entries& entries)
 {
-    // Section name → its keys, each with its value; both sorted by name, the keys already
+    // Section name to its keys, each with its text; both sorted by name, the keys already
     // by the map's order, as every key of a section starts with the same name and '/'.
-    QMap<QString, QList<std::pair<QString, const QVariant*>>> sections;
-    for (auto entry = map.cbegin(); entry != map.cend(); ++entry) {
+    QMap<QString, QList<std::pair<QString, const QByteArray*>>> sections;
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
         const QString& fullKey = entry.key();
         const qsizetype slash = fullKey.indexOf(u'/');
         const QString section = slash < 0 ? QString() : fullKey.first(slash);
         QString key = slash < 0 ? fullKey : fullKey.sliced(slash + 1);
         sections[section].append({std::move(key), &entry.value()});
     }
-    bool first = true;
+    QByteArray out;
     for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
-        QByteArray block;
-        if (!first)
-            block += '\n';
-        first = false;
+        if (!out.isEmpty())
+            out += '\n';
         QByteArray name;
         IniEscapes::AppendEscapedKey(section.key(), name);
         if (name.isEmpty())
-            block += "[General]";
+            out += "[General]";
         else if (name.compare("general", Qt::CaseInsensitive) == 0)
-            block += "[%General]";
+            out += "[%General]";
         else
-            block += '[' + name + ']';
-        block += '\n';
-        for (const auto& [key, value] : section.value()) {
-            IniEscapes::AppendEscapedKey(key, block);
-            block += '=';
-            AppendValue(*value, block);
-            block += '\n';
+            out += '[' + name + ']';
+        out += '\n';
+        for (const auto& [key, text] : section.value()) {
+            IniEscapes::AppendEscapedKey(key, out);
+            out += '=';
+            out += *text;
+            out += '\n';
         }
-        if (device.write(block) != block.size())
-            return false;
     }
-    return true;
+    return out;
+}
+
+std::optional<std::string> CIniFileFormat::StringOf(QByteArrayView text)
+{
+    std::string value = IniEscapes::Unescape(text);
+    if (!value.starts_with('@'))
+        return value;
+    if (value.ends_with(')')) {
+        if (value.starts_with("@String("))
+            return value.substr(8, value.size() - 9);
+        if (value == "@Invalid()" || HasTypedPrefix(value))
+            return std::nullopt;
+    }
+    if (value.starts_with("@@"))
+        value.erase(0, 1);
+    return value;
+}
+
+QByteArray CIniFileFormat::TextOf(std::string_view value)
+{
+    QByteArray text;
+    // A string that could pass for one of the notations is marked as a string.
+    if (value.find('\0') != std::string_view::npos) {
+        IniEscapes::AppendEscapedText("@String(" + std::string(value) + ')', text);
+    } else if (value.starts_with('@')) {
+        IniEscapes::AppendEscapedText('@' + std::string(value), text);
+    } else {
+        IniEscapes::AppendEscapedText(value, text);
+    }
+    return text;
 }

@@ -1,26 +1,38 @@
 // The text of the settings file, read and written by the program itself so that a
-// value in the file is only ever text. Qt's own INI reader turns "@Variant(...)" values
-// into objects through QDataStream, where a damaged file can ask for gigabytes of memory
-// or build an object of any registered type. The text is the one Qt's INI format
-// writes, so a file moves freely between the two.
+// value in the file is only ever text, kept as the file's bytes. The text is the one
+// Qt's INI format writes, so a file the program wrote reads alike in Qt. By hand a
+// value may be written without quotes: a ';' starts a comment only at the start of a
+// line and a ',' is plain text, where Qt's reader would cut the value at the one and
+// make a list at the other.
 #pragma once
 
-#include <QSettings>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 class CIniFileFormat
 {
 public:
-    // The format to give QSettings; it keeps the INI format's folders and extension.
-    static QSettings::Format Id();
+    // Full key ("Section/key"; a key of [General] stands alone) to the value's text as
+    // the file holds it, so that a value nobody changes is written back as it stood,
+    // byte for byte, a value in one of Qt's typed notations included.
+    using Entries = QMap<QString, QByteArray>;
 
-    // Values come back as QString, QStringList (an unquoted list separated by commas) or
-    // no value ("@Invalid()"). A value in one of Qt's typed notations ("@Variant(...)",
-    // "@Rect(...)"...) is not decoded: it reads as a value of no readable type and is
-    // written back as it stood. Lines that are not entries are skipped, as are keys that
-    // QSettings could not look up (empty, or with a slash at either end or two together).
-    // Reading never fails: QSettings would drop the whole file's contents, and its next
-    // write lose them.
-    static bool Read(QIODevice& device, QSettings::SettingsMap& map);
-    // Sections and keys sorted by name; ints and the other numbers as plain numbers.
-    static bool Write(QIODevice& device, const QSettings::SettingsMap& map);
+    // Lines that are not entries are skipped, as are keys no lookup could reach (empty,
+    // or with a slash at either end or two together). Reading never fails.
+    static Entries Read(QByteArrayView data);
+    // Sections and keys sorted by name, as Qt writes them.
+    static QByteArray Write(const Entries& entries);
+
+    // The string a value's text stands for, as bytes (UTF-8 where the file is); nothing
+    // for "@Invalid()" and for Qt's typed notations ("@Variant(...)", "@Rect(...)"...),
+    // which are not decoded.
+    static std::optional<std::string> StringOf(QByteArrayView text);
+    // The text that stands for the string, as Qt would write it.
+    static QByteArray TextOf(std::string_view value);
 };

@@ -1,9 +1,13 @@
 #include "SettingsStorage.h"
 
 #include "IniFileFormat.h"
+#include "RegularFile.h"
+#include "SettingsLock.h"
 
-#include <QStringList>
-#include <QVariant>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdint>
 
@@ -14,26 +18,37 @@ QString ToQString(const std::string& s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-std::string ToStdString(const QString& s)
+QString FullKey(const std::string& section, const std::string& entry)
 {
-    const QByteArray utf8 = s.toUtf8();
-    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    return section.empty() ? ToQString(entry) : ToQString(section) + u'/' + ToQString(entry);
 }
 
-bool Commit(QSettings& file)
+// Where QSettings would keep the INI file of that scope, asked without letting it read
+// anything: a QSettings object reads its files as it is made, but a name ending in '/'
+// can only be a folder, which it cannot read and does not wait on.
+QString ProbedPath(QSettings::Scope scope, const QString& organisation, const QString& application)
 {
-    // QSettings replaces the file atomically on sync. A FormatError left by a
-    // damaged file does not stop the write, which rewrites the file cleanly.
-    file.sync();
-    return file.status() != QSettings::AccessError;
+    static const QSettings::Format probe = QSettings::registerFormat(
+        QStringLiteral("ini/"), [](QIODevice&, QSettings::SettingsMap&) { return false; },
+        [](QIODevice&, const QSettings::SettingsMap&) { return false; });
+    QString path = QSettings(probe, scope, organisation, application).fileName();
+    path.chop(1);
+    return path;
 }
 
-// A number written earlier in this process is still typed in QSettings' shared cache;
-// read from disk every value is text.
-bool HoldsAsText(const QVariant& stored, const QString& text)
+// The user's file, as read; nothing when it exists but cannot be read.
+std::optional<CIniFileFormat::Entries> ReadSettingsFile(const QString& path)
 {
-    const int type = stored.metaType().id();
-    return (type == QMetaType::QString || type == QMetaType::Int) && stored.toString() == text;
+    QByteArray bytes;
+    switch (RegularFile::Read(path, CSettingsStorage::kLargestFile, bytes)) {
+    case RegularFile::ReadResult::Read:
+        return CIniFileFormat::Read(bytes);
+    case RegularFile::ReadResult::Missing:
+        return CIniFileFormat::Entries();
+    case RegularFile::ReadResult::Refused:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -44,34 +59,58 @@ CSettingsStorage::CSettingsStorage()
 {
 }
 
-std::unique_ptr<QSettings> CSettingsStorage::GetAppRegistryKey() const
+QString CSettingsStorage::UserFilePath() const
 {
-    auto key = std::make_unique<QSettings>(CIniFileFormat::Id(), QSettings::UserScope, m_strRegistryKey,
-                                           m_strProfileName);
-    // Judged on the user's file alone: if it cannot be read, the machine-wide values
-    // would pass for the user's own; an unreadable machine-wide file only means no fallbacks.
-    if (QSettings(key->fileName(), CIniFileFormat::Id()).status() == QSettings::AccessError)
-        return nullptr;
-    return key;
+    return ProbedPath(QSettings::UserScope, m_strRegistryKey, m_strProfileName);
 }
 
-std::unique_ptr<QSettings> CSettingsStorage::GetSectionKey(const QString& section) const
+QStringList CSettingsStorage::MachineWideFilePaths() const
 {
-    auto key = GetAppRegistryKey();
-    if (key && !section.isEmpty())
-        key->beginGroup(section);
-    return key;
+    const QString first = ProbedPath(QSettings::SystemScope, m_strRegistryKey, m_strProfileName);
+    // Unless a folder of its own was set for it, QSettings looks in every folder of
+    // XDG_CONFIG_DIRS, the first one first.
+    const QString fileInFolder = u'/' + m_strRegistryKey + u'/' + m_strProfileName + QStringLiteral(".ini");
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    if (!folders.isEmpty())
+        folders.removeFirst();   // the user's own
+    if (folders.isEmpty() || folders.first() + fileInFolder != first)
+        return {first};
+    QStringList paths;
+    for (const QString& folder : folders)
+        paths.append(folder + fileInFolder);
+    return paths;
+}
+
+std::optional<CSettingsKey> CSettingsStorage::GetAppRegistryKey() const
+{
+    return GetSectionKey(std::string());
+}
+
+std::optional<CSettingsKey> CSettingsStorage::GetSectionKey(const std::string& section) const
+{
+    // Judged on the user's file alone: if it cannot be read, the machine-wide values
+    // would pass for the user's own; an unreadable machine-wide file only means no fallbacks.
+    std::optional<CIniFileFormat::Entries> user = ReadSettingsFile(UserFilePath());
+    if (!user)
+        return std::nullopt;
+    QList<CIniFileFormat::Entries> layers{std::move(*user)};
+    for (const QString& path : MachineWideFilePaths()) {
+        if (std::optional<CIniFileFormat::Entries> machineWide = ReadSettingsFile(path))
+            layers.append(std::move(*machineWide));
+    }
+    return CSettingsKey(std::move(layers), ToQString(section));
 }
 
 unsigned int CSettingsStorage::GetProfileInt(const std::string& section, const std::string& entry, int nDefault)
 {
     const auto fallback = static_cast<unsigned int>(nDefault);
-    const auto key = GetSectionKey(ToQString(section));
+    const std::optional<CSettingsKey> key = GetSectionKey(section);
     if (!key || entry.empty())
         return fallback;
-    // Read back from disk every value is text; a number written in this process
-    // may still come back typed, which toString() covers as well.
-    const QString text = key->value(ToQString(entry)).toString();
+    const std::optional<std::string> stored = key->Value(entry);
+    if (!stored)
+        return fallback;
+    const QString text = ToQString(*stored);
     // toLongLong() stops at a NUL character and takes "12\0abc" for 12.
     if (text.contains(QChar(0)))
         return fallback;
@@ -85,29 +124,42 @@ unsigned int CSettingsStorage::GetProfileInt(const std::string& section, const s
 std::string CSettingsStorage::GetProfileString(const std::string& section, const std::string& entry,
                                                const std::string& strDefault)
 {
-    const auto key = GetSectionKey(ToQString(section));
+    const std::optional<CSettingsKey> key = GetSectionKey(section);
     if (!key || entry.empty())
         return strDefault;
-    const QVariant value = key->value(ToQString(entry));
-    if (!value.isValid())
-        return strDefault;
-    // An unquoted hand-written value with commas reads as a list.
-    if (value.metaType().id() == QMetaType::QStringList)
-        return ToStdString(value.toStringList().join(QStringLiteral(", ")));
-    if (!value.canConvert<QString>())
-        return strDefault;
-    return ToStdString(value.toString());
+    return key->Value(entry).value_or(strDefault);
 }
 
 bool CSettingsStorage::WriteProfileInt(const std::string& section, const std::string& entry, int nValue)
 {
-    return StoreValue(section, entry, nValue);
+    return WriteProfileStrings(section, {{entry, std::to_string(nValue)}});
 }
 
 bool CSettingsStorage::WriteProfileString(const std::string& section, const std::string& entry,
                                           const std::string& strValue)
 {
-    return StoreValue(section, entry, ToQString(strValue));
+    return WriteProfileStrings(section, {{entry, strValue}});
+}
+
+bool CSettingsStorage::WriteProfileStrings(const std::string& section,
+                                           const std::vector<std::pair<std::string, std::string>>& values)
+{
+    return ChangeUserFile([&](CIniFileFormat::Entries& entries) {
+        Edit outcome = Edit::AlreadyStored;
+        for (const auto& [entry, value] : values) {
+            if (entry.empty())
+                return Edit::Refused;
+            const QString key = FullKey(section, entry);
+            // The seats are written back at every exit, mostly as they were read: a value
+            // the file already holds keeps its text, and if all do, nothing is written.
+            const auto stored = entries.constFind(key);
+            if (stored != entries.constEnd() && CIniFileFormat::StringOf(*stored) == value)
+                continue;
+            entries.insert(key, CIniFileFormat::TextOf(value));
+            outcome = Edit::Changed;
+        }
+        return outcome;
+    });
 }
 
 bool CSettingsStorage::WriteProfileString(const std::string& section, const char* entry, const char* value)
@@ -126,70 +178,46 @@ bool CSettingsStorage::WriteProfileString(const std::string& section, const std:
     return WriteProfileString(section, entry, std::string(value));
 }
 
-bool CSettingsStorage::StoreValue(const std::string& section, const std::string& entry, const QVariant& value)
+bool CSettingsStorage::ChangeUserFile(const std::function<Edit(CIniFileFormat::Entries&)>& edit)
 {
-    const auto file = OpenUserFileForEntry(section, entry);
-    if (!file)
+    const QString path = UserFilePath();
+    if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    const QString key = ToQString(entry);
-    // The seats are written back at every exit, mostly as they were read: a value the
-    // user's file already holds as the same text needs no rewrite and no disk sync.
-    if (HoldsAsText(file->value(key), value.toString()))
+    const CSettingsLock lock(path + QStringLiteral(".lock"));
+    if (!lock.IsHeld())
+        return false;
+    // Read again under the lock, so that what another writer stored since is kept.
+    std::optional<CIniFileFormat::Entries> entries = ReadSettingsFile(path);
+    if (!entries)
+        return false;
+    switch (edit(*entries)) {
+    case Edit::Changed:
+        return RegularFile::Replace(path, CIniFileFormat::Write(*entries));
+    case Edit::AlreadyStored:
         return true;
-    file->setValue(key, value);
-    return Commit(*file);
-}
-
-std::unique_ptr<QSettings> CSettingsStorage::OpenUserFileForWriting(const QString& section) const
-{
-    const auto appKey = GetAppRegistryKey();
-    if (!appKey)
-        return nullptr;
-    // The user's file alone, so that an unreadable machine-wide file cannot make a
-    // good write look failed.
-    auto file = std::make_unique<QSettings>(appKey->fileName(), CIniFileFormat::Id());
-    // Asked before anything changes: QSettings keeps a change it could not write in a
-    // cache shared by the whole process, where the next read would find it.
-    if (!file->isWritable())
-        return nullptr;
-    if (!section.isEmpty())
-        file->beginGroup(section);
-    return file;
-}
-
-std::unique_ptr<QSettings> CSettingsStorage::OpenUserFileForEntry(const std::string& section,
-                                                                  const std::string& entry) const
-{
-    if (entry.empty())
-        return nullptr;
-    return OpenUserFileForWriting(ToQString(section));
+    case Edit::Refused:
+        break;
+    }
+    return false;
 }
 
 bool CSettingsStorage::DeleteSection(const std::string& section)
 {
     if (section.empty())
         return false;
-    const auto file = OpenUserFileForWriting(QString());
-    if (!file)
-        return false;
-    const QString name = ToQString(section);
-    file->beginGroup(name);
-    const bool exists = !file->allKeys().isEmpty();
-    file->endGroup();
-    if (!exists)
-        return false;
-    file->remove(name);
-    return Commit(*file);
+    const QString prefix = ToQString(section) + u'/';
+    return ChangeUserFile([&](CIniFileFormat::Entries& entries) {
+        const auto removed = entries.removeIf([&](const auto& entry) { return entry.key().startsWith(prefix); });
+        return removed > 0 ? Edit::Changed : Edit::Refused;
+    });
 }
 
 bool CSettingsStorage::DeleteEntry(const std::string& section, const std::string& entry)
 {
-    const auto file = OpenUserFileForEntry(section, entry);
-    if (!file)
+    if (entry.empty())
         return false;
-    const QString key = ToQString(entry);
-    if (!file->contains(key))
-        return false;
-    file->remove(key);
-    return Commit(*file);
+    const QString key = FullKey(section, entry);
+    return ChangeUserFile([&](CIniFileFormat::Entries& entries) {
+        return entries.remove(key) > 0 ? Edit::Changed : Edit::Refused;
+    });
 }

@@ -1,43 +1,56 @@
 // Tumbler keeps its settings in Corvane/Tumbler.ini in the user's configuration folder
 // (~/.config on Linux). A value the user's file lacks is taken from the machine-wide file
-// of the same name (/etc/xdg on Linux), so an administrator can set ShowStartupScreen=0
-// for everyone; the program itself writes only to the user's file. Both are INI text as
-// CIniFileFormat reads and writes it. When editing either file by hand, put values that
-// hold ';' or ',' in double quotes, as the program does.
+// of the same name (/etc/xdg on Linux, or the folders of XDG_CONFIG_DIRS), so an
+// administrator can set ShowStartupScreen=0 for everyone; no other file is read, and the
+// program writes only to the user's file. Both are INI text as CIniFileFormat reads and
+// writes it. Where the files are is QSettings' choice for the INI format
+// (QSettings::setPath), though QSettings itself never opens them.
 #pragma once
 
 #include "Profile.h"
+#include "SettingsKey.h"
 
-#include <QSettings>
 #include <QString>
+#include <QStringList>
 
-#include <memory>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The program's persistent settings. Nothing is held in memory: every operation
-// opens the store afresh and closes it before returning, so constructing the object
-// touches no file. Strings cross the interface as UTF-8.
+// reads the files afresh, so constructing the object touches no file. Values cross the
+// interface as the file's bytes, UTF-8 or not.
 class CSettingsStorage : public IProfile
 {
 public:
+    // Far above what the program's few values need; a larger file is not read at all.
+    static constexpr qint64 kLargestFile = 1024 * 1024;
+
     CSettingsStorage();   // registry key "Corvane", profile name "Tumbler"
 
     // The program's settings as one view, the user's values over the machine-wide ones;
-    // null when the user's file exists but cannot be read.
-    std::unique_ptr<QSettings> GetAppRegistryKey() const;
+    // nothing when the user's file exists but cannot be read (it is not a regular file,
+    // or is larger than kLargestFile).
+    std::optional<CSettingsKey> GetAppRegistryKey() const;
     // "" is the application key itself; any other name is a group of it.
-    std::unique_ptr<QSettings> GetSectionKey(const QString& section) const;
+    std::optional<CSettingsKey> GetSectionKey(const std::string& section) const;
 
     // The default also stands in for a stored value that is not a 32-bit number,
     // signed or unsigned.
     unsigned int GetProfileInt(const std::string& section, const std::string& entry, int nDefault) override;
     std::string GetProfileString(const std::string& section, const std::string& entry,
                                  const std::string& strDefault) override;
-    // FALSE when the user's file could not be written. A value the user's file already
-    // holds is not written again.
+    // FALSE when the user's file could not be written, also when another writer holds
+    // it for longer than a second. A value the user's file already holds is not
+    // written again.
     bool WriteProfileInt(const std::string& section, const std::string& entry, int nValue) override;
     bool WriteProfileString(const std::string& section, const std::string& entry,
                             const std::string& strValue) override;
+    // All the values in one replacement of the file, or none of them.
+    bool WriteProfileStrings(const std::string& section,
+                             const std::vector<std::pair<std::string, std::string>>& values) override;
 
     // Null entry: delete the section (not "", the application key itself).
     // Null value: delete the entry. FALSE also when there was nothing to delete;
@@ -46,11 +59,20 @@ public:
     // Lets a std::string entry be passed with a null value to delete it.
     bool WriteProfileString(const std::string& section, const std::string& entry, const char* value);
 
+    QString UserFilePath() const;
+    // The first of them that holds a value gives it.
+    QStringList MachineWideFilePaths() const;
+
 private:
-    std::unique_ptr<QSettings> OpenUserFileForWriting(const QString& section) const;
-    // Null also for an empty entry name, which no file can hold.
-    std::unique_ptr<QSettings> OpenUserFileForEntry(const std::string& section, const std::string& entry) const;
-    bool StoreValue(const std::string& section, const std::string& entry, const QVariant& value);
+    enum class Edit
+    {
+        Changed,        // the file is to be replaced
+        AlreadyStored,  // nothing to write, and that is a success
+        Refused         // nothing to write, and that is a failure
+    };
+    // Reads the user's file under its lock, lets edit change its entries and replaces
+    // the file once if it did.
+    bool ChangeUserFile(const std::function<Edit(CIniFileFormat::Entries&)>& edit);
     bool DeleteSection(const std::string& section);
     bool DeleteEntry(const std::string& section, const std::string& entry);
 

@@ -1,10 +1,12 @@
 // The settings file's text against Qt's own INI format: what one writes the other reads
-// alike, and the typed notations Qt decodes are kept as they stand.
+// alike, the typed notations Qt decodes are kept as they stand, and a value written by
+// hand reads as its bytes, semicolons, commas and all.
 #include "IniText.h"
 #include "SettingsStorage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QSizeF>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +14,11 @@
 namespace {
 
 using Entries = QList<std::pair<QString, QVariant>>;
+
+QString Shown(const std::optional<std::string>& value)
+{
+    return value ? QString::fromLatin1(QByteArray::fromStdString(*value).toPercentEncoding(" ;,@")) : "<none>";
+}
 
 QByteArray FileBytes(const QString& path)
 {
@@ -30,6 +37,8 @@ class IniFileFormatTest : public QObject
 private slots:
     void readsAsQtReads_data();
     void readsAsQtReads();
+    void valueReadsAsItsBytes_data();
+    void valueReadsAsItsBytes();
     void writesAsQtWrites_data();
     void writesAsQtWrites();
     void byteOrderMarkInAValueSurvivesRewrites();
@@ -51,24 +60,23 @@ void IniFileFormatTest::readsAsQtReads_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("as the program writes") << QByteArray("[General]\nPlayer1Data=\"Human #1;0;0\"\nShowStartupScreen=0\n");
-    QTest::newRow("comments") << QByteArray("; top\n[General]\n;c\n  A = 1 ; tail\nB=2;x\n#C=3\n  ;indented\nD=4\n");
+    QTest::newRow("comments") << QByteArray("; top\n[General]\n;c\n  A = 1 \n#C=3\n  ;indented\nD=4\n");
     QTest::newRow("quotes span lines") << QByteArray("A=\"x\ny\"\nB=2\nC=\"open\n[S]\nk=1\n");
     QTest::newRow("continued lines") << QByteArray("A=one\\\ntwo\nB=3\\\r\n4\nC=5\\\n\rD=6\n");
     QTest::newRow("CR LF and CR") << QByteArray("[General]\r\nA=1\r\nB=\"x\"\r\rC=3\r");
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "A=1\n");
     QTest::newRow("escapes") << QByteArray("A=\\a\\b\\f\\n\\r\\t\\v\\\"\\?\\'\\\\\\x41\\x\\101\\0x\n"
                                            "B=\\q\\x4142z\\1234567\nC=\\x1\\x31\\u00e9\n");
-    QTest::newRow("lists") << QByteArray("A=a, b ,c\nB=\"a, b\", c\nC=,\nD=\"\"\nE= x \nF=\" x \"\n"
-                                         "G=\"q\" tail, \"r\"\nH=a\\ , b\\\t\n");
+    QTest::newRow("quotes and blanks") << QByteArray("B=\"a, b\"\nD=\"\"\nE= x \nF=\" x \"\nG=\"q\" tail \n"
+                                                     "H=a\\ \nI=b\\\t\n");
     QTest::newRow("sections") << QByteArray("[Grp]\nk=1\n[general]\nr=2\n[%General]\ng=3\n[%25weird]\nw=4\n"
                                             "[ Sp ]\ns=5\n[Sub\\Deeper]\nd=6\n[Unclosed\nu=7\n[x]y]\nz=8\n");
     QTest::newRow("repeated") << QByteArray("[A]\nk=1\n[B]\nk=2\n[A]\nk=3\nj=4\nk=5\n");
     QTest::newRow("keys") << QByteArray("K%20Space=1\nK\\Sub=2\n%U0100=3\nK%=4\n%zz=5\nK\xC3\xA9=6\n"
                                         "%C3%A9=7\nK%4=8\ntab\t=9\n\"q\"=10\n");
-    QTest::newRow("UTF-8") << QByteArray("A=caf\xC3\xA9\nB=\xFF\xFE x\nC=a\xF0\x9F\x98\x80" "b\nD=\xC3\n"
-                                         "E=\"\xC3\" x\n");
+    QTest::newRow("UTF-8") << QByteArray("A=caf\xC3\xA9\nC=a\xF0\x9F\x98\x80" "b\n");
     QTest::newRow("strings with @") << QByteArray("A=@@bob\nB=@String(x\\0y)\nC=@bob\nD=@Invalid()\n"
-                                                  "E=@String(\nF=a, @@b\n");
+                                                  "E=@String(\n");
     QTest::newRow("not entries") << QByteArray("garbage line\n=v\nA==b\n[\nB\n[S]\n=v\na\\\\b=1\nc\\=2\n");
     QTest::newRow("escape at the end") << QByteArray("A=abc  \\");
     QTest::newRow("hex at the end") << QByteArray("A=y \\x41");
@@ -85,13 +93,59 @@ void IniFileFormatTest::readsAsQtReads()
         out.write(file);
     }
     const QSettings qt(path, QSettings::IniFormat);
-    const QSettings::SettingsMap ours = ReadIniText(file);
+    const CIniFileFormat::Entries ours = CIniFileFormat::Read(file);
     // Keys QSettings cannot look up ("a/", "a//b"; "" it finds but will not read) are
     // left out of ours.
     for (const QString& key : qt.allKeys())
         QVERIFY2(ours.contains(key) == (qt.contains(key) && !key.isEmpty()), qPrintable(key));
-    for (auto entry = ours.cbegin(); entry != ours.cend(); ++entry)
-        QCOMPARE(entry.value(), qt.value(entry.key()));
+    for (auto entry = ours.cbegin(); entry != ours.cend(); ++entry) {
+        const QVariant theirs = qt.value(entry.key());
+        const std::optional<std::string> string = CIniFileFormat::StringOf(entry.value());
+        QVERIFY2(string.has_value() == (theirs.metaType().id() == QMetaType::QString), qPrintable(entry.key()));
+        if (string)
+            QCOMPARE(QString::fromStdString(*string), theirs.toString());
+    }
+    // What is kept reads the same when written again.
+    QCOMPARE(CIniFileFormat::Read(CIniFileFormat::Write(ours)), ours);
+}
+
+// By hand a seat is written without quotes; and names are often in a Western
+// single-byte encoding rather than UTF-8. Each value is read as its bytes and written
+// back byte for byte.
+void IniFileFormatTest::valueReadsAsItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("seat without quotes") << QByteArray("A=ICBM Computer;COMPUTER;CAUTIOUS")
+                                         << QByteArray("ICBM Computer;COMPUTER;CAUTIOUS");
+    QTest::newRow("comma without quotes") << QByteArray("A=Smith, John;HUMAN;NORMAL")
+                                          << QByteArray("Smith, John;HUMAN;NORMAL");
+    QTest::newRow("blanks inside kept") << QByteArray("A = x ; y ,z  ") << QByteArray("x ; y ,z");
+    QTest::newRow("quoted parts") << QByteArray("A=\"a, b\", c;\"d\"") << QByteArray("a, b, c;d");
+    QTest::newRow("as the program writes") << QByteArray("A=\"Human #1;HUMAN;NORMAL\"")
+                                           << QByteArray("Human #1;HUMAN;NORMAL");
+    QTest::newRow("Western letter") << QByteArray("A=Ren\xE9;HUMAN;NORMAL") << QByteArray("Ren\xE9;HUMAN;NORMAL");
+    QTest::newRow("Western letter quoted") << QByteArray("A=\"B\xF6rje;HUMAN;NORMAL\"")
+                                           << QByteArray("B\xF6rje;HUMAN;NORMAL");
+    QTest::newRow("UTF-8 cut short") << QByteArray("A=Zo\xC3") << QByteArray("Zo\xC3");
+    QTest::newRow("bytes that are never UTF-8") << QByteArray("A=\xFF\xFE x") << QByteArray("\xFF\xFE x");
+    QTest::newRow("escape beside a byte") << QByteArray("A=\\xe9\xE9\\t") << QByteArray("\xC3\xA9\xE9\t");
+    QTest::newRow("escaped pair of UTF-16 units") << QByteArray("A=\\xd83d\\xde00") << QByteArray("\xF0\x9F\x98\x80");
+}
+
+void IniFileFormatTest::valueReadsAsItsBytes()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, value);
+    const QByteArray file = "[General]\n; kept by hand\n" + line + "\nZ=1\n";
+    const std::optional<std::string> read = IniString(file, "A");
+    QCOMPARE(Shown(read), Shown(value.toStdString()));
+    // Written again, the line keeps its text; and the value as the program writes it
+    // reads back the same.
+    const QByteArray text = line.sliced(line.indexOf('=') + 1).trimmed();
+    QVERIFY2(RewriteIniText(file).contains("\nA=" + text + '\n'), RewriteIniText(file).constData());
+    const QByteArray written = "A=" + CIniFileFormat::TextOf(value.toStdString()) + '\n';
+    QCOMPARE(Shown(IniString(written, "A")), Shown(value.toStdString()));
 }
 
 void IniFileFormatTest::writesAsQtWrites_data()
@@ -113,9 +167,6 @@ void IniFileFormatTest::writesAsQtWrites_data()
                                       {"Comment", QString("#x")},
                                       {"Brackets", QString("[x]")},
                                       {"Unicode", QString::fromUtf8("Zo\xC3\xAB \xE6\x97\xA5 \x7F a\xF0\x9F\x98\x80" "b")}};
-    QTest::newRow("lists") << Entries{{"List", QStringList{"a", "b c", " d", "e,f"}},
-                                      {"EmptyList", QStringList{}},
-                                      {"AtList", QStringList{"@x", "y"}}};
     QTest::newRow("sections") << Entries{{"Grp/Key With Space", QString("v")},
                                          {"%weird/k", QString("v")},
                                          {"General/x", QString("g")},
@@ -128,36 +179,29 @@ void IniFileFormatTest::writesAsQtWrites()
 {
     QFETCH(Entries, entries);
     const QString path = FreshPath();
-    QSettings::SettingsMap map;
+    CIniFileFormat::Entries ours;
     {
         QSettings qt(path, QSettings::IniFormat);
         for (const auto& [key, value] : entries) {
             qt.setValue(key, value);
-            map.insert(key, value);
+            ours.insert(key, CIniFileFormat::TextOf(value.toString().toStdString()));
         }
     }
-    const QByteArray ours = WriteIniText(map);
-    QCOMPARE(ours, FileBytes(path));
-    // And it reads back as it was written (an empty list as no value, as in Qt).
-    const QSettings::SettingsMap back = ReadIniText(ours);
-    for (const auto& [key, value] : entries) {
-        if (value.metaType().id() == QMetaType::QStringList)
-            QCOMPARE(back.value(key).toStringList(), value.toStringList());
-        else
-            QCOMPARE(back.value(key).toString(), value.toString());
-    }
+    const QByteArray written = CIniFileFormat::Write(ours);
+    QCOMPARE(written, FileBytes(path));
+    // And it reads back as it was written.
+    for (const auto& [key, value] : entries)
+        QCOMPARE(Shown(IniString(written, key)), Shown(value.toString().toStdString()));
 }
 
-// Qt writes U+FEFF as it stands, and after an escape its reader, ours alike, takes it
-// for a byte order mark and drops it: the value would change at every write.
+// Qt writes U+FEFF as it stands, and after an escape its reader takes it for a byte
+// order mark and drops it: the value would change at every write.
 void IniFileFormatTest::byteOrderMarkInAValueSurvivesRewrites()
 {
     const QString value = QStringLiteral("\a\uFEFFx, \uFEFF");
-    QSettings::SettingsMap map;
-    map.insert("A", value);
-    const QByteArray written = WriteIniText(map);
-    QCOMPARE(ReadIniText(written).value("A").toString(), value);
-    QCOMPARE(WriteIniText(ReadIniText(written)), written);
+    const QByteArray written = "A=" + CIniFileFormat::TextOf(value.toStdString()) + '\n';
+    QCOMPARE(Shown(IniString(written, "A")), Shown(value.toStdString()));
+    QCOMPARE(RewriteIniText(RewriteIniText(written)), RewriteIniText(written));
 
     const QString path = FreshPath();
     QFile file(path);
@@ -180,18 +224,16 @@ void IniFileFormatTest::typedValuesAreKeptUndecoded()
         qt.setValue("Text", QString("t"));
     }
     const QByteArray qtBytes = FileBytes(qtPath);
-    QSettings::SettingsMap map = ReadIniText(qtBytes);
-    const QSettings qt(qtPath, QSettings::IniFormat);
-    for (const char* key : {"Size", "Bytes", "Rect", "Mixed"}) {
-        QVERIFY2(map.value(key).isValid() && !map.value(key).canConvert<QString>(), key);
-        QVERIFY2(map.value(key).metaType() != qt.value(key).metaType(), key);
-    }
-    QCOMPARE(WriteIniText(map), qtBytes);
+    CIniFileFormat::Entries entries = CIniFileFormat::Read(qtBytes);
+    // A list of them ("Mixed") reads as one string, since a ',' is text.
+    for (const char* key : {"Size", "Bytes", "Rect"})
+        QVERIFY2(entries.contains(key) && !CIniFileFormat::StringOf(entries.value(key)), key);
+    QCOMPARE(CIniFileFormat::Write(entries), qtBytes);
 
-    map.insert("Text", QString("changed"));
+    entries.insert("Text", CIniFileFormat::TextOf("changed"));
     QByteArray expected = qtBytes;
     expected.replace("Text=t\n", "Text=changed\n");
-    QCOMPARE(WriteIniText(map), expected);
+    QCOMPARE(CIniFileFormat::Write(entries), expected);
 }
 
 // A list whose stored length asks for 63 GB: read through QDataStream it would be

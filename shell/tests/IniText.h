@@ -2,23 +2,22 @@
 
 #include "IniFileFormat.h"
 
-#include <QBuffer>
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <string>
 
 // The settings file's text as CIniFileFormat reads and writes it, without a file.
-inline QSettings::SettingsMap ReadIniText(const QByteArray& text)
+inline QByteArray RewriteIniText(const QByteArray& text)
 {
-    QBuffer buffer;
-    buffer.setData(text);
-    buffer.open(QIODevice::ReadOnly);
-    QSettings::SettingsMap map;
-    CIniFileFormat::Read(buffer, map);
-    return map;
+    return CIniFileFormat::Write(CIniFileFormat::Read(text));
 }
 
-inline QByteArray WriteIniText(const QSettings::SettingsMap& map)
+// The string an entry of the text stands for; nothing when it has none.
+inline std::optional<std::string> IniString(const QByteArray& text, const QString& key)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CIniFileFormat::Write(buffer, map);
-    return buffer.data();
+    const CIniFileFormat::Entries entries = CIniFileFormat::Read(text);
+    const auto found = entries.constFind(key);
+    return found == entries.constEnd() ? std::nullopt : CIniFileFormat::StringOf(*found);
 }

@@ -17,6 +17,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -26,8 +29,13 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// The file's bytes; for what is not a regular file (opening a FIFO would wait for a
+// writer), its kind and device number.
 QByteArray ReadFile(const QString& path)
 {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return "<mode " + QByteArray::number(info.st_mode, 8) + " device " + QByteArray::number(info.st_rdev) + ">";
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
@@ -83,6 +91,8 @@ void SettingsFaultsTest::gameGoesOnOverUnusableSettings_data()
     QTest::newRow("read-only file system") << "read-only mount" << "Stored" << false;
     QTest::newRow("immutable file") << "immutable" << "Stored" << false;
     QTest::newRow("binary garbage") << "garbage" << "Human #1" << true;
+    QTest::newRow("user file is a FIFO") << "FIFO" << "Human #1" << false;
+    QTest::newRow("user file links to /dev/zero") << "device link" << "Human #1" << false;
 }
 
 void SettingsFaultsTest::gameGoesOnOverUnusableSettings()
@@ -107,6 +117,10 @@ void SettingsFaultsTest::gameGoesOnOverUnusableSettings()
         pFlag = std::make_unique<ImmutableFlag>(UserFile());
         if (!pFlag->IsSet())
             QSKIP("the immutable attribute cannot be set here");
+    } else if (situation == "FIFO") {
+        QCOMPARE(::mkfifo(QFile::encodeName(UserFile()).constData(), 0600), 0);
+    } else if (situation == "device link") {
+        QCOMPARE(::symlink("/dev/zero", QFile::encodeName(UserFile()).constData()), 0);
     } else {
         WriteFile(UserFile(), GarbageBytes(88172645u));
     }
@@ -134,7 +148,7 @@ void SettingsFaultsTest::gameGoesOnOverUnusableSettings()
         QCOMPARE(seat1, QString("Changed;HUMAN;NORMAL"));
         QCOMPARE(QSettings(UserFile(), QSettings::IniFormat).value("Player1Data").toString(), seat1);
     } else {
-        QCOMPARE(seat1, situation == "folder" ? QString("missing") : QString("Stored;HUMAN;NORMAL"));
+        QCOMPARE(seat1, firstSeat == "Human #1" ? QString("missing") : QString("Stored;HUMAN;NORMAL"));
         QCOMPARE(ReadFile(UserFile()), before);
         QVERIFY(!storage.WriteProfileString("", "Player1Data", std::string("again")));
     }

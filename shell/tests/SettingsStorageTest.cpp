@@ -1,38 +1,11 @@
 #include "GarbageBytes.h"
 #include "PlayerSeats.h"
+#include "SettingsFolders.h"
 #include "SettingsStorage.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <sys/stat.h>
 
-#include <memory>
-
 namespace {
-
-QString ReadString(IProfile& profile, const std::string& section, const std::string& entry,
-                   const std::string& strDefault)
-{
-    return QString::fromStdString(profile.GetProfileString(section, entry, strDefault));
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A save replaces the file by renaming a new one over it, so a new inode means a rewrite.
 ino_t InodeOf(const QString& path)
@@ -56,7 +29,6 @@ private slots:
     void textRoundTrips_data();
     void textRoundTrips();
     void machineWideFileFillsGaps();
-    void unreadableMachineWideFileLeavesUserStoreWorking();
     void storedIntOutsideRangeGivesDefault_data();
     void storedIntOutsideRangeGivesDefault();
     void unwritableStore_data();
@@ -69,33 +41,16 @@ private slots:
     void valueAlreadyStoredIsNotWrittenAgain();
 
 private:
-    QString UserFile() const { return m_userDir->filePath("Corvane/Tumbler.ini"); }
-    QString SystemFile() const { return m_systemDir->filePath("Corvane/Tumbler.ini"); }
-    // QSettings shares parsed files within a process, typed values included; a copy
-    // under a new folder is read from disk as the next start of the program would.
-    void ReopenFromDisk();
+    QString UserFile() const { return m_folders.UserFile(); }
+    QString SystemFile() const { return m_folders.SystemFile(); }
+    void ReopenFromDisk() { m_folders.ReopenFromDisk(); }
 
-    std::unique_ptr<QTemporaryDir> m_userDir;
-    std::unique_ptr<QTemporaryDir> m_systemDir;
+    SettingsFolders m_folders;
 };
 
 void SettingsStorageTest::init()
 {
-    m_userDir = std::make_unique<QTemporaryDir>();
-    m_systemDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_userDir->isValid() && m_systemDir->isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_userDir->path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, m_systemDir->path());
-}
-
-void SettingsStorageTest::ReopenFromDisk()
-{
-    auto copy = std::make_unique<QTemporaryDir>();
-    QVERIFY(copy->isValid());
-    QVERIFY(QDir().mkpath(copy->filePath("Corvane")));
-    QVERIFY(QFile::copy(UserFile(), copy->filePath("Corvane/Tumbler.ini")));
-    m_userDir = std::move(copy);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_userDir->path());
+    m_folders.Make();
 }
 
 void SettingsStorageTest::defaultsWhenNothingStored()
@@ -192,17 +147,7 @@ void SettingsStorageTest::machineWideFileFillsGaps()
     QCOMPARE(ReadFile(SystemFile()), systemBefore);
 }
 
-void SettingsStorageTest::unreadableMachineWideFileLeavesUserStoreWorking()
-{
-    QVERIFY(QDir().mkpath(SystemFile()));
-    CSettingsStorage storage;
-    QVERIFY(storage.GetAppRegistryKey());
-    QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", 1), 1u);
-    QVERIFY(storage.WriteProfileString("", "Player1Data", "Ann;HUMAN;NORMAL"));
-    QVERIFY(storage.WriteProfileInt("", "ShowStartupScreen", 0));
-    QCOMPARE(ReadString(storage, "", "Player1Data", ""), QString("Ann;HUMAN;NORMAL"));
-    QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", 1), 0u);
-}
+
 
 void SettingsStorageTest::storedIntOutsideRangeGivesDefault_data()
 {
@@ -250,10 +195,10 @@ void SettingsStorageTest::unwritableStore()
     if (userFileIsFolder)
         QVERIFY(QDir().mkpath(UserFile()));
     else
-        WriteFile(m_userDir->filePath("Corvane"), "not a folder");
+        WriteFile(m_folders.UserFolder() + "/Corvane", "not a folder");
 
     CSettingsStorage storage;
-    QCOMPARE(storage.GetAppRegistryKey() == nullptr, userFileIsFolder);
+    QCOMPARE(storage.GetAppRegistryKey().has_value(), !userFileIsFolder);
     QVERIFY(!storage.WriteProfileInt("", "ShowStartupScreen", 0));
     QVERIFY(!storage.WriteProfileString("", "Player1Data", std::string("Ann;HUMAN;NORMAL")));
     QVERIFY(!storage.WriteProfileString("", "Player1Data", nullptr));
@@ -266,7 +211,7 @@ void SettingsStorageTest::unwritableStore()
         QCOMPARE(ReadString(*s, "", "Player1Data", PlayerSeats::kDefaults[0]), QString(PlayerSeats::kDefaults[0]));
     }
     if (!userFileIsFolder)
-        QCOMPARE(ReadFile(m_userDir->filePath("Corvane")), QByteArray("not a folder"));
+        QCOMPARE(ReadFile(m_folders.UserFolder() + "/Corvane"), QByteArray("not a folder"));
 }
 
 void SettingsStorageTest::damagedFileGivesDefaultsAndIsRewritten_data()
@@ -306,11 +251,11 @@ void SettingsStorageTest::sectionsAreGroupsOfTheAppKey()
 
     const auto appKey = storage.GetSectionKey("");
     QVERIFY(appKey);
-    QCOMPARE(appKey->group(), QString());
-    QCOMPARE(appKey->childGroups(), QStringList{"Extra"});
+    QCOMPARE(appKey->Group(), QString());
+    QCOMPARE(appKey->ChildGroups(), QStringList{"Extra"});
     const auto extra = storage.GetSectionKey("Extra");
     QVERIFY(extra);
-    QCOMPARE(extra->value("Player1Data").toString(), QString("in a section"));
+    QCOMPARE(extra->Value("Player1Data"), std::optional<std::string>("in a section"));
 }
 
 void SettingsStorageTest::deletesValueAndSection()
@@ -343,7 +288,6 @@ void SettingsStorageTest::deletesValueAndSection()
     QCOMPARE(ReadString(reopened, "Other", "C", ""), QString("c"));
 }
 
-
 void SettingsStorageTest::valueAlreadyStoredIsNotWrittenAgain_data()
 {
     QTest::addColumn<QByteArray>("userFile");
@@ -357,8 +301,8 @@ void SettingsStorageTest::valueAlreadyStoredIsNotWrittenAgain_data()
     QTest::newRow("number as text") << handMade << QByteArray() << "ShowStartupScreen" << QVariant("0") << false;
     QTest::newRow("other text") << handMade << QByteArray() << "Player1Data" << QVariant("Bob;HUMAN;NORMAL") << true;
     QTest::newRow("other number") << handMade << QByteArray() << "ShowStartupScreen" << QVariant(1) << true;
-    QTest::newRow("text that was a list") << QByteArray("[General]\nPlayer1Data=Ann, Bob\n") << QByteArray()
-                                          << "Player1Data" << QVariant("Ann, Bob") << true;
+    QTest::newRow("unquoted comma") << QByteArray("[General]\nPlayer1Data=Ann, Bob\n") << QByteArray()
+                                    << "Player1Data" << QVariant("Ann, Bob") << false;
     QTest::newRow("only in the machine-wide file")
         << QByteArray("[General]\n; kept by hand\n") << QByteArray("[General]\nShowStartupScreen=0\n")
         << "ShowStartupScreen" << QVariant(0) << true;
@@ -385,7 +329,7 @@ void SettingsStorageTest::valueAlreadyStoredIsNotWrittenAgain()
     QVERIFY(write());
     QCOMPARE(ReadFile(UserFile()) != userFile, rewritten);
     QCOMPARE(ReadString(storage, "", name, "none"), value.toString());
-    // Again in the same process, where QSettings still holds the value as it was set.
+    // Again, now that the program wrote it.
     const ino_t inode = InodeOf(UserFile());
     QVERIFY(write());
     QCOMPARE(InodeOf(UserFile()), inode);
@@ -394,6 +338,16 @@ void SettingsStorageTest::valueAlreadyStoredIsNotWrittenAgain()
     CSettingsStorage reopened;
     QCOMPARE(ReadString(reopened, "", name, "none"), value.toString());
 }
+
+
+
+
+
+
+
+
+
+
 
 QTEST_GUILESS_MAIN(SettingsStorageTest)
 #include "SettingsStorageTest.moc"

@@ -1,0 +1,30 @@
+// Reading and replacing the small files the program keeps for itself (its settings,
+// the art cache) so that nothing found at their names can hang, flood or fool it: a
+// FIFO, a device, a folder, or a link to one of them is never read or written.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace RegularFile {
+
+enum class ReadResult
+{
+    Read,      // bytes holds the whole file
+    Missing,   // nothing at that name, or a folder on the way is missing or a file
+    Refused    // not a regular file, larger than the limit, or not readable
+};
+
+// Opens without waiting (a FIFO would wait for a writer), follows links, takes only a
+// regular file and reads at most maxBytes of it.
+ReadResult Read(const QString& path, qint64 maxBytes, QByteArray& bytes);
+
+// Replaces the file atomically: the new text is written beside it, synced and renamed
+// over it, keeping its permission bits. A link is followed only to a regular file of
+// this user, which is then replaced and the link kept; a name that is, or links to,
+// anything else, a link to a missing file, and a file this user may not write are
+// refused and left as they are.
+bool Replace(const QString& path, QByteArrayView bytes);
+
+} // namespace RegularFile
