@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QWhatsThis>
 #include <QWidget>
 
 CContextHelp& CContextHelp::Instance()
@@ -76,7 +77,10 @@ void CContextHelp::OnDestroy()
 
 void CContextHelp::CancelModes()
 {
-    // Help takes over from any menu still open and any drag under way.
+    // Help takes over from any menu still open, any drag under way and the
+    // What's This pointer, which would take the first key meant for a message box.
+    if (QWhatsThis::inWhatsThisMode())
+        QWhatsThis::leaveWhatsThisMode();
     for (int guard = 0; guard < 16; ++guard) {
         QWidget* popup = QApplication::activePopupWidget();
         if (!popup)

@@ -215,6 +215,7 @@ void ContextHelpTest::unusableHelpFile_data()
     QTest::addColumn<bool>("message");
     QTest::newRow("missing: F1") << "missing" << "F1" << true;
     QTest::newRow("missing: What's This click") << "missing" << "whats this" << true;
+    QTest::newRow("missing: click in What's This mode") << "missing" << "whats this mode" << true;
     QTest::newRow("missing: Help button") << "missing" << "help button" << true;
     QTest::newRow("missing: Help Index") << "missing" << "help index" << true;
     QTest::newRow("missing: right-click") << "missing" << "right-click" << false;
@@ -246,6 +247,10 @@ void ContextHelpTest::unusableHelpFile()
     } else if (action == "whats this") {
         QHelpEvent click(QEvent::WhatsThis, QPoint(2, 2), t.name->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(t.name, &click);
+    } else if (action == "whats this mode") {
+        QVERIFY(QTest::qWaitForWindowExposed(t.dialog.get()));
+        QWhatsThis::enterWhatsThisMode();
+        QTest::mouseClick(t.name, Qt::LeftButton, {}, QPoint(2, 2));
     } else if (action == "help button") {
         QVERIFY(!m_f.help->Help(kSelectPlayersTopic, t.dialog.get()));
     } else if (action == "help index") {
@@ -259,6 +264,8 @@ void ContextHelpTest::unusableHelpFile()
     if (message) {
         QCOMPARE(m_f.boxes.front().text, QString("Failed to launch help."));
         QCOMPARE(m_f.boxes.front().icon, QMessageBox::Warning);
+        // One key press is to dismiss it, not to leave the help pointer first.
+        QVERIFY(!m_f.boxes.front().inWhatsThisMode);
     }
     QVERIFY(!m_f.help->Viewer().Window());
     QVERIFY(!m_f.help->Viewer().LastPopup());

@@ -116,6 +116,7 @@ struct Box
 {
     QString text;
     QMessageBox::Icon icon;
+    bool inWhatsThisMode; // when the box came up
 };
 
 struct HelpFixture
@@ -134,7 +135,7 @@ struct HelpFixture
         help = std::make_unique<CContextHelp>(file.fileName());
         boxes.clear();
         AppMessageBox::SetResponder([this](const QString& text, QMessageBox::Icon icon) {
-            boxes.append({text, icon});
+            boxes.append({text, icon, QWhatsThis::inWhatsThisMode()});
             return QMessageBox::Ok;
         });
     }
@@ -142,6 +143,8 @@ struct HelpFixture
     void TearDown()
     {
         help->Viewer().Quit();
+        if (QWhatsThis::inWhatsThisMode())
+            QWhatsThis::leaveWhatsThisMode();
         QWhatsThis::hideText();
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
