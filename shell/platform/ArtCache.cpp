@@ -1,12 +1,11 @@
 #include "ArtCache.h"
 
 #include "ArtFingerprint.h"
+#include "RegularFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSysInfo>
 #include <QtEndian>
 
@@ -171,10 +170,10 @@ void CArtCache::Open(const QString& filePath)
         return;
     m_filePath = filePath;
     m_artId = ArtId();
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile)
+    QByteArray bytes;
+    if (RegularFile::Read(filePath, kLargestFile, bytes) != RegularFile::ReadResult::Read)
         return;
-    std::optional<std::vector<Entry>> entries = Parse(file.readAll(), m_artId);
+    std::optional<std::vector<Entry>> entries = Parse(bytes, m_artId);
     if (!entries)
         return;
     for (Entry& entry : *entries) {
@@ -225,9 +224,7 @@ bool CArtCache::Save()
 
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         return false;
-    QSaveFile file(m_filePath);
-    const QByteArray bytes = Serialize(entries, m_artId);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!RegularFile::Replace(m_filePath, Serialize(entries, m_artId)))
         return false;
     m_readKeys = m_usedKeys;
     return true;

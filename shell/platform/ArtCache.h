@@ -1,9 +1,10 @@
 // Drawings of our SVG art kept from one run to the next, so that once the same
 // pictures have been drawn at the same pixel sizes, starting the game parses and
 // draws no SVG at all (a millisecond and a half of the first frame). The file is
-// read whole and replaced whole; a file that does not hold together, or that was
-// made from other art, by another Qt or on another kind of machine, is ignored and
-// the pictures are drawn afresh.
+// read whole and replaced whole, as RegularFile reads and replaces files: anything at
+// its name but a regular file leaves the cache cold and is never written through. A
+// file that does not hold together, or that was made from other art, by another Qt or
+// on another kind of machine, is ignored and the pictures are drawn afresh.
 //
 // Off until Open(): tests and tools draw without it. GUI thread only.
 #pragma once

@@ -1,6 +1,7 @@
 // Whatever is found at the names of the settings files and of their lock, nothing makes
 // the game wait, nothing but a plain file of the player's is read or written, and what
 // is found there is left as it was.
+#include "FileKinds.h"
 #include "ForeignLock.h"
 #include "SettingsFolders.h"
 #include "SettingsStorage.h"
@@ -8,60 +9,14 @@
 #include <QElapsedTimer>
 #include <QLockFile>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
 
+
 namespace {
 
-// What a name is, without following a link: a kind and, for a device, its number.
-QString KindOf(const QString& path)
-{
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return "missing";
-    if (S_ISLNK(info.st_mode))
-        return "link to " + QFileInfo(path).symLinkTarget();
-    if (S_ISCHR(info.st_mode))
-        return QString("device %1 mode %2").arg(info.st_rdev).arg(info.st_mode, 0, 8);
-    if (S_ISFIFO(info.st_mode))
-        return "FIFO";
-    if (S_ISDIR(info.st_mode))
-        return "folder";
-    return QString("file of %1 bytes").arg(info.st_size);
-}
-
-// Puts at path something that is not a plain file of the player's, or a link to one;
-// what a link leads to is made under elsewhere. The path to watch for changes is returned.
-QString MakeAt(const QString& path, const QString& kind, const QString& elsewhere)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const auto linkTo = [&](const QString& target) {
-        return ::symlink(QFile::encodeName(target).constData(), name.constData()) == 0 ? target : QString();
-    };
-    const QString target = elsewhere + "/target";
-    if (kind == "FIFO")
-        return ::mkfifo(name.constData(), 0600) == 0 ? path : QString();
-    if (kind == "folder")
-        return QDir().mkpath(path) ? path : QString();
-    if (kind == "over the size limit") {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.resize(1LL << 30) ? path : QString();
-    }
-    if (kind.startsWith("link to /dev/"))
-        return linkTo(kind.sliced(8));
-    if (kind == "link to a FIFO")
-        return ::mkfifo(QFile::encodeName(target).constData(), 0600) == 0 ? linkTo(target) : QString();
-    if (kind == "link to a folder")
-        return QDir().mkpath(target) ? linkTo(target) : QString();
-    if (kind == "link to nothing")
-        return linkTo(target);
-    WriteFile(target, "[General]\nPlayer1Data=\"Linked;HUMAN;NORMAL\"\n");
-    if (kind == "link to another user's file" && ::chown(QFile::encodeName(target).constData(), 65534, 65534) != 0)
-        return QString();
-    return linkTo(target);
-}
+const QByteArray kLinkedFile = "[General]\nPlayer1Data=\"Linked;HUMAN;NORMAL\"\n";
 
 } // namespace
 
@@ -96,7 +51,7 @@ void SettingsFileKindsTest::unreadableMachineWideFileLeavesUserStoreWorking()
 {
     QFETCH(QString, kind);
     QVERIFY(QDir().mkpath(QFileInfo(SystemFile()).path()));
-    QVERIFY(!MakeAt(SystemFile(), kind, m_folders.SystemFolder()).isEmpty());
+    QVERIFY(!MakeAt(SystemFile(), kind, m_folders.SystemFolder(), kLinkedFile).isEmpty());
     CSettingsStorage storage;
     QVERIFY(storage.GetAppRegistryKey());
     QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", 1), 1u);
@@ -132,7 +87,7 @@ void SettingsFileKindsTest::userFileThatIsNoPlainFile()
     if (kind == "link to another user's file" && ::geteuid() != 0)
         QSKIP("giving a file to another user needs root");
     QVERIFY(QDir().mkpath(QFileInfo(UserFile()).path()));
-    const QString target = MakeAt(UserFile(), kind, m_folders.SystemFolder());
+    const QString target = MakeAt(UserFile(), kind, m_folders.SystemFolder(), kLinkedFile);
     QVERIFY(!target.isEmpty());
     const QString userFileBefore = KindOf(UserFile());
     const QString targetBefore = KindOf(target);
@@ -191,7 +146,7 @@ void SettingsFileKindsTest::lockThatCannotBeHadFailsTheWrite()
     } else if (kind == "left by a killed writer") {
         WriteFile(lockPath, "4194304\nTumbler\nsomehost\n");
     } else {
-        QVERIFY(!MakeAt(lockPath, kind, m_folders.SystemFolder()).isEmpty());
+        QVERIFY(!MakeAt(lockPath, kind, m_folders.SystemFolder(), kLinkedFile).isEmpty());
     }
     const QString lockBefore = KindOf(lockPath);
 

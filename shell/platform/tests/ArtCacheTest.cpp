@@ -1,9 +1,11 @@
 // Drawings kept between runs: what comes back is what was drawn, a file that does
 // not hold together is never used, and the file is replaced only when it must be.
 #include "ArtCache.h"
+#include "FileKinds.h"
 #include "SvgLibrary.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +64,8 @@ private slots:
     void keptDrawingIsTheDrawingMadeAfresh();
     void fileIsReplacedOnlyWhenTheRunUsedOtherDrawings();
     void unwritableFolderKeepsTheGameGoing();
+    void fileOfAnotherKindLeavesTheCacheCold_data();
+    void fileOfAnotherKindLeavesTheCacheCold();
 
 private:
     QString CachePath() const { return m_dir.filePath(QStringLiteral("cache/art-cache")); }
@@ -194,6 +198,63 @@ void ArtCacheTest::unwritableFolderKeepsTheGameGoing()
     CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
     QVERIFY(!cache.Save());
     QCOMPARE(FileBytes(blocked), QByteArray("a file where the folder would be"));
+}
+
+// A link to /dev/zero would be read until memory ran out and a FIFO would hang the start;
+// nothing but a regular file of the player's is read or replaced, and a device a link
+// leads to is never written.
+void ArtCacheTest::fileOfAnotherKindLeavesTheCacheCold_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("bSaved");
+    QTest::newRow("FIFO") << "FIFO" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero" << false;
+    QTest::newRow("link to /dev/null") << "link to /dev/null" << false;
+    QTest::newRow("link to a FIFO") << "link to a FIFO" << false;
+    QTest::newRow("link to another user's file") << "link to another user's file" << false;
+    QTest::newRow("file over the size limit") << "over the size limit" << true;
+    QTest::newRow("link to the player's file") << "link to the player's file" << true;
+}
+
+void ArtCacheTest::fileOfAnotherKindLeavesTheCacheCold()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, bSaved);
+    if (kind == "link to another user's file" && ::geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+    const QString folder = QFileInfo(CachePath()).path();
+    QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+    QTemporaryDir elsewhere;
+    const QByteArray warm =
+        CArtCache::Serialize({{kDie, FreshDrawing(kDie, QSize(22, 22))}}, CArtCache::ArtId());
+    const QString target = MakeAt(CachePath(), kind, elsewhere.path(), warm);
+    QVERIFY(!target.isEmpty());
+    const QString pathBefore = KindOf(CachePath());
+    const QString targetBefore = KindOf(target);
+
+    QElapsedTimer timer;
+    timer.start();
+    CArtCache& cache = CArtCache::Instance();
+    cache.Open(CachePath());
+    QCOMPARE(cache.Holds(kDie), kind.endsWith("file"));
+    CSvgLibrary::Instance().Drawing(kBrain, QSize(20, 20));
+    QCOMPARE(cache.Save(), bSaved);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+
+    if (bSaved) {
+        if (kind.startsWith("link"))
+            QCOMPARE(KindOf(CachePath()), pathBefore);
+        cache.Open(CachePath());
+        QVERIFY(cache.Holds(kBrain));
+    } else {
+        QCOMPARE(KindOf(CachePath()), pathBefore);
+        QCOMPARE(KindOf(target), targetBefore);
+        if (kind.endsWith("file"))
+            QCOMPARE(FileBytes(target), warm);
+    }
+    cache.Close();
+    QVERIFY(QDir(folder).removeRecursively());
 }
 
 QTEST_MAIN(ArtCacheTest)
