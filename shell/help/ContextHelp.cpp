@@ -4,9 +4,11 @@
 #include "DialogHelpFilter.h"
 #include "DialogItems.h"
 #include "HelpFile.h"
+#include "HelpTables.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QWhatsThis>
 #include <QWidget>
 
@@ -61,7 +63,7 @@ bool CContextHelp::HelpIndex(QWidget* window)
 void CContextHelp::OnHelpInfo(QDialog* dialog, QWidget* control, std::optional<QPoint> at)
 {
     CancelModes();
-    if (!m_viewer.ShowPopup(DialogItems::HelpIdOf(control), control, at))
+    if (!m_viewer.ShowPopup(PopupIdOf(control), control, at))
         AppMessageBox::Show(dialog, QString::fromLatin1(kFailedToLaunchHelp));
 }
 
@@ -73,6 +75,16 @@ void CContextHelp::OnContextMenu(QWidget* control, const std::vector<HelpPair>& 
 void CContextHelp::OnDestroy()
 {
     m_viewer.Quit();
+}
+
+quint32 CContextHelp::PopupIdOf(QWidget* control)
+{
+    const quint32 helpId = DialogItems::HelpIdOf(control);
+    // A group box without an id is explained like every other control without one,
+    // whether or not the dialog gave it that number.
+    if (helpId == 0 && DialogItems::IdOf(control) == -1 && qobject_cast<QGroupBox*>(control))
+        return kStaticControlHelp;
+    return helpId;
 }
 
 void CContextHelp::CancelModes()

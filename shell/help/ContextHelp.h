@@ -48,6 +48,7 @@ public:
     void OnDestroy();
 
 private:
+    static quint32 PopupIdOf(QWidget* control);
     static void CancelModes();
     static QWidget* MessageParent(QWidget* window);
 

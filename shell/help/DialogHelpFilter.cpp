@@ -7,6 +7,7 @@
 #include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -40,9 +41,28 @@ QWidget* CDialogHelpFilter::ControlFor(QObject* watched) const
 {
     QWidget* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
     for (; widget && widget != m_dialog && !widget->isWindow(); widget = widget->parentWidget())
-        if (DialogItems::IdOf(widget) != -1 || DialogItems::HelpIdOf(widget) != 0)
+        if (DialogItems::IdOf(widget) != -1 || DialogItems::HelpIdOf(widget) != 0 || qobject_cast<QGroupBox*>(widget))
             return widget;
     return m_dialog;
+}
+
+QWidget* CDialogHelpFilter::ControlAt(QObject* watched, const QPoint& globalPos) const
+{
+    // A group framing other groups may lie above them and take their clicks;
+    // the user meant the innermost frame under the pointer.
+    auto* group = qobject_cast<QGroupBox*>(watched);
+    if (!group || !group->parentWidget())
+        return ControlFor(watched);
+    QWidget* parent = group->parentWidget();
+    const QPoint at = parent->mapFromGlobal(globalPos);
+    QGroupBox* innermost = group;
+    for (QGroupBox* other : parent->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        const QRect frame = other->geometry();
+        if (!other->isHidden() && frame.contains(at) && frame != innermost->geometry() &&
+            innermost->geometry().contains(frame))
+            innermost = other;
+    }
+    return ControlFor(innermost);
 }
 
 bool CDialogHelpFilter::eventFilter(QObject* watched, QEvent* event)
@@ -75,10 +95,12 @@ bool CDialogHelpFilter::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
 
-    case QEvent::WhatsThis:
-        m_help.OnHelpInfo(m_dialog, ControlFor(watched), static_cast<QHelpEvent*>(event)->globalPos());
+    case QEvent::WhatsThis: {
+        const QPoint at = static_cast<QHelpEvent*>(event)->globalPos();
+        m_help.OnHelpInfo(m_dialog, ControlAt(watched, at), at);
         event->accept();
         return true;
+    }
 
     case QEvent::WhatsThisClicked: // a link in a popup
         QWhatsThis::hideText();
@@ -86,9 +108,10 @@ bool CDialogHelpFilter::eventFilter(QObject* watched, QEvent* event)
         return true;
 
     case QEvent::ContextMenu: {
-        QWidget* control = ControlFor(watched);
+        const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+        QWidget* control = ControlAt(watched, at);
         if (control != m_dialog)
-            m_help.OnContextMenu(control, m_table, static_cast<QContextMenuEvent*>(event)->globalPos());
+            m_help.OnContextMenu(control, m_table, at);
         return true;
     }
 

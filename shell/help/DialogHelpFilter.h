@@ -26,8 +26,12 @@ public:
     void SetTable(std::vector<HelpPair> table) { m_table = std::move(table); }
 
     // The control a request on this widget is about: the widget or its nearest
-    // ancestor that carries an id or a help number; the dialog when none does.
+    // ancestor that carries an id or a help number or is a group box; the
+    // dialog when none does.
     QWidget* ControlFor(QObject* watched) const;
+    // The same for a request made by pointing at a screen position, which
+    // looks through a group box to a smaller one framed inside it.
+    QWidget* ControlAt(QObject* watched, const QPoint& globalPos) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

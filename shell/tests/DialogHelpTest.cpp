@@ -12,9 +12,11 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWhatsThis>
 
 #include <functional>
 
@@ -62,6 +64,14 @@ void RightClick(QWidget* control)
     QApplication::sendEvent(control, &event);
 }
 
+QGroupBox* GroupTitled(QWidget* dialog, const QString& title)
+{
+    for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+        if (group->title() == title)
+            return group;
+    return nullptr;
+}
+
 quint32 LastPopup()
 {
     const auto& popup = CContextHelp::Instance().Viewer().LastPopup();
@@ -81,6 +91,8 @@ private slots:
     void f1OnTheNameFieldShowsItsPopup();
     void rightClickLeadsThroughTheTable_data();
     void rightClickLeadsThroughTheTable();
+    void everyGroupIsExplainedWhereItIsPointedAt_data();
+    void everyGroupIsExplainedWhereItIsPointedAt();
     void missingHelpFileSaysSo();
 
 private:
@@ -149,6 +161,70 @@ void DialogHelpTest::rightClickLeadsThroughTheTable()
     QCOMPARE(menu->actions().size(), 1);
     menu->actions().first()->trigger();
     QCOMPARE(LastPopup(), topic);
+}
+
+void DialogHelpTest::everyGroupIsExplainedWhereItIsPointedAt_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<quint32>("menuTopic"); // 0: the right-click offers no menu
+    QTest::addColumn<quint32>("whatsThisTopic");
+    // "Properties" frames the other two and lies above them.
+    QTest::newRow("Select Players: Properties") << "SelectPlayers" << "Properties" << 0u << 0x8064FFFFu;
+    QTest::newRow("Select Players: Type") << "SelectPlayers" << "Type" << 0u << 0x8064FFFFu;
+    QTest::newRow("Select Players: Computer Skill Level") << "SelectPlayers" << "Computer Skill Level" << 0x808703FCu
+                                                          << 0x808703FCu;
+    QTest::newRow("game window: Current Turn") << "Game" << "Current Turn" << 0x8064FFFFu << 0x8064FFFFu;
+    QTest::newRow("game window: Current Dice") << "Game" << "Current Dice" << 0x8064FFFFu << 0x8064FFFFu;
+    QTest::newRow("game window: Held Dice") << "Game" << "Held Dice" << 0x8064FFFFu << 0x8064FFFFu;
+    QTest::newRow("game window: Commentator") << "Game" << "Commentator" << 0x8064FFFFu << 0x8064FFFFu;
+    QTest::newRow("game window: Players") << "Game" << "Players" << 0x8064FFFFu << 0x8064FFFFu;
+}
+
+void DialogHelpTest::everyGroupIsExplainedWhereItIsPointedAt()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, group);
+    QFETCH(quint32, menuTopic);
+    QFETCH(quint32, whatsThisTopic);
+    std::unique_ptr<Game> game;
+    std::unique_ptr<QDialog> other;
+    QDialog* dlg = nullptr;
+    if (dialog == "Game") {
+        game = std::make_unique<Game>();
+        dlg = &game->dlg;
+    } else {
+        other = MakeDialog(dialog);
+        dlg = other.get();
+    }
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QGroupBox* box = GroupTitled(dlg, group);
+    QVERIFY(box);
+    // Inside the group's own frame, clear of the controls and groups it holds.
+    const QPoint at = box->mapTo(dlg, QPoint(box->width() - 4, box->height() - 4));
+    // What the pointer is over, as the window system finds it: maybe a group lying above.
+    QWidget* under = dlg->childAt(at);
+    QVERIFY(qobject_cast<QGroupBox*>(under));
+    const QPoint local = under->mapFrom(dlg, at);
+
+    QWhatsThis::enterWhatsThisMode();
+    QTest::mouseClick(under, Qt::LeftButton, {}, local);
+    const auto& popup = CContextHelp::Instance().Viewer().LastPopup();
+    QVERIFY(popup);
+    QCOMPARE(popup->control.data(), box);
+    QCOMPARE(popup->contextId, whatsThisTopic);
+    QWhatsThis::hideText();
+
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, local, under->mapToGlobal(local));
+    QApplication::sendEvent(under, &rightClick);
+    QMenu* menu = CContextHelp::Instance().Viewer().ContextMenu();
+    QCOMPARE(menu != nullptr, menuTopic != 0);
+    if (menu) {
+        menu->actions().first()->trigger();
+        QCOMPARE(LastPopup(), menuTopic);
+        menu->close();
+    }
 }
 
 void DialogHelpTest::missingHelpFileSaysSo()
