@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -84,6 +85,33 @@ DieLook LookOf(const QImage& image, const CDieButton* die)
     return {Lightness(image.pixel(inner.left() + 1, y)), Lightness(image.pixel(inner.left(), y))};
 }
 
+// How much dark the picture holds: its letters' ink, where the ground is white.
+double Ink(const QImage& image)
+{
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += 1.0 - Lightness(image.pixel(x, y));
+    return ink;
+}
+
+// The ink of the text written out line by line with room to spare, none of it cut off.
+double InkOfWholeText(const QString& text, const QFont& font)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QFontMetrics metrics(font);
+    QImage sheet(QSize(metrics.horizontalAdvance(text) + 40, metrics.lineSpacing() * (lines.size() + 1)),
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QPoint(10, metrics.ascent() + i * metrics.lineSpacing()), lines[i]);
+    painter.end();
+    return Ink(sheet);
+}
+
 } // namespace
 
 class GameDlgContrastTest : public QObject
@@ -93,6 +121,8 @@ class GameDlgContrastTest : public QObject
 private slots:
     void diceAndCommentaryStayReadable_data();
     void diceAndCommentaryStayReadable();
+    void commentaryShowsEveryLetter_data();
+    void commentaryShowsEveryLetter();
 };
 
 void GameDlgContrastTest::diceAndCommentaryStayReadable_data()
@@ -160,6 +190,39 @@ void GameDlgContrastTest::diceAndCommentaryStayReadable()
     const QImage words = commentator->grab().toImage();
     QCOMPARE(words.pixel(0, 0), qRgb(255, 255, 255));
     QVERIFY2(Spread(words, words.rect()) > 0.85, "the commentator's words are not black on white");
+}
+
+void GameDlgContrastTest::commentaryShowsEveryLetter_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("won");
+    const QByteArray unbroken(30, 'W');
+    QTest::newRow("short name") << QByteArray("Ann") << false;
+    QTest::newRow("30 letters, no break") << unbroken << false;
+    QTest::newRow("30 letters, no break: the winner") << unbroken << true;
+    QTest::newRow("30 letters in words") << QByteArray("Wim Wam Wom Wum Wem Wym Waw Wo") << false;
+}
+
+void GameDlgContrastTest::commentaryShowsEveryLetter()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, won);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(PaletteOf(Scheme::Light));
+    WindowTable t{(name + ";HUMAN;NORMAL").constData()};
+    t.NewGame({1, 1, 1, 3, 4, 6});
+    if (won) // the announcement as game over writes it
+        t.dlg->ShowFields(0, 0, "Game Over.\nWinner is " + name.toStdString(), 1);
+    const QString expected = won ? "Game Over.\nWinner is " + QString::fromLatin1(name)
+                                 : QString::fromLatin1(name) + ", please select your dice.";
+    // The words themselves are kept as they are; only their drawing wraps.
+    QCOMPARE(t.Commentator(), expected);
+    QWidget* commentator = DialogItems::Find(t.dlg.get(), 1017);
+
+    const double shown = Ink(commentator->grab().toImage());
+    const double whole = InkOfWholeText(expected, commentator->font());
+    QVERIFY2(std::abs(shown - whole) < 0.04 * whole,
+             qPrintable(QStringLiteral("%1 of the text's ink is on show").arg(shown / whole)));
 }
 
 QTEST_MAIN(GameDlgContrastTest)
