@@ -166,6 +166,7 @@ bool CAboutDlg::OnInitDialog()
     auto* line = static_cast<CFrameAnimation*>(DialogItems::Find(this, IDC_LOGO_ANIMATION));
     // It marks the lower left corner of the logo, whatever room the logo leaves.
     line->SetAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    line->SetWholePixels(true);
     line->Open(kLineClip);
     return true;
 }

@@ -2,8 +2,12 @@
 
 #include "SvgLibrary.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 CFrameAnimation::CFrameAnimation(QWidget* parent)
     : QWidget(parent)
@@ -28,6 +32,12 @@ void CFrameAnimation::Open(const QStringList& framePaths)
 void CFrameAnimation::SetAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
+    update();
+}
+
+void CFrameAnimation::SetWholePixels(bool wholePixels)
+{
+    m_bWholePixels = wholePixels;
     update();
 }
 
@@ -56,10 +66,30 @@ void CFrameAnimation::paintEvent(QPaintEvent*)
         return;
     CSvgLibrary& library = CSvgLibrary::Instance();
     const QString& frame = m_framePaths[m_nCurrentFrame];
+    QPainter painter(this);
+    if (m_bWholePixels) {
+        PaintWholePixels(painter, frame);
+        return;
+    }
     QSize size = library.PictureSize(frame).toSize();
     size.scale(this->size(), Qt::KeepAspectRatio);
     const QRect target = QStyle::alignedRect(layoutDirection(), m_alignment, size, rect());
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     library.Render(frame, &painter, target);
+}
+
+void CFrameAnimation::PaintWholePixels(QPainter& painter, const QString& frame)
+{
+    const QSize design = CSvgLibrary::Instance().PictureSize(frame).toSize();
+    if (design.isEmpty())
+        return;
+    // Worked out in screen pixels, so that the frame starts on one.
+    const qreal ratio = devicePixelRatioF();
+    const QSize room(static_cast<int>(std::floor(width() * ratio)), static_cast<int>(std::floor(height() * ratio)));
+    const int scale = std::max(1, std::min(room.width() / design.width(), room.height() / design.height()));
+    const QSize pixels = design * scale;
+    QImage image = CSvgLibrary::Instance().Drawing(frame, pixels);
+    image.setDevicePixelRatio(ratio);
+    const QRect target = QStyle::alignedRect(layoutDirection(), m_alignment, pixels, QRect(QPoint(0, 0), room));
+    painter.drawImage(QPointF(target.topLeft()) / ratio, image);
 }

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QPainter;
+
 // A looping clip of pictures, one every 200 ms, drawn over whatever lies
 // behind it. Each frame is scaled to fit the widget, keeping its shape.
 class CFrameAnimation : public QWidget
@@ -21,6 +23,10 @@ public:
     void Stop();
     // Where a frame that does not fill the widget sits; centred unless told.
     void SetAlignment(Qt::Alignment alignment);
+    // For frames drawn pixel by pixel: each picture pixel becomes a square of
+    // whole screen pixels, as many as fit, instead of the frame being scaled
+    // to fill the widget and its one-pixel lines blurred.
+    void SetWholePixels(bool wholePixels);
     bool IsPlaying() const { return m_timer.isActive(); }
     int FrameIntervalMs() const { return m_timer.interval(); }
 
@@ -41,8 +47,11 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void PaintWholePixels(QPainter& painter, const QString& frame);
+
     QStringList m_framePaths;
     int m_nCurrentFrame = 0;
     Qt::Alignment m_alignment = Qt::AlignCenter;
+    bool m_bWholePixels = false;
     QTimer m_timer;
 };

@@ -26,6 +26,7 @@ private slots:
 
     void dieClipShowsTheFacesInOrderAndLoops();
     void logoClipLoopsItsThreeFrames();
+    void logoLineIsDrawnInWholePixels();
     void clipsAdvanceByThemselves();
 
     void everyWayOfClosingJustCloses_data();
@@ -172,6 +173,41 @@ void AboutDlgTest::logoClipLoopsItsThreeFrames()
     QWidget* logo = DialogItems::Find(&dlg, CAboutDlg::IDC_LOGO);
     QCOMPARE(line->geometry().left(), logo->geometry().left());
     QVERIFY(logo->geometry().contains(line->geometry().topLeft()));
+}
+
+// Also run at 150 % and 200 % (see CMakeLists.txt).
+void AboutDlgTest::logoLineIsDrawnInWholePixels()
+{
+    CAboutDlg dlg;
+    dlg.show();
+    auto* line = qobject_cast<CFrameAnimation*>(DialogItems::Find(&dlg, CAboutDlg::IDC_LOGO_ANIMATION));
+    line->Stop();
+    const QImage image = line->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb speck = qRgb(0x55, 0x55, 0x55);
+    const QRgb background = line->palette().color(QPalette::Window).rgb();
+
+    // Nothing blended: each pixel shows the background or one of the clip's two colours.
+    QList<int> lineRows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            QVERIFY2(qAlpha(pixel) == 0 || pixel == background || pixel == black || pixel == speck,
+                     qPrintable(QStringLiteral("(%1, %2) is #%3").arg(x).arg(y).arg(pixel, 8, 16, QLatin1Char('0'))));
+        }
+        if (image.pixel(0, y) == black)
+            lineRows << y;
+    }
+
+    // The line: rows of whole screen pixels, as long as 15 of its own pixels are wide.
+    QVERIFY(!lineRows.isEmpty());
+    const int thickness = static_cast<int>(lineRows.size());
+    QCOMPARE(lineRows.back() - lineRows.front() + 1, thickness);
+    for (int y : lineRows)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(image.pixel(x, y) == black, x < 15 * thickness);
+    if (qFuzzyCompare(dlg.devicePixelRatioF(), 1.0))
+        QCOMPARE(thickness, 1); // the frame's own pixels, one for one
 }
 
 void AboutDlgTest::clipsAdvanceByThemselves()
