@@ -13,6 +13,8 @@
 
 #include <QStandardPaths>
 
+#include <cstdio>
+
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tumbler"));
@@ -46,13 +48,8 @@ CGameApp* CGameApp::Instance()
 
 bool CGameApp::InitInstance()
 {
-    m_pInstance.reset();
-    m_pInstance = std::make_unique<CSingleInstance>();
-    if (!m_pInstance->Acquire()) {
-        m_pInstance->AskFirstToRaise();
+    if (!TakeSingleInstance())
         return false;
-    }
-    connect(m_pInstance.get(), &CSingleInstance::raiseRequested, this, &CGameApp::OnRaiseRequested);
 
     CContextHelp::Instance().SetHelpFile(CHelpFile::HelpFilePathFor(applicationFilePath()));
     CArtCache::Instance().Open(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
@@ -63,6 +60,25 @@ bool CGameApp::InitInstance()
     // A cache that cannot be written only means drawing the art again next time.
     CArtCache::Instance().Save();
     return false;
+}
+
+bool CGameApp::TakeSingleInstance()
+{
+    m_pInstance.reset();
+    m_pInstance = std::make_unique<CSingleInstance>();
+    if (!m_pInstance->Acquire()) {
+        if (!m_pInstance->AskFirstToRaise())
+            std::fprintf(stderr, "tumbler: a running copy holds %s but did not answer\n",
+                         qPrintable(m_pInstance->LockPath()));
+        return false;
+    }
+    connect(m_pInstance.get(), &CSingleInstance::raiseRequested, this, &CGameApp::OnRaiseRequested);
+    if (!m_pInstance->Problem().isEmpty())
+        std::fprintf(stderr, "tumbler: %s: %s\n",
+                     m_pInstance->HoldsLock() ? "later starts cannot bring this copy forward"
+                                              : "starting without the check for a running copy",
+                     qPrintable(m_pInstance->Problem()));
+    return true;
 }
 
 void CGameApp::ShowAboutBox()

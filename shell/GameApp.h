@@ -33,6 +33,9 @@ protected:
     void OnRaiseRequested();
 
 private:
+    // False when another copy runs and this start is to end.
+    bool TakeSingleInstance();
+
     std::unique_ptr<CSingleInstance> m_pInstance;
     QPointer<CGameDlg> m_pMainWnd;
 };

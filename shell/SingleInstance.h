@@ -1,39 +1,49 @@
 #pragma once
 
-#include <QLockFile>
+#include "InstanceLock.h"
+#include "RuntimeFolder.h"
+
 #include <QObject>
 #include <QString>
 
 class QSocketNotifier;
 
-// One running copy per user: a lock in the user's runtime folder marks it,
-// and a Unix socket beside it lets a later start ask it to come forward.
-// A lock left by a copy that died is stale and never blocks a start.
+// One running copy per user: a lock in the player's own runtime folder marks
+// it, and a Unix socket beside it lets a later start ask it to come forward.
+// Only a live copy of the same user can make a start give way; a lock that
+// cannot be taken for any other reason lets the start go on without the rule.
 class CSingleInstance : public QObject
 {
     Q_OBJECT
 
 public:
-    // folder: where the lock and the socket live (the runtime folder when empty).
+    // folder: where the lock and the socket live (the player's runtime folder when empty).
     explicit CSingleInstance(const QString& folder = QString());
     ~CSingleInstance() override;
 
-    // True when this is the first copy; it then listens for later starts.
+    // False when a running copy holds the lock and this start is to end.
+    // True otherwise: this copy is then the first, and listens for later
+    // starts, unless Problem() says why it could not.
     bool Acquire();
+    bool HoldsLock() const { return m_lock.IsHeld(); }
+    // One line on what kept the rule or the raise from working; empty when all went well.
+    QString Problem() const { return m_strProblem; }
     // From a later copy: asks the first to come forward. True when it was reached.
     bool AskFirstToRaise() const;
 
-    QString LockPath() const { return m_folder + QStringLiteral("/Tumbler.lock"); }
-    QString SocketPath() const { return m_folder + QStringLiteral("/Tumbler.socket"); }
+    QString LockPath() const { return m_folder.Path() + QStringLiteral("/Tumbler.lock"); }
+    QString SocketPath() const { return m_folder.Path() + QStringLiteral("/Tumbler.socket"); }
 
 signals:
     void raiseRequested();
 
 private:
+    void Listen();
     void OnConnection();
 
-    QString m_folder;
-    QLockFile m_lock;
+    CRuntimeFolder m_folder;
+    CInstanceLock m_lock; // after the folder, which it needs until it is gone
+    QString m_strProblem;
     int m_nListenFd = -1;
     QSocketNotifier* m_pNotifier = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "GameDlg.h"
 #include "MemoryDataFile.h"
 #include "MemoryProfile.h"
+#include "ProgramHome.h"
 #include "ScriptedSeeds.h"
 #include "SingleInstance.h"
 #include "SvgLibrary.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QWidget>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -19,9 +21,6 @@
 #include <QThreadPool>
 
 #include <csignal>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,52 +45,6 @@ protected:
     }
 };
 
-// A home for real runs of the program: its own settings (no startup screen),
-// runtime folder and working directory.
-class ProgramHome
-{
-public:
-    ProgramHome()
-    {
-        QDir(m_home.path()).mkpath("config/Corvane");
-        QDir(m_home.path()).mkpath("runtime");
-        QFile::setPermissions(Path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile ini(Path("config/Corvane/Tumbler.ini"));
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write("[General]\nShowStartupScreen=0\n");
-    }
-
-    QString Path(const QString& name) const { return m_home.filePath(name); }
-
-    void Start(QProcess& program) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_CONFIG_HOME", Path("config"));
-        env.insert("XDG_RUNTIME_DIR", Path("runtime"));
-        env.insert("XDG_CACHE_HOME", Path("cache"));
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(m_home.path());
-        program.start(TUMBLER_PATH, {});
-    }
-
-    // True once a running copy answers on the socket.
-    bool IsListening() const
-    {
-        const QByteArray path = QFile::encodeName(Path("runtime/Tumbler.socket"));
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, path.constData(), std::min<std::size_t>(path.size(), sizeof address.sun_path - 1));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const bool bConnected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        ::close(fd);
-        return bConnected;
-    }
-
-private:
-    QTemporaryDir m_home;
-};
-
 int ThreadCount()
 {
     return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -112,8 +65,10 @@ private slots:
     void startupScreenFollowsTheSetting_data();
     void startupScreenFollowsTheSetting();
     void artDrawnInARunIsThereForTheNext();
+    void laterStartAsksTheFirstToRaise_data();
     void laterStartAsksTheFirstToRaise();
     void lockOfAKilledCopyDoesNotBlock();
+    void secondProgramEndsAndLeavesTheFirstRunning_data();
     void secondProgramEndsAndLeavesTheFirstRunning();
     void programKilledByTheSystemDoesNotBlockTheNext();
 
@@ -190,14 +145,27 @@ void GameAppTest::artDrawnInARunIsThereForTheNext()
     CArtCache::Instance().Close();
 }
 
+void GameAppTest::laterStartAsksTheFirstToRaise_data()
+{
+    QTest::addColumn<QString>("subfolder");
+    QTest::newRow("short path") << QString();
+    // Longer than a socket address holds.
+    QTest::newRow("path of 200 bytes and more") << QString(100, 'a') + '/' + QString(100, 'b');
+}
+
 void GameAppTest::laterStartAsksTheFirstToRaise()
 {
-    QTemporaryDir folder;
-    CSingleInstance first(folder.path());
+    QFETCH(QString, subfolder);
+    QTemporaryDir home;
+    const QString folder = home.filePath(subfolder);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    CSingleInstance first(folder);
     QVERIFY(first.Acquire());
+    QCOMPARE(first.Problem(), QString());
     QSignalSpy raised(&first, &CSingleInstance::raiseRequested);
 
-    CSingleInstance second(folder.path());
+    CSingleInstance second(folder);
     QVERIFY(!second.Acquire());
     QVERIFY(second.AskFirstToRaise());
     QTRY_COMPARE(raised.count(), 1);
@@ -223,9 +191,18 @@ void GameAppTest::lockOfAKilledCopyDoesNotBlock()
     QVERIFY(next.Acquire());
 }
 
+void GameAppTest::secondProgramEndsAndLeavesTheFirstRunning_data()
+{
+    QTest::addColumn<QString>("runtime");
+    QTest::newRow("usual runtime folder") << QStringLiteral("runtime");
+    QTest::newRow("runtime path too long for a socket address")
+        << QStringLiteral("runtime/") + QString(60, 'r') + '/' + QString(60, 'r');
+}
+
 void GameAppTest::secondProgramEndsAndLeavesTheFirstRunning()
 {
-    ProgramHome home;
+    QFETCH(QString, runtime);
+    ProgramHome home(runtime);
     QProcess first, second;
     home.Start(first);
     QVERIFY(first.waitForStarted());
@@ -235,6 +212,8 @@ void GameAppTest::secondProgramEndsAndLeavesTheFirstRunning()
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+    // It says so when the first could not be reached.
+    QCOMPARE(second.readAllStandardError(), QByteArray());
     QCOMPARE(first.state(), QProcess::Running);
 
     first.kill();

@@ -1,0 +1,342 @@
+#include "FillDisk.h"
+#include "GarbageBytes.h"
+#include "NoRootOverride.h"
+#include "PrivateMount.h"
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+enum class Outcome { First, WithoutRule, Ends };
+
+constexpr uid_t kNobody = 65534;
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+sockaddr_un SocketAddress(const QString& folder)
+{
+    const QByteArray path = Native(folder + "/Tumbler.socket");
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return address;
+}
+
+// A client of the running copy's socket. Safe in a child after fork.
+int Connect(const sockaddr_un& address)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int Connect(const QString& folder)
+{
+    return Connect(SocketAddress(folder));
+}
+
+// True once the other end has closed the connection.
+bool IsDropped(int fd)
+{
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+// Runs body in a child process as another user; status is its exit status.
+template <typename Body> void AsAnotherUser(Body body, int& status)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0)
+            ::_exit(90);
+        ::_exit(body());
+    }
+    int waitStatus = 0;
+    // The parent's event loop goes on meanwhile: it is what is under test.
+    bool bEnded = false; // waitpid() may succeed only once, and QTRY asks again
+    QTRY_VERIFY_WITH_TIMEOUT(bEnded || (bEnded = ::waitpid(child, &waitStatus, WNOHANG) == child), 5000);
+    status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class SingleInstanceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lockIsTakenUnlessARunningCopyHoldsIt_data();
+    void lockIsTakenUnlessARunningCopyHoldsIt();
+    void connectionIsHeardOrDropped_data();
+    void connectionIsHeardOrDropped();
+    void silentConnectionsHoldNothingUp();
+    void raiseFromAnotherUserIsIgnored();
+    void laterStartSaysNothingToAListenerOfAnotherUser();
+};
+
+void SingleInstanceTest::lockIsTakenUnlessARunningCopyHoldsIt_data()
+{
+    QTest::addColumn<QString>("lock"); // what is in the lock's place
+    QTest::addColumn<Outcome>("outcome");
+    QTest::newRow("nothing") << "nothing" << Outcome::First;
+    QTest::newRow("empty file (a copy killed while writing it)") << "empty" << Outcome::First;
+    QTest::newRow("garbage") << "garbage" << Outcome::First;
+    QTest::newRow("dead pid of another host") << "other host" << Outcome::First;
+    QTest::newRow("file system full") << "full" << Outcome::First;
+    QTest::newRow("no inodes left") << "no inodes" << Outcome::WithoutRule;
+    QTest::newRow("read-only folder") << "read-only" << Outcome::WithoutRule;
+    QTest::newRow("dangling link") << "dangling link" << Outcome::WithoutRule;
+    QTest::newRow("link to a free lock") << "link" << Outcome::WithoutRule;
+    QTest::newRow("folder") << "folder" << Outcome::WithoutRule;
+    QTest::newRow("FIFO") << "fifo" << Outcome::WithoutRule;
+    QTest::newRow("file of another user") << "foreign" << Outcome::WithoutRule;
+    QTest::newRow("held by a running copy") << "running" << Outcome::Ends;
+}
+
+void SingleInstanceTest::lockIsTakenUnlessARunningCopyHoldsIt()
+{
+    QFETCH(QString, lock);
+    QFETCH(Outcome, outcome);
+    QTemporaryDir home;
+    const QString folder = home.filePath("runtime");
+    const QString lockPath = folder + "/Tumbler.lock";
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    std::unique_ptr<PrivateMount> mount;
+    std::unique_ptr<NoRootOverride> noRoot;
+    std::unique_ptr<CSingleInstance> running;
+    if (lock == "full" || lock == "no inodes") {
+        mount = std::make_unique<PrivateMount>(folder, "tmpfs", "size=16k,nr_inodes=16,mode=0700");
+        if (!mount->IsMounted())
+            QSKIP("needs root to mount a small file system");
+        QVERIFY(FillUp(folder, lock == "no inodes"));
+    } else if (lock == "read-only") {
+        noRoot = std::make_unique<NoRootOverride>();
+        if (!noRoot->IsActive())
+            QSKIP("root's override of file permissions cannot be lowered here");
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    } else if (lock == "empty") {
+        Write(lockPath, {});
+    } else if (lock == "garbage") {
+        Write(lockPath, GarbageBytes(11));
+    } else if (lock == "other host") {
+        Write(lockPath, "1\ntumbler\nsomewhere-else\n");
+    } else if (lock == "dangling link") {
+        QVERIFY(QFile::link(home.filePath("gone"), lockPath));
+    } else if (lock == "link") {
+        Write(home.filePath("elsewhere.lock"), {});
+        QVERIFY(QFile::link(home.filePath("elsewhere.lock"), lockPath));
+    } else if (lock == "folder") {
+        QVERIFY(QDir().mkdir(lockPath));
+    } else if (lock == "fifo") {
+        QCOMPARE(::mkfifo(Native(lockPath).constData(), 0600), 0);
+    } else if (lock == "foreign") {
+        if (::geteuid() != 0)
+            QSKIP("needs root to make a file of another user");
+        Write(lockPath, {});
+        QCOMPARE(::chown(Native(lockPath).constData(), kNobody, kNobody), 0);
+    } else if (lock == "running") {
+        running = std::make_unique<CSingleInstance>(folder);
+        QVERIFY(running->Acquire());
+    }
+
+    CSingleInstance instance(folder);
+    QCOMPARE(instance.Acquire(), outcome != Outcome::Ends);
+    QCOMPARE(instance.HoldsLock(), outcome == Outcome::First);
+    QCOMPARE(instance.Problem().contains(lockPath), outcome == Outcome::WithoutRule);
+    noRoot.reset();
+    if (outcome == Outcome::First) {
+        CSingleInstance later(folder);
+        QVERIFY(!later.Acquire());
+    }
+    if (outcome == Outcome::Ends) {
+        QSignalSpy raised(running.get(), &CSingleInstance::raiseRequested);
+        QVERIFY(instance.AskFirstToRaise());
+        QTRY_COMPARE(raised.count(), 1);
+    }
+}
+
+void SingleInstanceTest::connectionIsHeardOrDropped_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces"); // written 300 ms apart
+    QTest::addColumn<int>("raises");
+    QTest::newRow("request") << QByteArrayList{"raise\n"} << 1;
+    QTest::newRow("request in two pieces") << QByteArrayList{"rai", "se\n"} << 1;
+    QTest::newRow("request and more") << QByteArrayList{"raise\nraise\nraise\n"} << 1;
+    QTest::newRow("other words") << QByteArrayList{"hello\n"} << 0;
+    QTest::newRow("request without its line end") << QByteArrayList{"raise"} << 0;
+    QTest::newRow("part of it, then silence") << QByteArrayList{"rai"} << 0;
+}
+
+void SingleInstanceTest::connectionIsHeardOrDropped()
+{
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(int, raises);
+    QTemporaryDir folder;
+    CSingleInstance first(folder.path());
+    QVERIFY(first.Acquire());
+    QSignalSpy raised(&first, &CSingleInstance::raiseRequested);
+    const int fd = Connect(folder.path());
+    QVERIFY(fd >= 0);
+    for (const QByteArray& piece : pieces) {
+        if (&piece != &pieces.first())
+            QTest::qWait(300);
+        QCOMPARE(::send(fd, piece.constData(), std::size_t(piece.size()), MSG_NOSIGNAL), ssize_t(piece.size()));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(IsDropped(fd), 3000);
+    ::close(fd);
+    QCOMPARE(raised.count(), raises);
+}
+
+// Connections that say nothing neither hold up a later start's request nor
+// stop the event loop, and each is dropped after a second.
+void SingleInstanceTest::silentConnectionsHoldNothingUp()
+{
+    QTemporaryDir folder;
+    CSingleInstance first(folder.path());
+    QVERIFY(first.Acquire());
+    QSignalSpy raised(&first, &CSingleInstance::raiseRequested);
+    std::vector<int> silent;
+    for (int i = 0; i < 8; ++i) {
+        silent.push_back(Connect(folder.path()));
+        QVERIFY(silent.back() >= 0);
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    ticker.start(10);
+    QTest::qWait(50);
+
+    CSingleInstance second(folder.path());
+    QVERIFY(!second.Acquire());
+    QVERIFY(second.AskFirstToRaise());
+    QTRY_COMPARE_WITH_TIMEOUT(raised.count(), 1, 300);
+    for (const int fd : silent)
+        QTRY_VERIFY_WITH_TIMEOUT(IsDropped(fd), 3000);
+    for (const int fd : silent)
+        ::close(fd);
+    QVERIFY2(longestGap < 250, QByteArray::number(longestGap).constData());
+}
+
+void SingleInstanceTest::raiseFromAnotherUserIsIgnored()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to act as another user");
+    QTemporaryDir folder;
+    CSingleInstance first(folder.path());
+    QVERIFY(first.Acquire());
+    QSignalSpy raised(&first, &CSingleInstance::raiseRequested);
+    // Opened to everyone after the start, as a careless set-up might.
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::ExeGroup | QFile::ExeOther));
+    QCOMPARE(::chmod(Native(folder.filePath("Tumbler.socket")).constData(), 0777), 0);
+
+    const sockaddr_un address = SocketAddress(folder.path());
+    int status = -1;
+    AsAnotherUser(
+        [&] {
+            const int fd = Connect(address);
+            if (fd < 0)
+                return 1;
+            if (::send(fd, "raise\n", 6, MSG_NOSIGNAL) != 6)
+                return 2;
+            pollfd wait{fd, POLLIN, 0};
+            ::poll(&wait, 1, 3000); // until it is dropped
+            return 0;
+        },
+        status);
+    if (status == 1)
+        QSKIP("another user cannot reach the temporary folder here");
+    QCOMPARE(status, 0);
+    QTest::qWait(100);
+    QCOMPARE(raised.count(), 0);
+
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    CSingleInstance second(folder.path());
+    QVERIFY(second.AskFirstToRaise());
+    QTRY_COMPARE(raised.count(), 1);
+}
+
+void SingleInstanceTest::laterStartSaysNothingToAListenerOfAnotherUser()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to act as another user");
+    QTemporaryDir folder;
+    const sockaddr_un address = SocketAddress(folder.path());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QCOMPARE(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    int heard[2];
+    QCOMPARE(::pipe(heard), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Listens as another user: that user's credentials are what a client sees.
+        if (::setresuid(kNobody, kNobody, kNobody) != 0 || ::listen(listener, 1) != 0)
+            ::_exit(90);
+        (void)!::write(heard[1], "L", 1);
+        pollfd wait{listener, POLLIN, 0};
+        char reply = 'T'; // timed out: nobody connected
+        if (::poll(&wait, 1, 5000) == 1) {
+            const int fd = ::accept(listener, nullptr, nullptr);
+            char bytes[8];
+            reply = ::recv(fd, bytes, sizeof bytes, 0) > 0 ? 'R' : 'N';
+        }
+        (void)!::write(heard[1], &reply, 1);
+        ::_exit(0);
+    }
+    ::close(listener);
+    char state = 0;
+    QCOMPARE(::read(heard[0], &state, 1), ssize_t(1));
+    QCOMPARE(state, 'L');
+
+    CSingleInstance second(folder.path());
+    QVERIFY(!second.AskFirstToRaise());
+    QCOMPARE(::read(heard[0], &state, 1), ssize_t(1));
+    ::waitpid(child, nullptr, 0);
+    ::close(heard[0]);
+    ::close(heard[1]);
+    QCOMPARE(state, 'N'); // connected, and heard nothing
+}
+
+QTEST_GUILESS_MAIN(SingleInstanceTest)
+#include "SingleInstanceTest.moc"
