@@ -6,6 +6,7 @@
 #include "ContextHelp.h"
 #include "DataFile.h"
 #include "DialogStyle.h"
+#include "ExitSignals.h"
 #include "HelpFile.h"
 #include "GameDlg.h"
 #include "SingleInstance.h"
@@ -26,6 +27,12 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
     // hands them all to the server, some milliseconds of start-up: the icon
     // follows once the first window is painted.
     installEventFilter(this);
+
+    m_pExitSignals = std::make_unique<CExitSignals>();
+    connect(m_pExitSignals.get(), &CExitSignals::exitRequested, this, &CGameApp::OnExitRequested);
+    // A dialog opened while the window closes (a game's end) is closed in turn.
+    m_exitTimer.setInterval(50);
+    connect(&m_exitTimer, &QTimer::timeout, this, &CGameApp::CloseWindowsForExit);
 }
 
 bool CGameApp::eventFilter(QObject* watched, QEvent* event)
@@ -48,6 +55,8 @@ CGameApp* CGameApp::Instance()
 
 bool CGameApp::InitInstance()
 {
+    m_bExitRequested = false;
+    m_exitTimer.stop();
     if (!TakeSingleInstance())
         return false;
 
@@ -56,7 +65,9 @@ bool CGameApp::InitInstance()
                                QStringLiteral("/art-cache"));
     if (GetProfileInt("", "ShowStartupScreen", 1) != 0)
         ShowAboutBox();
-    RunGameWindow();
+    if (!m_bExitRequested)
+        RunGameWindow();
+    m_exitTimer.stop();
     // A cache that cannot be written only means drawing the art again next time.
     CArtCache::Instance().Save();
     return false;
@@ -105,4 +116,31 @@ void CGameApp::OnRaiseRequested()
     m_pMainWnd->showNormal();
     m_pMainWnd->raise();
     m_pMainWnd->activateWindow();
+}
+
+// SIGTERM or SIGHUP: File > Exit with nobody there to answer its question.
+// The window closes as at any close, so the seats are written as always.
+void CGameApp::OnExitRequested()
+{
+    m_bExitRequested = true;
+    CloseWindowsForExit();
+    m_exitTimer.start();
+}
+
+void CGameApp::CloseWindowsForExit()
+{
+    // The dialogs over the game window first, topmost first: each runs in a
+    // loop of its own that must end before the window's can.
+    while (QWidget* modal = activeModalWidget()) {
+        if (modal == m_pMainWnd)
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (activeModalWidget() == modal)
+            break; // it would not close; the timer tries again
+    }
+    if (m_pMainWnd && m_pMainWnd->isVisible())
+        m_pMainWnd->accept();
 }

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 
+class CExitSignals;
 class CGameDlg;
 class CSingleInstance;
 
@@ -35,7 +37,12 @@ protected:
 private:
     // False when another copy runs and this start is to end.
     bool TakeSingleInstance();
+    void OnExitRequested();
+    void CloseWindowsForExit();
 
     std::unique_ptr<CSingleInstance> m_pInstance;
+    std::unique_ptr<CExitSignals> m_pExitSignals;
+    QTimer m_exitTimer;
+    bool m_bExitRequested = false;
     QPointer<CGameDlg> m_pMainWnd;
 };

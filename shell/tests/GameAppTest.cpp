@@ -8,6 +8,7 @@
 #include "SingleInstance.h"
 #include "SvgLibrary.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QWidget>
 #include <QFile>
@@ -19,8 +20,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +39,7 @@ public:
     QStringList steps;
 
     bool bDrawsAPicture = false;
+    std::function<void()> gameWindow; // stands in for the game window when set
 
 protected:
     void RunGameWindow() override
@@ -42,6 +47,8 @@ protected:
         steps << "game";
         if (bDrawsAPicture)
             CSvgLibrary::Instance().Drawing(QStringLiteral(":/res/brain.svg"), QSize(8, 8));
+        if (gameWindow)
+            gameWindow();
     }
 };
 
@@ -71,6 +78,10 @@ private slots:
     void secondProgramEndsAndLeavesTheFirstRunning_data();
     void secondProgramEndsAndLeavesTheFirstRunning();
     void programKilledByTheSystemDoesNotBlockTheNext();
+    void programStartsWhenTheLockIsNoFile();
+    void exitSignalEndsLikeFileExit_data();
+    void exitSignalEndsLikeFileExit();
+    void exitSignalClosesTheDialogsOverTheWindow();
 
 private:
     RecordingApp& m_app;
@@ -248,6 +259,91 @@ void GameAppTest::programKilledByTheSystemDoesNotBlockTheNext()
     next.waitForFinished();
 }
 
+// Only a live copy may end a start; anything else in the lock's place is
+// named on standard error and the game runs.
+void GameAppTest::programStartsWhenTheLockIsNoFile()
+{
+    ProgramHome home;
+    QCOMPARE(::mkfifo(QFile::encodeName(home.RuntimePath("Tumbler.lock")).constData(), 0600), 0);
+    QProcess program;
+    home.Start(program);
+    QByteArray errors;
+    QTRY_VERIFY_WITH_TIMEOUT((errors += program.readAllStandardError()).contains("\n"), 10000);
+    QVERIFY2(errors.contains(QFile::encodeName(home.RuntimePath("Tumbler.lock"))), errors.constData());
+    QCOMPARE(program.state(), QProcess::Running);
+
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(home.Settings().contains("Player1Data="));
+    struct stat entry{};
+    QCOMPARE(::lstat(QFile::encodeName(home.RuntimePath("Tumbler.lock")).constData(), &entry), 0);
+    QVERIFY(S_ISFIFO(entry.st_mode));
+}
+
+void GameAppTest::exitSignalEndsLikeFileExit_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("bStartupScreen");
+    QTest::addColumn<bool>("bSeatsWritten");
+    QTest::newRow("SIGTERM in the game window") << int(SIGTERM) << false << true;
+    QTest::newRow("SIGHUP in the game window") << int(SIGHUP) << false << true;
+    // The game window and its seats are never reached.
+    QTest::newRow("SIGTERM at the startup screen") << int(SIGTERM) << true << false;
+}
+
+void GameAppTest::exitSignalEndsLikeFileExit()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, bStartupScreen);
+    QFETCH(bool, bSeatsWritten);
+    ProgramHome home;
+    home.WriteSettings(bStartupScreen ? "[General]\nShowStartupScreen=1\n" : "[General]\nShowStartupScreen=0\n");
+    QProcess program;
+    home.Start(program);
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(home.IsListening(), 10000);
+
+    ::kill(pid_t(program.processId()), signal);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(home.Settings().contains("Player1Data="), bSeatsWritten);
+    QCOMPARE(home.Settings().contains("Player6Data="), bSeatsWritten);
+    // Ended through its destructors: lock and socket are gone.
+    QVERIFY(!QFile::exists(home.RuntimePath("Tumbler.lock")));
+    QVERIFY(!QFile::exists(home.RuntimePath("Tumbler.socket")));
+}
+
+void GameAppTest::exitSignalClosesTheDialogsOverTheWindow()
+{
+    bool bOverClosed = false;
+    bool bForced = false;
+    m_app.gameWindow = [&] {
+        QDialog window;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [&] {
+            bForced = true;
+            while (QWidget* modal = QApplication::activeModalWidget())
+                static_cast<QDialog*>(modal)->reject();
+        });
+        guard.start(5000);
+        QTimer::singleShot(0, &window, [&] {
+            QDialog over(&window);
+            QTimer::singleShot(0, &over, [] { ::raise(SIGTERM); });
+            over.exec();
+            bOverClosed = true;
+        });
+        window.exec();
+    };
+    const bool bResult = m_app.InitInstance();
+    m_app.gameWindow = nullptr;
+    QCOMPARE(bResult, false);
+    QVERIFY(bOverClosed);
+    QVERIFY(!bForced);
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -257,7 +353,10 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", scratch.filePath("cache").toLocal8Bit());
     RecordingApp app(argc, argv);
     GameAppTest test(app);
-    return QTest::qExec(&test, argc, argv);
+    // The test's crash handler would take SIGTERM from the application's own.
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.append(QStringLiteral("-nocrashhandler"));
+    return QTest::qExec(&test, arguments);
 }
 
 #include "GameAppTest.moc"

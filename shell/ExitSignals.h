@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns SIGTERM and SIGHUP (kill, a logout without a session manager) into a
+// Qt signal, so that the program can end as at File > Exit and keep what it
+// saves at exit. The handler only writes a byte to a pipe that the event loop
+// watches. One per process.
+class CExitSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CExitSignals(QObject* parent = nullptr);
+    ~CExitSignals() override;
+
+signals:
+    void exitRequested();
+
+private:
+    void OnPipeReadable();
+
+    QSocketNotifier* m_pNotifier = nullptr;
+};
