@@ -1,10 +1,12 @@
 #include "PlayerList.h"
 
 #include "Player.h"
+#include "PlayerRowDelegate.h"
 #include "StoredText.h"
 #include "SvgIconEngine.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyleOptionHeader>
 
 namespace {
@@ -46,6 +48,7 @@ CPlayerList::CPlayerList(int nBaseX, QWidget* parent) : QTreeWidget(parent)
     setColumnWidth(0, 105 * nBaseX / 6);
     setColumnWidth(1, 55 * nBaseX / 6);
     setIconSize(QSize(16, 16));
+    setItemDelegate(new CPlayerRowDelegate(this));
     QPalette p = palette();
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
@@ -101,4 +104,35 @@ void CPlayerList::NameRows()
         if (item->data(0, Qt::AccessibleTextRole).toString() != spoken)
             item->setData(0, Qt::AccessibleTextRole, spoken);
     }
+}
+
+void CPlayerList::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Text), 0, Qt::DotLine));
+    painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+}
+
+// The frame goes round the whole of the rows' area: each change of focus or
+// scroll position redraws all of it, so that no piece is left behind or moved.
+void CPlayerList::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void CPlayerList::focusOutEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
+void CPlayerList::scrollContentsBy(int dx, int dy)
+{
+    QTreeWidget::scrollContentsBy(dx, dy);
+    if (hasFocus())
+        viewport()->update();
 }

@@ -9,7 +9,8 @@ class Player;
 // The game window's player list: a row per player of the line-up with the
 // player's picture, name and score, the current player's row selected. Each
 // row also carries the name a screen reader speaks for it, which says all of
-// that in words and follows every change of score or selection.
+// that in words and follows every change of score or selection. Its focus is
+// a dotted frame around the rows, never a mark on one of them.
 class CPlayerList : public QTreeWidget
 {
     Q_OBJECT
@@ -24,6 +25,12 @@ public:
 
     // "Human #1, 350 points, current player".
     static QString RowName(const QString& name, const QString& score, bool bCurrent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void NameRows();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTreeWidget>
 
 namespace {
 
@@ -85,6 +86,22 @@ DieLook LookOf(const QImage& image, const CDieButton* die)
     return {Lightness(image.pixel(inner.left() + 1, y)), Lightness(image.pixel(inner.left(), y))};
 }
 
+// Pixels of the list's first row, its picture aside, tinted like the selection.
+int TintedPixels(const QImage& rows, const QTreeWidget* list)
+{
+    const QRect first = list->visualItemRect(list->topLevelItem(0));
+    const QColor highlight = list->palette().color(QPalette::Highlight);
+    int tinted = 0;
+    for (int y = first.top(); y <= first.bottom(); ++y)
+        for (int x = list->iconSize().width() + 8; x < rows.width(); ++x) {
+            const QColor c = rows.pixelColor(x, y);
+            const int hue = std::abs(c.hsvHue() - highlight.hsvHue());
+            if (c.hsvSaturation() > 24 && std::min(hue, 360 - hue) < 30)
+                ++tinted;
+        }
+    return tinted;
+}
+
 // How much dark the picture holds: its letters' ink, where the ground is white.
 double Ink(const QImage& image)
 {
@@ -121,6 +138,8 @@ class GameDlgContrastTest : public QObject
 private slots:
     void diceAndCommentaryStayReadable_data();
     void diceAndCommentaryStayReadable();
+    void focusedListShowsNoRowSelected_data();
+    void focusedListShowsNoRowSelected();
     void commentaryShowsEveryLetter_data();
     void commentaryShowsEveryLetter();
 };
@@ -190,6 +209,39 @@ void GameDlgContrastTest::diceAndCommentaryStayReadable()
     const QImage words = commentator->grab().toImage();
     QCOMPARE(words.pixel(0, 0), qRgb(255, 255, 255));
     QVERIFY2(Spread(words, words.rect()) > 0.85, "the commentator's words are not black on white");
+}
+
+void GameDlgContrastTest::focusedListShowsNoRowSelected_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<Scheme>("scheme");
+    QTest::newRow("Fusion light") << "Fusion" << Scheme::Light;
+    QTest::newRow("Fusion dark") << "Fusion" << Scheme::Dark;
+    QTest::newRow("Windows light") << "Windows" << Scheme::Light;
+}
+
+// The window opens with the focus on the list and no row selected, as no game runs.
+void GameDlgContrastTest::focusedListShowsNoRowSelected()
+{
+    QFETCH(QString, style);
+    QFETCH(Scheme, scheme);
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(PaletteOf(scheme));
+    WindowTable t{"Human #1;HUMAN;NORMAL", kCid};
+    t.dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(t.dlg.get()));
+    QTreeWidget* list = t.dlg->PlayerList();
+    // Tab, the list's only stop, brings it back to the list as a keyboard player finds it.
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QVERIFY(list->selectedItems().isEmpty());
+    const QImage focused = list->viewport()->grab().toImage();
+    QCOMPARE(TintedPixels(focused, list), 0);
+
+    list->clearFocus();
+    QVERIFY2(list->viewport()->grab().toImage() != focused, "the focus does not show");
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    QVERIFY2(TintedPixels(list->viewport()->grab().toImage(), list) > 0, "the current player's row does not show");
 }
 
 void GameDlgContrastTest::commentaryShowsEveryLetter_data()
