@@ -40,6 +40,30 @@ void Write(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Leaves kind in the lock's place, path, of a runtime folder in home.
+void PutInTheLocksPlace(const QString& kind, const QString& home, const QString& path)
+{
+    if (kind == "empty") {
+        Write(path, {});
+    } else if (kind == "garbage") {
+        Write(path, GarbageBytes(11));
+    } else if (kind == "other host") {
+        Write(path, "1\ntumbler\nsomewhere-else\n");
+    } else if (kind == "dangling link") {
+        QVERIFY(QFile::link(home + "/gone", path));
+    } else if (kind == "link") {
+        Write(home + "/elsewhere.lock", {});
+        QVERIFY(QFile::link(home + "/elsewhere.lock", path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(Native(path).constData(), 0600), 0);
+    } else if (kind == "foreign") {
+        Write(path, {});
+        QCOMPARE(::chown(Native(path).constData(), kNobody, kNobody), 0);
+    }
+}
+
 sockaddr_un SocketAddress(const QString& folder)
 {
     const QByteArray path = Native(folder + "/Tumbler.socket");
@@ -148,29 +172,15 @@ void SingleInstanceTest::lockIsTakenUnlessARunningCopyHoldsIt()
         if (!noRoot->IsActive())
             QSKIP("root's override of file permissions cannot be lowered here");
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    } else if (lock == "empty") {
-        Write(lockPath, {});
-    } else if (lock == "garbage") {
-        Write(lockPath, GarbageBytes(11));
-    } else if (lock == "other host") {
-        Write(lockPath, "1\ntumbler\nsomewhere-else\n");
-    } else if (lock == "dangling link") {
-        QVERIFY(QFile::link(home.filePath("gone"), lockPath));
-    } else if (lock == "link") {
-        Write(home.filePath("elsewhere.lock"), {});
-        QVERIFY(QFile::link(home.filePath("elsewhere.lock"), lockPath));
-    } else if (lock == "folder") {
-        QVERIFY(QDir().mkdir(lockPath));
-    } else if (lock == "fifo") {
-        QCOMPARE(::mkfifo(Native(lockPath).constData(), 0600), 0);
-    } else if (lock == "foreign") {
-        if (::geteuid() != 0)
-            QSKIP("needs root to make a file of another user");
-        Write(lockPath, {});
-        QCOMPARE(::chown(Native(lockPath).constData(), kNobody, kNobody), 0);
+    } else if (lock == "foreign" && ::geteuid() != 0) {
+        QSKIP("needs root to make a file of another user");
     } else if (lock == "running") {
         running = std::make_unique<CSingleInstance>(folder);
         QVERIFY(running->Acquire());
+    } else {
+        PutInTheLocksPlace(lock, home.path(), lockPath);
+        if (QTest::currentTestFailed())
+            return;
     }
 
     CSingleInstance instance(folder);
