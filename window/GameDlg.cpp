@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QTreeWidget>
@@ -61,7 +60,7 @@ CGameDlg::CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, 
     setWindowTitle(QStringLiteral("Tumbler"));
     // The window takes the application's icon: setting it again here would have
     // the X11 plugin draw the SVG at every size a second time during start-up.
-    BuildMenu();
+    m_pMenuBar = CGameDlgControls::CreateMenu(this);
     BuildControls();
     ConnectSignals();
     CContextHelp::Instance().Attach(this, kGameDlgHelp, CContextHelp::TitleBarHelp::None);
@@ -93,31 +92,6 @@ QIcon CGameDlg::FaceIcon(int value)
         return icons;
     }();
     return (value >= 1 && value <= 6) ? faces[static_cast<std::size_t>(value - 1)] : QIcon();
-}
-
-void CGameDlg::BuildMenu()
-{
-    m_pMenuBar = new QMenuBar(this);
-    QMenu* file = m_pMenuBar->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&New Game"))->setObjectName(QStringLiteral("actionNewGame"));
-    file->addSeparator();
-    file->addAction(QStringLiteral("&High Scores"))->setObjectName(QStringLiteral("actionHighScores"));
-    file->addSeparator();
-    file->addAction(QStringLiteral("E&xit"))->setObjectName(QStringLiteral("actionExit"));
-    QMenu* options = m_pMenuBar->addMenu(QStringLiteral("Options"));
-    options->addAction(QStringLiteral("&Select Players"))->setObjectName(QStringLiteral("actionSelectPlayers"));
-    // Its title shows no underlined letter, so Alt+O is the window's own key for it,
-    // opening it as Alt+F opens File: its first item ready for Enter.
-    auto* openOptions = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this);
-    connect(openOptions, &QShortcut::activated, this, [this, options] {
-        m_pMenuBar->setActiveAction(options->menuAction());
-        options->setActiveAction(options->actions().value(0));
-    });
-    QMenu* help = m_pMenuBar->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("Help &Index"))->setObjectName(QStringLiteral("actionHelpIndex"));
-    help->addSeparator();
-    help->addAction(QStringLiteral("&About..."))->setObjectName(QStringLiteral("actionAbout"));
-    CGameDlgAccessibility::DescribeMenus(m_pMenuBar);
 }
 
 void CGameDlg::BuildControls()

@@ -85,7 +85,6 @@ protected:
 
 private:
     void BuildControls();
-    void BuildMenu();
     void ConnectSignals();
     void Wait(int ms);
     void FocusBeforeDie(int slot);

@@ -12,7 +12,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -112,4 +114,30 @@ QWidget* CGameDlgControls::Create(const GameDlgLayout::Item& item, const DialogU
     DialogItems::Set(w, item.id, item.helpId);
     CGameDlgAccessibility::Describe(w, item);
     return w;
+}
+
+QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
+{
+    auto* menuBar = new QMenuBar(window);
+    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&New Game"))->setObjectName(QStringLiteral("actionNewGame"));
+    file->addSeparator();
+    file->addAction(QStringLiteral("&High Scores"))->setObjectName(QStringLiteral("actionHighScores"));
+    file->addSeparator();
+    file->addAction(QStringLiteral("E&xit"))->setObjectName(QStringLiteral("actionExit"));
+    QMenu* options = menuBar->addMenu(QStringLiteral("Options"));
+    options->addAction(QStringLiteral("&Select Players"))->setObjectName(QStringLiteral("actionSelectPlayers"));
+    // Its title shows no underlined letter, so Alt+O is the window's own key for it,
+    // opening it as Alt+F opens File: its first item ready for Enter.
+    auto* openOptions = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), window);
+    QObject::connect(openOptions, &QShortcut::activated, menuBar, [menuBar, options] {
+        menuBar->setActiveAction(options->menuAction());
+        options->setActiveAction(options->actions().value(0));
+    });
+    QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("Help &Index"))->setObjectName(QStringLiteral("actionHelpIndex"));
+    help->addSeparator();
+    help->addAction(QStringLiteral("&About..."))->setObjectName(QStringLiteral("actionAbout"));
+    CGameDlgAccessibility::DescribeMenus(menuBar);
+    return menuBar;
 }
