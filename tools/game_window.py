@@ -82,8 +82,11 @@ class GameWindow:
         xdo("click", 1)
 
     def focus_game(self):
-        xdo("windowactivate", "--sync", self.game_id)
-        xdo("windowfocus", "--sync", self.game_id)
+        self.focus(self.game_id)
+
+    def focus(self, wid):
+        xdo("windowactivate", "--sync", wid)
+        xdo("windowfocus", "--sync", wid)
 
     # -- start-up --
 
@@ -145,6 +148,29 @@ class GameWindow:
             time.sleep(0.2)
         raise RuntimeError("New Game did not start a game (no live dice)")
 
+    def open_options_menu(self):
+        """Alt+O opens the Options menu; a window without that key is still
+        reached by Alt+F, then Right."""
+        display = os.environ["DISPLAY"]
+        for keys in (("alt+o",), ("alt+f", "Right")):
+            before = ImageGrab.grab(xdisplay=display).convert("L")
+            for k in keys:
+                self.key(k)
+                time.sleep(0.3)
+            time.sleep(0.3)
+            if self.dropdown(before, ImageGrab.grab(xdisplay=display).convert("L")):
+                return
+            self.note("%s opened no menu" % ", ".join(keys))
+        raise RuntimeError("the Options menu did not open from the keyboard")
+
+    def dropdown(self, before, after):
+        """Where a menu opened below the game window's menu bar, in screen
+        coordinates, between two shots of the whole screen; None if none did."""
+        x, y, w, h = self.game_geom()
+        diff = ImageChops.difference(after, before).point(lambda v: 255 if v > 20 else 0)
+        box = diff.crop((x, y + 20, x + w, y + h)).getbbox()
+        return (x + box[0], y + 20 + box[1], x + box[2], y + 20 + box[3]) if box else None
+
     def menu_titles(self):
         """Centres of the menu bar's titles, found as the clusters of dark
         text pixels in the strip above the window's first control."""
@@ -163,7 +189,6 @@ class GameWindow:
     def menu_click(self, menu_index, fraction):
         """Open a menu of the menu bar by its title and click the item at a
         fraction of the drop-down's height."""
-        x, y, w, h = self.game_geom()
         titles = self.menu_titles()
         if len(titles) <= menu_index:
             raise RuntimeError("menu bar titles not found (%s)" % titles)
@@ -171,17 +196,65 @@ class GameWindow:
         before = ImageGrab.grab(xdisplay=display).convert("L")
         self.click(*titles[menu_index])
         time.sleep(0.6)
-        after = ImageGrab.grab(xdisplay=display).convert("L")
-        # The drop-down is what changed below the menu bar.
-        diff = ImageChops.difference(after, before).point(lambda v: 255 if v > 20 else 0)
-        box = diff.crop((x, y + 20, x + w, y + h)).getbbox()
+        box = self.dropdown(before, ImageGrab.grab(xdisplay=display).convert("L"))
         if not box:
             raise RuntimeError("the menu did not open")
-        top, bottom = y + 20 + box[1], y + 20 + box[3]
-        tx = x + (box[0] + box[2]) // 2
+        top, bottom = box[1], box[3]
+        tx = (box[0] + box[2]) // 2
         xdo("mousemove", tx, int(top + fraction * (bottom - top)))
         time.sleep(0.2)
         xdo("click", 1)
+
+    # -- Select Players --
+
+    # From any checked skill button, these keys end on the skill named.
+    SKILL_KEYS = {"DARING": ("Up", "Up"), "NORMAL": ("Up", "Up", "Down"), "CAUTIOUS": ("Down", "Down")}
+
+    def select_players_by_keys(self, computers):
+        """Make each seat of computers ({seat number: skill word}) a computer of
+        that skill in Options > Select Players with keys alone, then leave by
+        Exit.  The dialog opens on its seat list of two columns, where Home and
+        the arrows reach a seat; Tab then reaches the type buttons, where Up,
+        Up, Down, Down ends on Computer from any start and so writes it into
+        that seat, and then the skill buttons."""
+        self.focus_game()
+        self.open_options_menu()
+        self.key("s")
+        dlg = self.wait_window("Select Players", 10)
+        if not dlg:
+            raise RuntimeError("Options > Select Players opened no dialog")
+        time.sleep(0.5)
+        self.focus(dlg)
+        for seat, skill in sorted(computers.items()):
+            row, column = divmod(seat - 1, 2)
+            self.key("Home", *(["Down"] * row + ["Right"] * column))
+            self.key("Tab", "Tab", "Up", "Up", "Down", "Down")
+            self.key("Tab", *self.SKILL_KEYS[skill])
+            time.sleep(0.3)
+            self.shot("select-players-seat%d" % seat, dlg)
+            self.key("shift+Tab", "shift+Tab", "shift+Tab")
+        self.key("alt+x")
+        end = time.time() + 5
+        while dlg in window_ids("Select Players", self.proc.pid) and time.time() < end:
+            time.sleep(0.1)
+        if dlg in window_ids("Select Players", self.proc.pid):
+            raise RuntimeError("Exit did not close Select Players (%s)" % self.dialogs())
+        self.note("Select Players: %s set with the keyboard"
+                  % ", ".join("seat %d COMPUTER %s" % c for c in sorted(computers.items())))
+
+    def stored_seats(self):
+        """The seats as the game wrote them at its end: {seat number: value}."""
+        path = os.path.join(self.workdir, "cfg", "Corvane", "Tumbler.ini")
+        seats = {}
+        if os.path.exists(path):
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    key, _, value = line.rstrip("\r\n").partition("=")
+                    if len(value) >= 2 and value[0] == value[-1] == '"':
+                        value = value[1:-1]  # quoted for its semicolons
+                    if key.startswith("Player") and key.endswith("Data") and key[6:-4].isdigit():
+                        seats[int(key[6:-4])] = value
+        return seats
 
     # -- the game --
 

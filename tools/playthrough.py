@@ -32,8 +32,12 @@ every triple (all six dice when they score together) and banks at 350 or
 more when few dice are left or the third roll is near.
 
 In --mouse mode the dice, Roll, End Turn and the File menu are clicked.  In
---keyboard mode only keys are used: Tab / Shift+Tab to reach a die, Space to
-select it, Alt+R for Roll, Alt+E for End Turn, Alt+F then N for New Game.
+--keyboard mode only keys are used: first Options > Select Players (Alt+O, or
+Alt+F then Right where the window lacks Alt+O) makes seat 2 a daring and seat
+3 a cautious computer with the list's arrows, Tab and the radio groups'
+arrows; then Tab / Shift+Tab reach a die, Space selects it, Alt+R is Roll,
+Alt+E End Turn, Alt+F then N New Game.  At the end the seats the game stored
+must be that line-up.
 
 At the end it prints the turns it played, the final result and everything
 odd that it met.  Exit code 0 when every game reached its end.
@@ -108,6 +112,10 @@ def choose(values):
             keep.append(i)
             taken[v] += 1
     return keep
+
+
+# The keyboard's line-up: seat 1 stays the person, two computers of different skill.
+KEYBOARD_COMPUTERS = {2: "DARING", 3: "CAUTIOUS"}
 
 
 class Player(GameWindow):
@@ -391,6 +399,18 @@ class Player(GameWindow):
         return True
 
 
+def check_lineup(p):
+    stored = p.stored_seats()
+    wrong = ["seat %d is %r" % (seat, stored.get(seat))
+             for seat, skill in sorted(KEYBOARD_COMPUTERS.items())
+             if not stored.get(seat, "").endswith(";COMPUTER;" + skill)]
+    if wrong:
+        p.oddity("the stored line-up is not the one set with the keyboard: %s" % "; ".join(wrong))
+        return False
+    p.note("stored line-up: %s" % "; ".join(stored[s] for s in sorted(stored)))
+    return True
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
@@ -415,6 +435,8 @@ def main():
     ok = True
     try:
         p.start()
+        if args.keyboard:
+            p.select_players_by_keys(KEYBOARD_COMPUTERS)
         for n in range(1, args.games + 1):
             if not p.play_game(n):
                 ok = False
@@ -424,6 +446,8 @@ def main():
         ok = False
     finally:
         p.close()
+    if args.keyboard and ok:
+        ok = check_lineup(p)
     print("---- summary ----")
     for line in p.log:
         if not line.startswith("  roll"):
