@@ -1,0 +1,261 @@
+#include "TurnSolver.h"
+
+#include "TurnSequence.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kStep = 50; // every score is a multiple of this
+constexpr int kLastRollNumber = 3;
+constexpr int kColumns = 6 * kLastRollNumber;
+
+int RoundedTotal(int nTurnScore)
+{
+    return std::max(0, nTurnScore) / kStep * kStep;
+}
+
+int ClampedRollNumber(int nRollNumber)
+{
+    return std::clamp(nRollNumber, 1, kLastRollNumber);
+}
+
+std::size_t Column(int nDice, int nRollNumber)
+{
+    return static_cast<std::size_t>((nRollNumber - 1) * 6 + (nDice - 1));
+}
+
+// What a roll just made allows, chosen for the table's aim.
+struct Choice
+{
+    bool bTurnOver = false;
+    bool bBank = false;
+    int nKeep = 0; // how many dice are set aside
+    double dValue = 0;
+};
+
+} // namespace
+
+// The value of every state below m_nTop for one aim: the expected banked
+// points, or (m_nGoal above zero) the chance of banking at least m_nGoal.
+class CTurnSolver::CTable
+{
+public:
+    CTable(const CRollOutcomes& outcomes, int nGoal, int nTop)
+        : m_outcomes(outcomes), m_nGoal(nGoal), m_nTop(nTop),
+          m_arrValue(static_cast<std::size_t>(nTop / kStep) * kColumns)
+    {
+        // Every roll adds at least 50, so a state needs only the rows above it.
+        for (int total = nTop - kStep; total >= 0; total -= kStep)
+            for (int roll = 1; roll <= kLastRollNumber; ++roll)
+                for (int dice = 1; dice <= 6; ++dice)
+                    m_arrValue[Index(dice, total, roll)] = RollValue(dice, total, roll);
+    }
+
+    int Goal() const { return m_nGoal; }
+    int Top() const { return m_nTop; }
+
+    double Bank(int total) const
+    {
+        if (m_nGoal > 0)
+            return total >= m_nGoal ? 1.0 : 0.0;
+        return total >= CTurnSequence::kMinimumBank ? total : 0.0;
+    }
+
+    double Roll(int dice, int total, int roll) const
+    {
+        if (total < m_nTop)
+            return m_arrValue[Index(dice, total, roll)];
+        // From the top up every roll that scores is banked at once.
+        const double survive = 1.0 - m_outcomes.BustChance(dice);
+        if (m_nGoal > 0)
+            return survive;
+        return survive * total + m_outcomes.MeanBest(dice);
+    }
+
+    double RollValue(int dice, int total, int roll) const
+    {
+        double value = 0;
+        for (const RollOutcome& outcome : m_outcomes.Of(dice))
+            value += outcome.dChance * Choose(outcome, dice, total, roll).dValue;
+        return value;
+    }
+
+    // Banks on a tie: the same expectation for less risk.
+    Choice Choose(const RollOutcome& outcome, int dice, int total, int roll) const
+    {
+        Choice best;
+        if (outcome.bBust)
+            return {.bTurnOver = true};
+        const int bankTotal = total + outcome.nBest;
+        if (roll >= kLastRollNumber && !outcome.bAllScore) {
+            if (bankTotal < CTurnSequence::kMinimumBank)
+                return {.bTurnOver = true};
+            return {.bBank = true, .nKeep = KeepForBest(outcome, dice), .dValue = Bank(bankTotal)};
+        }
+        best = {.bBank = true, .nKeep = KeepForBest(outcome, dice), .dValue = Bank(bankTotal)};
+        for (int keep = 1; keep <= dice; ++keep) {
+            const std::uint16_t points = outcome.nBestOf[static_cast<std::size_t>(keep)];
+            if (points == RollOutcome::kNone)
+                continue;
+            // All six set aside: six renewed dice under the same roll number.
+            const bool bRenew = keep == dice;
+            const int nextDice = bRenew ? 6 : dice - keep;
+            const int nextRoll = bRenew ? roll : std::min(roll + 1, kLastRollNumber);
+            const double value = Roll(nextDice, total + points, nextRoll);
+            if (value > best.dValue)
+                best = {.bBank = false, .nKeep = keep, .dValue = value};
+        }
+        return best;
+    }
+
+    std::size_t Bytes() const { return m_arrValue.size() * sizeof(double); }
+
+private:
+    static int KeepForBest(const RollOutcome& outcome, int dice)
+    {
+        for (int keep = 1; keep <= dice; ++keep)
+            if (outcome.nBestOf[static_cast<std::size_t>(keep)] == outcome.nBest)
+                return keep;
+        return dice;
+    }
+
+    std::size_t Index(int dice, int total, int roll) const
+    {
+        return static_cast<std::size_t>(total / kStep) * kColumns + Column(dice, roll);
+    }
+
+    const CRollOutcomes& m_outcomes;
+    int m_nGoal;
+    int m_nTop;
+    std::vector<double> m_arrValue;
+};
+
+namespace {
+
+// The total from which no play beats banking. Rolling k dice with T in hand
+// risks its bust chance p_k of T and adds at most the roll's mean best points
+// m_k plus, on the rolls that survive, whatever the later rolls gain. Suppose
+// every later gain over banking is at most max(0, C - T') with C >= m_k / p_k
+// for every k. Then rolling gains at most
+//   -p_k T + m_k + (1 - p_k) max(0, C - T)  <=  max(0, C - T),
+// so by induction on the rolls left no play gains anything from C up. The 350
+// minimum and the third-roll rule only take options away. The ratio is
+// largest for six dice (436.57 / 0.0231), which puts C at 18,900.
+int BankAlwaysTotal(const CRollOutcomes& outcomes)
+{
+    double ratio = 0;
+    for (int dice = 1; dice <= 6; ++dice)
+        ratio = std::max(ratio, outcomes.MeanBest(dice) / outcomes.BustChance(dice));
+    const int top = (static_cast<int>(ratio) / kStep + 1) * kStep;
+    return std::max(top, CTurnSequence::kMinimumBank);
+}
+
+TurnAdvice AdviceFor(const Choice& choice, const RollOutcome& outcome, std::span<const int> dice, int nDice)
+{
+    TurnAdvice advice;
+    advice.bTurnOver = choice.bTurnOver;
+    advice.dValue = choice.dValue;
+    if (choice.bTurnOver)
+        return advice;
+    const auto keep = static_cast<std::size_t>(choice.nKeep);
+    FaceCounts wanted = CRollOutcomes::Unpack(outcome.nKeepOf[keep]);
+    for (std::size_t i = 0; i < dice.size() && i < 32; ++i) {
+        const int v = dice[i];
+        if (v >= 1 && v <= 6 && wanted.c[static_cast<std::size_t>(v)] > 0) {
+            --wanted.c[static_cast<std::size_t>(v)];
+            advice.nSetAsideMask |= 1u << i;
+        }
+    }
+    advice.nSetAsidePoints = outcome.nBestOf[keep];
+    advice.bBank = choice.bBank;
+    advice.nDiceToRoll = choice.bBank ? 0 : (choice.nKeep == nDice ? 6 : nDice - choice.nKeep);
+    return advice;
+}
+
+} // namespace
+
+CTurnSolver::CTurnSolver() = default;
+CTurnSolver::~CTurnSolver() = default;
+
+const CRollOutcomes& CTurnSolver::Outcomes() const
+{
+    Expected();
+    return *m_pOutcomes;
+}
+
+const CTurnSolver::CTable& CTurnSolver::Expected() const
+{
+    std::call_once(m_solved, [this] {
+        m_pOutcomes = std::make_unique<CRollOutcomes>();
+        m_pExpected = std::make_unique<CTable>(*m_pOutcomes, 0, BankAlwaysTotal(*m_pOutcomes));
+    });
+    return *m_pExpected;
+}
+
+const CTurnSolver::CTable& CTurnSolver::Chance(int nTarget)
+{
+    // A turn that banks anything banks at least the minimum.
+    const int goal = std::max((nTarget + kStep - 1) / kStep * kStep, CTurnSequence::kMinimumBank);
+    if (!m_pChance || m_pChance->Goal() != goal)
+        m_pChance = std::make_unique<CTable>(Outcomes(), goal, goal);
+    return *m_pChance;
+}
+
+double CTurnSolver::ExpectedPoints(int nDice, int nTurnScore, int nRollNumber) const
+{
+    return Expected().Roll(std::clamp(nDice, 1, 6), RoundedTotal(nTurnScore), ClampedRollNumber(nRollNumber));
+}
+
+int CTurnSolver::BankAlwaysFrom() const
+{
+    return Expected().Top();
+}
+
+int CTurnSolver::BankThreshold(int nDice, int nRollNumber) const
+{
+    const CTable& table = Expected();
+    const int dice = std::clamp(nDice, 1, 6);
+    const int roll = ClampedRollNumber(nRollNumber);
+    int threshold = table.Top();
+    while (threshold > CTurnSequence::kMinimumBank && table.Roll(dice, threshold - kStep, roll) <= threshold - kStep)
+        threshold -= kStep;
+    return threshold;
+}
+
+TurnAdvice CTurnSolver::BestPlay(std::span<const int> dice, int nTurnScore, int nRollNumber) const
+{
+    const CTable& table = Expected();
+    const FaceCounts counts = FaceCounts::Of(dice);
+    const RollOutcome* outcome = m_pOutcomes->Find(counts);
+    if (!outcome)
+        return {.bTurnOver = true};
+    const int n = counts.Total();
+    const Choice choice = table.Choose(*outcome, n, RoundedTotal(nTurnScore), ClampedRollNumber(nRollNumber));
+    return AdviceFor(choice, *outcome, dice, n);
+}
+
+double CTurnSolver::ChanceToReach(int nTarget, int nDice, int nTurnScore, int nRollNumber)
+{
+    if (nTarget <= 0)
+        return 1.0;
+    return Chance(nTarget).Roll(std::clamp(nDice, 1, 6), RoundedTotal(nTurnScore), ClampedRollNumber(nRollNumber));
+}
+
+TurnAdvice CTurnSolver::BestPlayToReach(int nTarget, std::span<const int> dice, int nTurnScore, int nRollNumber)
+{
+    if (nTarget <= 0) {
+        // Any play reaches it; the expected points still choose one.
+        TurnAdvice advice = BestPlay(dice, nTurnScore, nRollNumber);
+        advice.dValue = 1.0;
+        return advice;
+    }
+    const CTable& table = Chance(nTarget);
+    const FaceCounts counts = FaceCounts::Of(dice);
+    const RollOutcome* outcome = Outcomes().Find(counts);
+    if (!outcome)
+        return {.bTurnOver = true};
+    const int n = counts.Total();
+    const Choice choice = table.Choose(*outcome, n, RoundedTotal(nTurnScore), ClampedRollNumber(nRollNumber));
+    return AdviceFor(choice, *outcome, dice, n);
+}
