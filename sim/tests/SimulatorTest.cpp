@@ -3,6 +3,7 @@
 #include "SimReport.h"
 #include "Tournament.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -50,6 +51,8 @@ private slots:
     void traceAddsUpToTheWinner();
     void totalsAreConsistent();
     void jsonSummaryHasEveryField();
+    void outputOfAKnownRunNeverChanges_data();
+    void outputOfAKnownRunNeverChanges();
 };
 
 void SimulatorTest::parsesOptions_data()
@@ -329,6 +332,33 @@ void SimulatorTest::jsonSummaryHasEveryField()
              QString("{\"seed\":5,\"games\":4,\"seats\":[\"NORMAL\",\"we\\\"ird\"],\"wins\":[3,1],"
                      "\"mean_rounds\":22.5,\"turns\":0,\"banked\":0,\"busts\":0,\"points_banked\":0,"
                      "\"rolls\":[0,0,0,0,0,0],\"bust_rolls\":[0,0,0,0,0,0]}\n"));
+}
+
+void SimulatorTest::outputOfAKnownRunNeverChanges_data()
+{
+    QTest::addColumn<bool>("bJson");
+    QTest::addColumn<QByteArray>("sha256");
+    QTest::newRow("trace") << false << QByteArray("67fc665a2ae1a3470162a29b16e6e6a9788625004fdaed4dc5790a3b13822a1e");
+    QTest::newRow("json") << true << QByteArray("4d1854ecd81713d9192a489af4dd2b6608d89139385c478fcf59afa2cdbce1d5");
+}
+
+// 500 games of six mixed seats, as --trace or --json with --games 500 --seed 1
+// print them: any change to a roll, a decision or a commentator line shows here.
+void SimulatorTest::outputOfAKnownRunNeverChanges()
+{
+    QFETCH(bool, bJson);
+    QFETCH(QByteArray, sha256);
+    const std::vector<std::string> skills{"DARING", "NORMAL", "CAUTIOUS", "NORMAL", "DARING", "CAUTIOUS"};
+    SimTotals totals;
+    const QString trace = TraceOf(1, 500, std::max(1u, std::thread::hardware_concurrency()), &totals, skills);
+    // What the simulator prints: with --trace, the trace lines above the table.
+    std::ostringstream report;
+    if (bJson)
+        SimReport(1, skills, totals).WriteJson(report);
+    else
+        SimReport(1, skills, totals).WriteTable(report);
+    const QByteArray output = (bJson ? QByteArray() : trace.toUtf8()) + QByteArray::fromStdString(report.str());
+    QCOMPARE(QCryptographicHash::hash(output, QCryptographicHash::Sha256).toHex(), sha256);
 }
 
 QTEST_APPLESS_MAIN(SimulatorTest)
