@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kStep = 50; // every score is a multiple of this
 constexpr int kLastRollNumber = 3;
-constexpr int kColumns = 6 * kLastRollNumber;
+// The first roll is always of six dice, so the columns are six dice first,
+// then one to six dice second, then one to six dice third or later.
+constexpr int kColumns = 1 + 2 * 6;
 
 int RoundedTotal(int nTurnScore)
 {
@@ -22,7 +24,9 @@ int ClampedRollNumber(int nRollNumber)
 
 std::size_t Column(int nDice, int nRollNumber)
 {
-    return static_cast<std::size_t>((nRollNumber - 1) * 6 + (nDice - 1));
+    if (nRollNumber == 1)
+        return 0;
+    return static_cast<std::size_t>(1 + (nRollNumber - 2) * 6 + (nDice - 1));
 }
 
 // What a roll just made allows, chosen for the table's aim.
@@ -42,14 +46,32 @@ class CTurnSolver::CTable
 {
 public:
     CTable(const CRollOutcomes& outcomes, int nGoal, int nTop)
-        : m_outcomes(outcomes), m_nGoal(nGoal), m_nTop(nTop),
+        : m_outcomes(outcomes), m_nGoal(nGoal), m_nTop(nTop), m_nSixOnly(nTop),
           m_arrValue(static_cast<std::size_t>(nTop / kStep) * kColumns)
     {
         // Every roll adds at least 50, so a state needs only the rows above it.
-        for (int total = nTop - kStep; total >= 0; total -= kStep)
-            for (int roll = 1; roll <= kLastRollNumber; ++roll)
+        for (int total = nTop - kStep; total >= 0; total -= kStep) {
+            m_arrValue[Index(6, total, 1)] = RollValue(6, total, 1);
+            for (int roll = 2; roll <= kLastRollNumber; ++roll)
                 for (int dice = 1; dice <= 6; ++dice)
                     m_arrValue[Index(dice, total, roll)] = RollValue(dice, total, roll);
+        }
+    }
+
+    // Keeps only six dice's values in the rows where rolling fewer never beats
+    // banking: there six dice are banked or renewed whatever the roll number,
+    // and the rest is one roll's sum away.
+    void KeepSixOnlyWhereFewerBank()
+    {
+        int from = m_nTop;
+        while (from - kStep >= CTurnSequence::kMinimumBank && FewerDiceBank(from - kStep))
+            from -= kStep;
+        const auto lowRows = static_cast<std::size_t>(from / kStep);
+        for (int total = from; total < m_nTop; total += kStep)
+            m_arrSix.push_back(m_arrValue[Index(6, total, 1)]);
+        m_arrValue.resize(lowRows * kColumns);
+        m_arrValue.shrink_to_fit();
+        m_nSixOnly = from;
     }
 
     int Goal() const { return m_nGoal; }
@@ -64,8 +86,12 @@ public:
 
     double Roll(int dice, int total, int roll) const
     {
-        if (total < m_nTop)
+        if (roll == 1 && dice < 6)
+            roll = 2; // never met in a game; counted as the second roll it would be
+        if (total < m_nSixOnly)
             return m_arrValue[Index(dice, total, roll)];
+        if (total < m_nTop)
+            return dice == 6 ? m_arrSix[static_cast<std::size_t>((total - m_nSixOnly) / kStep)] : RollValue(dice, total, roll);
         // From the top up every roll that scores is banked at once.
         const double survive = 1.0 - m_outcomes.BustChance(dice);
         if (m_nGoal > 0)
@@ -84,7 +110,6 @@ public:
     // Banks on a tie: the same expectation for less risk.
     Choice Choose(const RollOutcome& outcome, int dice, int total, int roll) const
     {
-        Choice best;
         if (outcome.bBust)
             return {.bTurnOver = true};
         const int bankTotal = total + outcome.nBest;
@@ -93,7 +118,7 @@ public:
                 return {.bTurnOver = true};
             return {.bBank = true, .nKeep = KeepForBest(outcome, dice), .dValue = Bank(bankTotal)};
         }
-        best = {.bBank = true, .nKeep = KeepForBest(outcome, dice), .dValue = Bank(bankTotal)};
+        Choice best{.bBank = true, .nKeep = KeepForBest(outcome, dice), .dValue = Bank(bankTotal)};
         for (int keep = 1; keep <= dice; ++keep) {
             const std::uint16_t points = outcome.nBestOf[static_cast<std::size_t>(keep)];
             if (points == RollOutcome::kNone)
@@ -102,14 +127,14 @@ public:
             const bool bRenew = keep == dice;
             const int nextDice = bRenew ? 6 : dice - keep;
             const int nextRoll = bRenew ? roll : std::min(roll + 1, kLastRollNumber);
+            if (nextDice < 6 && total + points >= m_nSixOnly)
+                continue; // banking there is at least as good, and bankTotal is no less
             const double value = Roll(nextDice, total + points, nextRoll);
             if (value > best.dValue)
                 best = {.bBank = false, .nKeep = keep, .dValue = value};
         }
         return best;
     }
-
-    std::size_t Bytes() const { return m_arrValue.size() * sizeof(double); }
 
 private:
     static int KeepForBest(const RollOutcome& outcome, int dice)
@@ -120,6 +145,15 @@ private:
         return dice;
     }
 
+    bool FewerDiceBank(int total) const
+    {
+        for (int roll = 2; roll <= kLastRollNumber; ++roll)
+            for (int dice = 1; dice < 6; ++dice)
+                if (m_arrValue[Index(dice, total, roll)] > Bank(total))
+                    return false;
+        return true;
+    }
+
     std::size_t Index(int dice, int total, int roll) const
     {
         return static_cast<std::size_t>(total / kStep) * kColumns + Column(dice, roll);
@@ -128,7 +162,9 @@ private:
     const CRollOutcomes& m_outcomes;
     int m_nGoal;
     int m_nTop;
+    int m_nSixOnly; // from here up only six dice's values are kept
     std::vector<double> m_arrValue;
+    std::vector<double> m_arrSix;
 };
 
 namespace {
@@ -189,6 +225,7 @@ const CTurnSolver::CTable& CTurnSolver::Expected() const
     std::call_once(m_solved, [this] {
         m_pOutcomes = std::make_unique<CRollOutcomes>();
         m_pExpected = std::make_unique<CTable>(*m_pOutcomes, 0, BankAlwaysTotal(*m_pOutcomes));
+        m_pExpected->KeepSixOnlyWhereFewerBank();
     });
     return *m_pExpected;
 }

@@ -15,7 +15,8 @@
 // computed until the first question.
 //
 // Turn totals are multiples of 50; others are rounded down. Roll numbers above
-// three are the same as three. The expected-points questions may be asked from
+// three are the same as three; a first roll is always of six dice, so fewer
+// dice under roll number one are taken as a second roll. The expected-points questions may be asked from
 // several threads at once; the target questions keep one target's table and
 // belong to one thread.
 class CTurnSolver

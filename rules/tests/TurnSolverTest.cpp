@@ -153,6 +153,7 @@ void TurnSolverTest::singleScoringDieRenewsSixUnderTheSameRollNumber_data()
     QTest::newRow("nothing in hand, second roll") << 0 << 2;
     QTest::newRow("300 in hand, second roll") << 300 << 2;
     QTest::newRow("1,000 in hand, third roll") << 1000 << 3;
+    QTest::newRow("5,000 in hand, second roll") << 5000 << 2;
 }
 
 // A 1 or a 5 of a single die sets aside the last die, so six come back under
