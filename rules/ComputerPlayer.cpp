@@ -5,21 +5,21 @@ namespace {
 class BusyWait
 {
 public:
-    BusyWait(IGameWindow& window, bool& bBusy) : m_window(window), m_bBusy(bBusy)
+    BusyWait(IGamePacing& pacing, bool& bBusy) : m_pacing(pacing), m_bBusy(bBusy)
     {
-        m_window.SetWaitCursor(true);
+        m_pacing.SetWaitCursor(true);
         m_bBusy = true;
     }
     ~BusyWait()
     {
         m_bBusy = false;
-        m_window.SetWaitCursor(false);
+        m_pacing.SetWaitCursor(false);
     }
     BusyWait(const BusyWait&) = delete;
     BusyWait& operator=(const BusyWait&) = delete;
 
 private:
-    IGameWindow& m_window;
+    IGamePacing& m_pacing;
     bool& m_bBusy;
 };
 
@@ -36,7 +36,7 @@ CComputerPlayer::Thresholds CComputerPlayer::ThresholdsFor(const std::string& st
 
 void CComputerPlayer::ComputerStep()
 {
-    BusyWait busy(m_window, m_bBusy);
+    BusyWait busy(m_pacing, m_bBusy);
 
     if (AllDiceScore()) {
         for (int slot = 0; slot < kDice; ++slot)
@@ -78,7 +78,7 @@ void CComputerPlayer::ComputerStep()
     } else if (n < t.nBankCount && n != 0) {
         KeepAllAndBank();
     } else {
-        m_window.Pause(kComputerPauseMs);
+        m_pacing.Pause(kComputerPauseMs);
         DoRoll();
     }
 }
@@ -86,14 +86,14 @@ void CComputerPlayer::ComputerStep()
 void CComputerPlayer::KeepAllAndBank()
 {
     SelectAllScoringDice();
-    m_window.Pause(kComputerPauseMs);
+    m_pacing.Pause(kComputerPauseMs);
     DoEndTurn();
 }
 
 void CComputerPlayer::KeepAllAndRoll()
 {
     SelectAllScoringDice();
-    m_window.Pause(kComputerPauseMs);
+    m_pacing.Pause(kComputerPauseMs);
     DoRoll();
 }
 

@@ -2,15 +2,15 @@
 
 #include "Profile.h"
 
-CGameFlow::CGameFlow(IGameWindow& window, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
-    : CComputerPlayer(window, seeds), m_profile(profile), m_highScores(scoreFile)
+CGameFlow::CGameFlow(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
+    : CComputerPlayer(seams, seeds), m_profile(profile), m_highScores(scoreFile)
 {
     m_players.LoadPlayers(m_profile);
 }
 
 bool CGameFlow::ConfirmEndGame()
 {
-    return !m_bGameInProgress || m_window.AskYesNo(kEndGameQuestion);
+    return !m_bGameInProgress || m_dialogs.AskYesNo(kEndGameQuestion);
 }
 
 void CGameFlow::OnNewGame()
@@ -19,11 +19,11 @@ void CGameFlow::OnNewGame()
         return;
     EndGame();
     if (m_rows.empty()) {
-        m_window.MessageBox(kNoActivePlayers, MessageIcon::Information);
+        m_dialogs.MessageBox(kNoActivePlayers, MessageIcon::Information);
         return;
     }
     EnableCurrentDice(true);
-    m_window.StartTimer(kTimerId, kTimerIntervalMs);
+    m_pacing.StartTimer(kTimerId, kTimerIntervalMs);
     m_bTurnInProgress = false;
     m_pCurrentPlayer = m_rows.back();
     OnTimer(kTimerId);
@@ -61,8 +61,8 @@ void CGameFlow::PassTurn()
                 }
             }
             if (nLeaders == 1) {
-                m_window.DeselectAllRows();
-                m_window.SelectRow(RowOf(pWinner));
+                m_display.DeselectAllRows();
+                m_display.SelectRow(RowOf(pWinner));
                 m_pCurrentPlayer = pWinner;
                 GameOver();
                 m_bBusy = false;
@@ -72,8 +72,8 @@ void CGameFlow::PassTurn()
         m_nTurnNumber += 1;
     }
 
-    m_window.DeselectAllRows();
-    m_window.SelectRow(next);
+    m_display.DeselectAllRows();
+    m_display.SelectRow(next);
     m_pCurrentPlayer = m_rows[static_cast<std::size_t>(next)];
     m_nRollCount = 0;
     m_nTurnScore = 0;
@@ -83,7 +83,7 @@ void CGameFlow::PassTurn()
 
 void CGameFlow::GameOver()
 {
-    m_window.StopTimer(kTimerId);
+    m_pacing.StopTimer(kTimerId);
     m_bGameInProgress = false;
     EnableCurrentDice(false);
     SetRollEnabled(false);
@@ -95,12 +95,12 @@ void CGameFlow::GameOver()
     if (!m_highScores.IsHighScore(nScore, m_nTurnNumber))
         return;
     const std::string comment =
-        m_pCurrentPlayer->IsType(PlayerWords::kHuman) ? m_window.RunNewHighScoreDialog() : kComputerComment;
+        m_pCurrentPlayer->IsType(PlayerWords::kHuman) ? m_dialogs.RunNewHighScoreDialog() : kComputerComment;
     const HighScoreTable::AddResult added =
         m_highScores.AddHighScore(m_pCurrentPlayer->GetName(), nScore, m_nTurnNumber, comment);
     if (added == HighScoreTable::AddResult::FileUnreadable)
-        m_window.MessageBox(ScoreNotRecordedText(m_highScores.FileName()), MessageIcon::Exclamation);
-    m_window.RunHighScoresDialog();
+        m_dialogs.MessageBox(ScoreNotRecordedText(m_highScores.FileName()), MessageIcon::Exclamation);
+    m_dialogs.RunHighScoresDialog();
 }
 
 std::string CGameFlow::ScoreNotRecordedText(const std::string& fileName)
@@ -110,7 +110,7 @@ std::string CGameFlow::ScoreNotRecordedText(const std::string& fileName)
 
 void CGameFlow::EndGame()
 {
-    m_window.StopTimer(kTimerId);
+    m_pacing.StopTimer(kTimerId);
     m_bGameInProgress = false;
     ResetTurn();
     EnableCurrentDice(false);
@@ -127,7 +127,7 @@ void CGameFlow::FillPlayerList()
     for (int i = 0; i < m_players.GetSize(); ++i)
         m_players.GetAt(i)->m_nScore = 0;
     m_rows = m_players.ActivePlayers();
-    m_window.RebuildPlayerRows(m_rows);
+    m_display.RebuildPlayerRows(m_rows);
 }
 
 void CGameFlow::SavePlayers()

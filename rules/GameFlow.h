@@ -21,7 +21,7 @@ public:
     static constexpr const char* kComputerComment = "I have won.";
 
     // Loads the six seats from the profile; the high scores go to scoreFile.
-    CGameFlow(IGameWindow& window, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile);
+    CGameFlow(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile);
 
     void OnNewGame();
     void OnTimer(unsigned int nIDEvent);

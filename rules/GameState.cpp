@@ -1,7 +1,8 @@
 #include "GameState.h"
 
-CGameState::CGameState(IGameWindow& window, ISeedSource& seeds)
-    : m_strCommentator("Please start a new game using File->New Game."), m_window(window), m_seeds(seeds)
+CGameState::CGameState(const GameSeams& seams, ISeedSource& seeds)
+    : m_strCommentator("Please start a new game using File->New Game."), m_display(seams.display),
+      m_dialogs(seams.dialogs), m_pacing(seams.pacing), m_seeds(seeds)
 {
     for (int i = 0; i < kDice; ++i)
         m_arrDice[static_cast<std::size_t>(i)].value = i + 1;
@@ -10,30 +11,30 @@ CGameState::CGameState(IGameWindow& window, ISeedSource& seeds)
 void CGameState::SetDieFace(int slot, int value)
 {
     m_arrDice[static_cast<std::size_t>(slot)].value = value;
-    m_window.ShowDieFace(slot, value);
+    m_display.ShowDieFace(slot, value);
 }
 
 void CGameState::PutDieInPlay(int slot, bool bInPlay)
 {
     m_arrDice[static_cast<std::size_t>(slot)].bInPlay = bInPlay;
-    m_window.ShowDie(slot, bInPlay);
+    m_display.ShowDie(slot, bInPlay);
 }
 
 void CGameState::SelectDie(int slot, bool bSelected)
 {
     m_arrDice[static_cast<std::size_t>(slot)].bSelected = bSelected;
-    m_window.CheckDie(slot, bSelected);
+    m_display.CheckDie(slot, bSelected);
 }
 
 void CGameState::SetHeldDie(int slot, int value, bool bOccupied)
 {
     m_arrHeldDice[static_cast<std::size_t>(slot)] = {value, bOccupied};
-    m_window.ShowHeldDie(slot, value, bOccupied);
+    m_display.ShowHeldDie(slot, value, bOccupied);
 }
 
 void CGameState::SetDieEnabled(int slot, bool bEnable)
 {
-    m_window.EnableDie(slot, bEnable);
+    m_display.EnableDie(slot, bEnable);
 }
 
 void CGameState::EnableCurrentDice(bool bEnable)
@@ -45,18 +46,18 @@ void CGameState::EnableCurrentDice(bool bEnable)
 void CGameState::SetRollEnabled(bool bEnable)
 {
     m_bRollEnabled = bEnable;
-    m_window.EnableRoll(bEnable);
+    m_display.EnableRoll(bEnable);
 }
 
 void CGameState::SetEndTurnEnabled(bool bEnable)
 {
     m_bEndTurnEnabled = bEnable;
-    m_window.EnableEndTurn(bEnable);
+    m_display.EnableEndTurn(bEnable);
 }
 
 void CGameState::RefreshDisplay()
 {
-    m_window.ShowFields(m_nTurnScore, m_nRollCount, m_strCommentator, m_nTurnNumber);
+    m_display.ShowFields(m_nTurnScore, m_nRollCount, m_strCommentator, m_nTurnNumber);
 }
 
 int CGameState::RowOf(const Player* p) const
@@ -79,6 +80,6 @@ FaceCounts CGameState::CountDice(bool bSelectedOnly)
             ++counts.nInvalid;
     }
     for (int i = 0; i < counts.nInvalid; ++i)
-        m_window.MessageBox(kLogicError, MessageIcon::Exclamation);
+        m_dialogs.MessageBox(kLogicError, MessageIcon::Exclamation);
     return counts;
 }

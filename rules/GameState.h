@@ -1,9 +1,8 @@
 #pragma once
 
 #include "DiceRules.h"
-#include "GameWindow.h"
+#include "GameSeams.h"
 #include "PlayerSeats.h"
-#include "Rand15.h"
 
 #include <array>
 #include <string>
@@ -32,7 +31,7 @@ public:
 
     static constexpr int kDice = 6;
 
-    CGameState(IGameWindow& window, ISeedSource& seeds);
+    CGameState(const GameSeams& seams, ISeedSource& seeds);
     virtual ~CGameState() = default;
     CGameState(const CGameState&) = delete;
     CGameState& operator=(const CGameState&) = delete;
@@ -71,10 +70,11 @@ protected:
     // Face counts of the dice in play (all, or only the selected ones).
     FaceCounts CountDice(bool bSelectedOnly);
 
-    IGameWindow& m_window;
+    IGameDisplay& m_display;
+    IGameDialogs& m_dialogs;
+    IGamePacing& m_pacing;
     ISeedSource& m_seeds;
     IGameEvents* m_pEvents = nullptr;
-    Rand15 m_rand;
 
     std::array<DieSlot, kDice> m_arrDice;
     std::array<HeldSlot, kDice> m_arrHeldDice;

@@ -9,13 +9,13 @@ namespace {
 class WaitCursor
 {
 public:
-    explicit WaitCursor(IGameWindow& window) : m_window(window) { m_window.SetWaitCursor(true); }
-    ~WaitCursor() { m_window.SetWaitCursor(false); }
+    explicit WaitCursor(IGamePacing& pacing) : m_pacing(pacing) { m_pacing.SetWaitCursor(true); }
+    ~WaitCursor() { m_pacing.SetWaitCursor(false); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 
 private:
-    IGameWindow& m_window;
+    IGamePacing& m_pacing;
 };
 
 } // namespace
@@ -40,15 +40,13 @@ void CTurnSequence::StartRoll()
 void CTurnSequence::RollDice()
 {
     {
-        WaitCursor wait(m_window);
+        WaitCursor wait(m_pacing);
         m_nRollCount += 1;
         m_bBusy = true;
         m_strCommentator = "Rolling dice...";
         RefreshDisplay();
 
-        m_rand.Seed(m_seeds.NextSeed());
-        for (int slot = 0; slot < kDice; ++slot)
-            AnimateDie(slot);
+        RollInPlayDice();
         if (m_pEvents)
             m_pEvents->Rolled();
 
@@ -73,27 +71,22 @@ void CTurnSequence::RollDice()
     m_bBusy = false;
 }
 
-void CTurnSequence::AnimateDie(int slot)
+void CTurnSequence::RollInPlayDice()
 {
-    if (!m_arrDice[static_cast<std::size_t>(slot)].bInPlay)
-        return;
-    const int frames = m_rand.Next() % 20 + 10;
-    if (!m_window.AnimatesRolls()) {
-        // Only the last frame's face stays; the draws before it still happen.
-        m_rand.Discard(frames - 1);
-        SetDieFace(slot, m_rand.Next() % 6 + 1);
-        return;
-    }
-    for (int f = 0; f < frames; ++f) {
-        SetDieFace(slot, m_rand.Next() % 6 + 1);
-        m_window.RepaintNow();
-    }
+    RollSpin spin{m_seeds.NextSeed(), {}};
+    for (std::size_t slot = 0; slot < kDice; ++slot)
+        spin.inPlay[slot] = m_arrDice[slot].bInPlay;
+    const std::array<int, kDice> faces = CDiceRoll::FacesOf(spin);
+    for (std::size_t slot = 0; slot < kDice; ++slot)
+        if (spin.inPlay[slot])
+            m_arrDice[slot].value = faces[slot];
+    m_display.ShowRoll(spin);
 }
 
 void CTurnSequence::DoRoll()
 {
     if (!IsValidSelection()) {
-        m_window.MessageBox(kInvalidSelection, MessageIcon::Exclamation);
+        m_dialogs.MessageBox(kInvalidSelection, MessageIcon::Exclamation);
         return;
     }
     AddSelectionToTurn();
@@ -115,7 +108,7 @@ void CTurnSequence::DoRoll()
 void CTurnSequence::DoEndTurn()
 {
     if (!IsValidSelection()) {
-        m_window.MessageBox(kInvalidSelection, MessageIcon::Exclamation);
+        m_dialogs.MessageBox(kInvalidSelection, MessageIcon::Exclamation);
         return;
     }
     AddSelectionToTurn();
@@ -126,7 +119,7 @@ void CTurnSequence::DoEndTurn()
 
 void CTurnSequence::EndTurn(bool bBank)
 {
-    WaitCursor wait(m_window);
+    WaitCursor wait(m_pacing);
     const std::string name = m_pCurrentPlayer->GetName();
     const std::string points = std::to_string(m_nTurnScore);
     bool bBanked = false;
@@ -138,14 +131,14 @@ void CTurnSequence::EndTurn(bool bBank)
         m_pCurrentPlayer->m_nScore += m_nTurnScore;
         const int row = RowOf(m_pCurrentPlayer);
         if (row >= 0)
-            m_window.SetRowScore(row, m_pCurrentPlayer->m_nScore);
+            m_display.SetRowScore(row, m_pCurrentPlayer->m_nScore);
         m_strCommentator = name + " Scored " + points + " points.";
         bBanked = true;
     }
     if (m_pEvents)
         m_pEvents->TurnEnded(bBank, bBanked);
     RefreshDisplay();
-    m_window.Pause(kEndTurnPauseMs);
+    m_pacing.Pause(kEndTurnPauseMs);
     ResetTurn();
     m_bTurnInProgress = false;
 }
@@ -183,7 +176,7 @@ void CTurnSequence::SetAsideSelection()
         SetDieFace(i, kept[static_cast<std::size_t>(nKept - 1 - i)]);
     for (int slot = 0; slot < kDice; ++slot)
         PutDieInPlay(slot, slot < nKept);
-    m_window.RepaintNow();
+    m_display.RepaintNow();
 }
 
 void CTurnSequence::ResetTurn()

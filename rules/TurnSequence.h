@@ -15,7 +15,6 @@ public:
 
     void StartRoll();
     void RollDice();
-    void AnimateDie(int slot);
     void DoRoll();
     void DoEndTurn();
     void EndTurn(bool bBank);
@@ -42,6 +41,8 @@ public:
     void OnDie(int slot);
 
 protected:
+    // Draws the roll, keeps its values and has the display play its frames.
+    void RollInPlayDice();
     bool IsComputerTurn() const;
     bool IsHumanTurnInProgress() const;
     bool NoDieInPlay() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataFile.h"
+#include "DataFileInterface.h"
 
 // Keeps simulated results out of the player's high-score file.
 class NullDataFile : public IDataFile

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "GameWindow.h"
+#include "GameSeams.h"
 
 // A window that shows nothing and never waits: the game runs at full speed.
-class NullGameWindow : public IGameWindow
+class NullGameWindow : public IGameDisplay, public IGameDialogs, public IGamePacing
 {
 public:
     void ShowDieFace(int, int) override {}
@@ -11,6 +11,7 @@ public:
     void EnableDie(int, bool) override {}
     void CheckDie(int, bool) override {}
     void ShowHeldDie(int, int, bool) override {}
+    void ShowRoll(const RollSpin&) override {}
     void EnableRoll(bool) override {}
     void EnableEndTurn(bool) override {}
     void ShowFields(int, int, const std::string&, int) override {}
@@ -22,10 +23,11 @@ public:
     bool AskYesNo(const std::string&) override { return true; }
     void Pause(int) override {}
     void RepaintNow() override {}
-    bool AnimatesRolls() const override { return false; }
     void SetWaitCursor(bool) override {}
     void StartTimer(int, int) override {}
     void StopTimer(int) override {}
     std::string RunNewHighScoreDialog() override { return {}; }
     void RunHighScoresDialog() override {}
+
+    GameSeams Seams() { return {*this, *this, *this}; }
 };

@@ -84,7 +84,7 @@ void Tournament::PlayGame(std::uint64_t g, SimTotals& totals, std::string* pTrac
     SplitMixSeeds seeds((static_cast<std::uint64_t>(m_seed) << 32) | g);
     NullDataFile scores;
     MemoryProfile seats = m_seats;
-    CGameFlow game(window, seeds, seats, scores);
+    CGameFlow game(window.Seams(), seeds, seats, scores);
     GameRecorder recorder(game, totals, pTrace);
     game.SetEvents(&recorder);
     if (pTrace)

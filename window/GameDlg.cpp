@@ -55,7 +55,7 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 CGameDlg::CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      CGameFlow(*this, seeds, profile, scoreFile), m_scoreFile(scoreFile)
+      CGameFlow(GameSeams{*this, *this, *this}, seeds, profile, scoreFile), m_scoreFile(scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
     // The window takes the application's icon: setting it again here would have
@@ -242,6 +242,18 @@ void CGameDlg::ShowDieFace(int slot, int value)
     die->setIcon(FaceIcon(value));
     m_dirty.insert(die);
     m_pAccessibility->DieFaceShown(slot, value);
+}
+
+// Each die in play spins through its frames in turn, one display frame each.
+void CGameDlg::ShowRoll(const RollSpin& spin)
+{
+    const std::array<CDiceRoll::Frames, kDice> frames = CDiceRoll::FramesOf(spin);
+    for (int slot = 0; slot < kDice; ++slot) {
+        for (int face : frames[static_cast<std::size_t>(slot)]) {
+            ShowDieFace(slot, face);
+            RepaintNow();
+        }
+    }
 }
 
 void CGameDlg::ShowDie(int slot, bool bShow)

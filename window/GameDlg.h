@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameFlow.h"
-#include "GameWindow.h"
+#include "GameSeams.h"
 
 #include <QBasicTimer>
 #include <QDialog>
@@ -23,7 +23,7 @@ class QTreeWidget;
 
 // The game window: it shows the game the rules side plays and hands the
 // player's clicks back to it.
-class CGameDlg : public QDialog, public IGameWindow, public CGameFlow
+class CGameDlg : public QDialog, public IGameDisplay, public IGameDialogs, public IGamePacing, public CGameFlow
 {
     Q_OBJECT
 
@@ -47,12 +47,14 @@ public:
     void OnSelectPlayers();
     void OnHelpIndex();
 
-    // IGameWindow
+    // IGameDisplay
     void ShowDieFace(int slot, int value) override;
     void ShowDie(int slot, bool bShow) override;
     void EnableDie(int slot, bool bEnable) override;
     void CheckDie(int slot, bool bCheck) override;
     void ShowHeldDie(int slot, int value, bool bShow) override;
+    void ShowRoll(const RollSpin& spin) override;
+    void RepaintNow() override;
     void EnableRoll(bool bEnable) override;
     void EnableEndTurn(bool bEnable) override;
     void ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber) override;
@@ -60,16 +62,18 @@ public:
     void DeselectAllRows() override;
     void SelectRow(int row) override;
     void SetRowScore(int row, int nScore) override;
+
+    // IGameDialogs
     void MessageBox(const std::string& text, MessageIcon icon) override;
     bool AskYesNo(const std::string& text) override;
+    std::string RunNewHighScoreDialog() override;
+    void RunHighScoresDialog() override;
+
+    // IGamePacing
     void Pause(int ms) override;
-    void RepaintNow() override;
-    bool AnimatesRolls() const override { return true; }
     void SetWaitCursor(bool bWait) override;
     void StartTimer(int id, int ms) override;
     void StopTimer(int id) override;
-    std::string RunNewHighScoreDialog() override;
-    void RunHighScoresDialog() override;
 
     QPushButton* RollButton() const { return m_btnRoll; }
     QPushButton* EndTurnButton() const { return m_btnEndTurn; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameWindow.h"
+#include "GameSeams.h"
 #include "Player.h"
 
 #include <array>
@@ -10,7 +10,7 @@
 #include <vector>
 
 // Records what the game shows and answers its questions from a script.
-class FakeGameWindow : public IGameWindow
+class FakeGameWindow : public IGameDisplay, public IGameDialogs, public IGamePacing
 {
 public:
     struct Die
@@ -31,6 +31,17 @@ public:
     void EnableDie(int slot, bool bEnable) override { dice[At(slot)].bEnabled = bEnable; }
     void CheckDie(int slot, bool bCheck) override { dice[At(slot)].bChecked = bCheck; }
     void ShowHeldDie(int slot, int value, bool bShow) override { held[At(slot)] = {value, bShow}; }
+    // Lands each die on its last frame, as the window's spin does.
+    void ShowRoll(const RollSpin& spin) override
+    {
+        const auto frames = CDiceRoll::FramesOf(spin);
+        for (std::size_t slot = 0; slot < frames.size(); ++slot) {
+            if (frames[slot].empty())
+                continue;
+            dice[slot].face = frames[slot].back();
+            framesShown += static_cast<int>(frames[slot].size());
+        }
+    }
     void EnableRoll(bool bEnable) override { bRollEnabled = bEnable; }
     void EnableEndTurn(bool bEnable) override { bEndTurnEnabled = bEnable; }
     void ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber) override
@@ -72,7 +83,6 @@ public:
             onPause(ms);
     }
     void RepaintNow() override { ++repaints; }
-    bool AnimatesRolls() const override { return bAnimates; }
     void SetWaitCursor(bool bWait) override { waitDepth += bWait ? 1 : -1; }
     void StartTimer(int id, int ms) override
     {
@@ -89,6 +99,8 @@ public:
         return comment;
     }
     void RunHighScoresDialog() override { ++highScoresDialogs; }
+
+    GameSeams Seams() { return {*this, *this, *this}; }
 
     std::vector<int> Faces() const
     {
@@ -129,7 +141,7 @@ public:
     std::vector<int> pauses;
     std::function<void(int)> onPause;
     int repaints = 0;
-    bool bAnimates = true;
+    int framesShown = 0;
     int waitDepth = 0;
     int timerId = 0, timerMs = 0;
     bool bTimerRunning = false;

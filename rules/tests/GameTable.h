@@ -64,7 +64,7 @@ struct GameTable
             profile.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(i++)], s);
         for (; i > 0 && i < PlayerSeats::kSeatCount; ++i)
             profile.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(i)], "-;INACTIVE;NORMAL");
-        game = std::make_unique<TestGame>(window, seeds, profile, scores);
+        game = std::make_unique<TestGame>(window.Seams(), seeds, profile, scores);
         game->FillPlayerList();
     }
 

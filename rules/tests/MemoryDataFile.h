@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataFile.h"
+#include "DataFileInterface.h"
 
 #include <optional>
 #include <string>

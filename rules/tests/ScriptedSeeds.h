@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rand15.h"
+#include "DiceRoll.h"
 #include "SeedSource.h"
 
 #include <deque>
@@ -8,7 +8,7 @@
 
 // Hands out queued seeds; with the queue empty, a fixed seed. SeedFor finds a
 // seed whose roll gives the wanted values, so tests roll through the real
-// generator and animation draws.
+// generator and the spin's draws.
 class ScriptedSeeds : public ISeedSource
 {
 public:
@@ -26,19 +26,17 @@ public:
     void PushRoll(const std::vector<int>& values) { Push(SeedFor(values)); }
     int Used() const { return m_nUsed; }
 
-    // The values that a roll of values.size() dice in play gets from this seed.
+    // The values that a roll of nDice dice in play, slots 0 up, gets from this
+    // seed: the last frame of each die's spin.
     static std::vector<int> RollOf(std::uint32_t seed, std::size_t nDice)
     {
-        Rand15 r;
-        r.Seed(seed);
+        RollSpin spin{seed, {}};
+        for (std::size_t i = 0; i < nDice; ++i)
+            spin.inPlay[i] = true;
+        const auto frames = CDiceRoll::FramesOf(spin);
         std::vector<int> out;
-        for (std::size_t i = 0; i < nDice; ++i) {
-            const int frames = r.Next() % 20 + 10;
-            int face = 0;
-            for (int f = 0; f < frames; ++f)
-                face = r.Next() % 6 + 1;
-            out.push_back(face);
-        }
+        for (std::size_t i = 0; i < nDice; ++i)
+            out.push_back(frames[i].back());
         return out;
     }
 

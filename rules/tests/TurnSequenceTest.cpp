@@ -43,8 +43,8 @@ void TurnSequenceTest::firstRollOffersChoice()
     QVERIFY(t.game->m_bTurnInProgress);
     QVERIFY(!t.game->m_bBusy);
     QCOMPARE(t.window.waitDepth, 0);
-    // Each frame of the spin is painted.
-    QVERIFY(t.window.repaints >= 60);
+    // Every die spins through its frames.
+    QVERIFY(t.window.framesShown >= 60);
 }
 
 void TurnSequenceTest::bustEndsTurn_data()
@@ -252,9 +252,8 @@ void TurnSequenceTest::sameSeedSameRoll()
     QCOMPARE(t.game->InPlayValues(), first);
     QCOMPARE(first, ScriptedSeeds::RollOf(777, 6));
 
-    // A window without the animation still gets the same dice.
+    // The values kept are the spin's last frames, for any seed and any dice in play.
     for (std::uint32_t seed : {0u, 777u, 0xFFFFFFFFu}) {
-        t.window.bAnimates = false;
         t.seeds.Push(seed);
         t.game->Arrange({3, 3, 3, 3, 3});
         t.game->StartRoll();

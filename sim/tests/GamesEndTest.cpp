@@ -57,7 +57,7 @@ void GamesEndTest::everyGameEnds()
         SplitMixSeeds seeds((std::uint64_t(kSeed) << 32) | g);
         NullDataFile scores;
         MemoryProfile profile = seats;
-        CGameFlow game(window, seeds, profile, scores);
+        CGameFlow game(window.Seams(), seeds, profile, scores);
         game.OnNewGame();
         long nTicks = 0;
         while (game.m_bGameInProgress && nTicks < kMaxTicks) {

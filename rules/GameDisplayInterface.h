@@ -1,18 +1,18 @@
 #pragma once
 
+#include "DiceRoll.h"
+
 #include <string>
 #include <vector>
 
 class Player;
 
-enum class MessageIcon { Exclamation, Information, Stop, Question };
-
-// Everything the game does to its window. The rules side keeps the state;
-// the window only shows it, so a window that ignores every call still plays.
-class IGameWindow
+// What the game shows. The rules side keeps the state; a display only shows
+// it, so one that ignores every call still plays.
+class IGameDisplay
 {
 public:
-    virtual ~IGameWindow() = default;
+    virtual ~IGameDisplay() = default;
 
     // The current dice, slot 0 to 5, and the held dice.
     virtual void ShowDieFace(int slot, int value) = 0;
@@ -20,6 +20,11 @@ public:
     virtual void EnableDie(int slot, bool bEnable) = 0;
     virtual void CheckDie(int slot, bool bCheck) = 0;
     virtual void ShowHeldDie(int slot, int value, bool bShow) = 0;
+    // A roll of the dice in play: each is left showing its last frame, which
+    // is the value the game has kept for it.
+    virtual void ShowRoll(const RollSpin& spin) = 0;
+    // The dice set aside have moved: show the row as it now is.
+    virtual void RepaintNow() = 0;
 
     virtual void EnableRoll(bool bEnable) = 0;
     virtual void EnableEndTurn(bool bEnable) = 0;
@@ -32,20 +37,4 @@ public:
     virtual void DeselectAllRows() = 0;
     virtual void SelectRow(int row) = 0;
     virtual void SetRowScore(int row, int nScore) = 0;
-
-    virtual void MessageBox(const std::string& text, MessageIcon icon) = 0;
-    virtual bool AskYesNo(const std::string& text) = 0;
-
-    virtual void Pause(int ms) = 0;
-    virtual void RepaintNow() = 0;
-    // False for a window that shows no roll animation: the roll then skips
-    // painting its frames, though it still makes every draw.
-    virtual bool AnimatesRolls() const = 0;
-    virtual void SetWaitCursor(bool bWait) = 0;
-    virtual void StartTimer(int id, int ms) = 0;
-    virtual void StopTimer(int id) = 0;
-
-    // Returns the comment the winner typed (empty when cancelled).
-    virtual std::string RunNewHighScoreDialog() = 0;
-    virtual void RunHighScoresDialog() = 0;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FileError.h"
+
+#include <string>
+
+// How a read of the data file ended. A file that is not there reads as no
+// table at all, so saving over it loses nothing; one that is there but could
+// not be read may hold a table that a save would wipe out.
+enum class ReadResult { Read, NoFile, Failed };
+
+// The seam between the high-score table and the disk, so that tests and the
+// simulator can put a file of their own in its place.
+class IDataFile {
+public:
+    virtual ~IDataFile() = default;
+
+    // The file's first nMostLines lines, each with its line end, or the whole
+    // file if it has fewer. `bytes` is untouched unless the result is Read.
+    virtual ReadResult ReadLines(std::string& bytes, int nMostLines) = 0;
+    // The file's content becomes `bytes`; on any error the old content stays.
+    virtual bool ReplaceAll(const std::string& bytes) = 0;
+    virtual FileError Remove() = 0;
+    // For messages, e.g. "Tumbler.dat".
+    virtual std::string FileName() const = 0;
+};
