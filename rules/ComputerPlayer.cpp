@@ -1,148 +1,117 @@
 #include "ComputerPlayer.h"
 
-namespace {
+#include "Game.h"
 
-class BusyWait
+#include <algorithm>
+
+CComputerPlayer::CComputerPlayer(IGamePacing& pacing, std::unique_ptr<IComputerStrategy> pStrategy)
+    : m_pacing(pacing), m_pStrategy(std::move(pStrategy))
 {
-public:
-    BusyWait(IGamePacing& pacing, bool& bBusy) : m_pacing(pacing), m_bBusy(bBusy)
-    {
-        m_pacing.SetWaitCursor(true);
-        m_bBusy = true;
-    }
-    ~BusyWait()
-    {
-        m_bBusy = false;
-        m_pacing.SetWaitCursor(false);
-    }
-    BusyWait(const BusyWait&) = delete;
-    BusyWait& operator=(const BusyWait&) = delete;
-
-private:
-    IGamePacing& m_pacing;
-    bool& m_bBusy;
-};
-
-} // namespace
-
-CComputerPlayer::Thresholds CComputerPlayer::ThresholdsFor(const std::string& strSkill)
-{
-    if (strSkill == PlayerWords::kDaring)
-        return {2, 1};
-    if (strSkill == PlayerWords::kCautious)
-        return {4, 3};
-    return {3, 2};
 }
 
-void CComputerPlayer::ComputerStep()
+void CComputerPlayer::PlayStep(CGame& game) const
 {
-    BusyWait busy(m_pacing, m_bBusy);
-
-    if (AllDiceScore()) {
-        for (int slot = 0; slot < kDice; ++slot)
-            if (m_arrDice[static_cast<std::size_t>(slot)].bInPlay)
-                SelectDie(slot, true);
+    if (game.AllDiceScore()) {
+        for (int slot = 0; slot < CGame::kDice; ++slot)
+            if (game.Dice()[static_cast<std::size_t>(slot)].bInPlay)
+                game.SelectDie(slot, true);
     } else {
-        SelectComputerDice();
+        SelectComputerDice(game);
     }
 
-    bool bThreat = false;
-    int nBestOther = 0;
-    for (const Player* p : m_rows) {
-        if (p != m_pCurrentPlayer && p->m_nScore > kThreatScore)
-            bThreat = true;
-        nBestOther = std::max(nBestOther, p->m_nScore);
-    }
-
-    const int nScore = m_pCurrentPlayer->m_nScore;
-    const int nBest = ScoreAllDice();
-    const int nIfBanked = nScore + nBest + m_nTurnScore;
-    if (nIfBanked >= kWinningScore && m_nTurnScore + nBest >= kMinimumBank && nIfBanked >= nBestOther) {
-        KeepAllAndBank();
-        return;
-    }
-    if (!IsRollEnabled()) {
-        KeepAllAndBank();
+    const bool bThreat = IsThreatened(game);
+    if (CanWinNow(game) || !game.IsRollEnabled()) {
+        KeepAllAndBank(game);
         return;
     }
 
-    const Thresholds t = ThresholdsFor(m_pCurrentPlayer->GetSkill());
-    const int n = CountUnselectedDice();
-    const int nWithSelection = m_nTurnScore + ScoreSelection();
-    if (n == t.nBankCount && nWithSelection >= 1000 && !bThreat) {
-        KeepAllAndBank();
-    } else if (n == t.nPushCount && (nWithSelection <= 400 || bThreat)) {
-        KeepAllAndRoll();
-    } else if (n == 1 && nWithSelection < kMinimumBank) {
-        KeepAllAndRoll();
-    } else if (n < t.nBankCount && n != 0) {
-        KeepAllAndBank();
-    } else {
+    const ComputerPosition position{game.CountUnselectedDice(), game.TurnScore() + game.ScoreSelection(), bThreat};
+    switch (m_pStrategy->Decide(game, position)) {
+    case ComputerMove::KeepAllAndBank:
+        KeepAllAndBank(game);
+        break;
+    case ComputerMove::KeepAllAndRoll:
+        KeepAllAndRoll(game);
+        break;
+    case ComputerMove::RollOn:
         m_pacing.Pause(kComputerPauseMs);
-        DoRoll();
+        game.DoRoll();
+        break;
     }
 }
 
-void CComputerPlayer::KeepAllAndBank()
+bool CComputerPlayer::IsThreatened(const CGame& game)
 {
-    SelectAllScoringDice();
-    m_pacing.Pause(kComputerPauseMs);
-    DoEndTurn();
+    for (const Player* p : game.Rows())
+        if (p != game.CurrentPlayer() && p->m_nScore > kThreatScore)
+            return true;
+    return false;
 }
 
-void CComputerPlayer::KeepAllAndRoll()
+// Banking every scoring die now would win, unless a rival already leads.
+bool CComputerPlayer::CanWinNow(const CGame& game)
 {
-    SelectAllScoringDice();
-    m_pacing.Pause(kComputerPauseMs);
-    DoRoll();
+    int nBestOther = 0;
+    for (const Player* p : game.Rows())
+        nBestOther = std::max(nBestOther, p->m_nScore);
+    const int nBest = game.ScoreAllDice();
+    const int nIfBanked = game.CurrentPlayer()->m_nScore + nBest + game.TurnScore();
+    return nIfBanked >= CGame::kWinningScore && game.TurnScore() + nBest >= CGame::kMinimumBank &&
+           nIfBanked >= nBestOther;
 }
 
-int CComputerPlayer::FaceCountInPlay(int face) const
+void CComputerPlayer::KeepAllAndBank(CGame& game) const
+{
+    SelectAllScoringDice(game);
+    m_pacing.Pause(kComputerPauseMs);
+    game.DoEndTurn();
+}
+
+void CComputerPlayer::KeepAllAndRoll(CGame& game) const
+{
+    SelectAllScoringDice(game);
+    m_pacing.Pause(kComputerPauseMs);
+    game.DoRoll();
+}
+
+void CComputerPlayer::SelectTriple(CGame& game, int face)
 {
     int n = 0;
-    for (const DieSlot& d : m_arrDice)
-        if (d.bInPlay && d.value == face)
-            ++n;
-    return n;
-}
-
-void CComputerPlayer::SelectTriple(int face)
-{
-    int n = 0;
-    for (int slot = 0; slot < kDice && n < 3; ++slot) {
-        const DieSlot& d = m_arrDice[static_cast<std::size_t>(slot)];
+    for (int slot = 0; slot < CGame::kDice && n < 3; ++slot) {
+        const CGame::DieSlot& d = game.Dice()[static_cast<std::size_t>(slot)];
         if (d.bInPlay && d.value == face) {
-            SelectDie(slot, true);
+            game.SelectDie(slot, true);
             ++n;
         }
     }
 }
 
-void CComputerPlayer::SelectComputerDice()
+void CComputerPlayer::SelectEvery(CGame& game, int face)
 {
-    auto selectEvery = [this](int face) {
-        for (int slot = 0; slot < kDice; ++slot) {
-            const DieSlot& d = m_arrDice[static_cast<std::size_t>(slot)];
-            if (d.bInPlay && !d.bSelected && d.value == face)
-                SelectDie(slot, true);
-        }
-    };
+    for (int slot = 0; slot < CGame::kDice; ++slot) {
+        const CGame::DieSlot& d = game.Dice()[static_cast<std::size_t>(slot)];
+        if (d.bInPlay && !d.bSelected && d.value == face)
+            game.SelectDie(slot, true);
+    }
+}
 
-    const int c1 = FaceCountInPlay(1);
-    const int c5 = FaceCountInPlay(5);
+void CComputerPlayer::SelectComputerDice(CGame& game) const
+{
+    const int c1 = game.FaceCountInPlay(1);
+    const int c5 = game.FaceCountInPlay(5);
     if (c1 >= 3) {
-        selectEvery(1);
-        selectEvery(5);
+        SelectEvery(game, 1);
+        SelectEvery(game, 5);
         return;
     }
-    if (FaceCountInPlay(2) >= 3 && c1 == 0 && c5 == 0) {
-        SelectTriple(2);
+    if (game.FaceCountInPlay(2) >= 3 && c1 == 0 && c5 == 0) {
+        SelectTriple(game, 2);
         return;
     }
 
     for (int face = 6; face >= 3; --face) {
-        if (FaceCountInPlay(face) >= 3) {
-            SelectTriple(face);
+        if (game.FaceCountInPlay(face) >= 3) {
+            SelectTriple(game, face);
             break;
         }
     }
@@ -150,8 +119,8 @@ void CComputerPlayer::SelectComputerDice()
     bool bUnselectedOne = false;
     int nFirstUnselectedFive = -1;
     int nUnselected = 0;
-    for (int slot = 0; slot < kDice; ++slot) {
-        const DieSlot& d = m_arrDice[static_cast<std::size_t>(slot)];
+    for (int slot = 0; slot < CGame::kDice; ++slot) {
+        const CGame::DieSlot& d = game.Dice()[static_cast<std::size_t>(slot)];
         if (!d.bInPlay || d.bSelected)
             continue;
         ++nUnselected;
@@ -161,52 +130,43 @@ void CComputerPlayer::SelectComputerDice()
             nFirstUnselectedFive = slot;
     }
     if (bUnselectedOne) {
-        selectEvery(1);
+        SelectEvery(game, 1);
     } else if (nFirstUnselectedFive >= 0) {
-        const bool bNothingSelected = nUnselected == CountDiceInPlay();
+        const bool bNothingSelected = nUnselected == game.CountDiceInPlay();
         if (nUnselected <= 2 || bNothingSelected)
-            SelectDie(nFirstUnselectedFive, true);
+            game.SelectDie(nFirstUnselectedFive, true);
     }
 
-    if (CountDiceInPlay() == kDice && CountUnselectedDice() == 2)
-        selectEvery(5);
+    if (game.CountDiceInPlay() == CGame::kDice && game.CountUnselectedDice() == 2)
+        SelectEvery(game, 5);
 }
 
-void CComputerPlayer::SelectAllScoringDice()
+void CComputerPlayer::SelectAllScoringDice(CGame& game) const
 {
-    if (CDiceRules::IsSpecialCombination(CountDice(false))) {
-        for (int slot = 0; slot < kDice; ++slot)
-            if (m_arrDice[static_cast<std::size_t>(slot)].bInPlay)
-                SelectDie(slot, true);
+    FaceCounts inPlay;
+    for (const CGame::DieSlot& d : game.Dice()) {
+        if (!d.bInPlay)
+            continue;
+        if (d.value >= 1 && d.value <= 6)
+            ++inPlay.c[static_cast<std::size_t>(d.value)];
+        else
+            ++inPlay.nInvalid;
+    }
+    if (CDiceRules::IsSpecialCombination(inPlay)) {
+        for (int slot = 0; slot < CGame::kDice; ++slot)
+            if (game.Dice()[static_cast<std::size_t>(slot)].bInPlay)
+                game.SelectDie(slot, true);
         return;
     }
     for (int face = 6; face >= 1; --face) {
-        if (FaceCountInPlay(face) >= 3) {
-            SelectTriple(face);
+        if (game.FaceCountInPlay(face) >= 3) {
+            SelectTriple(game, face);
             break;
         }
     }
-    for (int slot = 0; slot < kDice; ++slot) {
-        const DieSlot& d = m_arrDice[static_cast<std::size_t>(slot)];
+    for (int slot = 0; slot < CGame::kDice; ++slot) {
+        const CGame::DieSlot& d = game.Dice()[static_cast<std::size_t>(slot)];
         if (d.bInPlay && !d.bSelected && (d.value == 1 || d.value == 5))
-            SelectDie(slot, true);
+            game.SelectDie(slot, true);
     }
-}
-
-int CComputerPlayer::CountUnselectedDice() const
-{
-    int n = 0;
-    for (const DieSlot& d : m_arrDice)
-        if (d.bInPlay && !d.bSelected)
-            ++n;
-    return n;
-}
-
-int CComputerPlayer::CountDiceInPlay() const
-{
-    int n = 0;
-    for (const DieSlot& d : m_arrDice)
-        if (d.bInPlay)
-            ++n;
-    return n;
 }

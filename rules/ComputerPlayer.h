@@ -1,35 +1,37 @@
 #pragma once
 
-#include "TurnSequence.h"
+#include "ComputerStrategy.h"
 
-// The computer's play: one decision per timer tick, made with the same
-// Roll and End Turn logic that the buttons use.
-class CComputerPlayer : public CTurnSequence
+#include <memory>
+
+class CGame;
+class IGamePacing;
+
+// The computer at one seat. Each timer tick of its turn it makes one move
+// through the game's public operations, as a person would: it picks dice,
+// pauses so that the pick can be seen, then rolls or ends the turn. What it
+// weighs before rolling on is its skill's strategy.
+class CComputerPlayer
 {
 public:
-    using CTurnSequence::CTurnSequence;
-
     static constexpr int kComputerPauseMs = 2000;
-    static constexpr int kWinningScore = 10000;
     static constexpr int kThreatScore = 9000;
 
-    struct Thresholds
-    {
-        int nBankCount; // A
-        int nPushCount; // B
-    };
-    static Thresholds ThresholdsFor(const std::string& strSkill);
+    CComputerPlayer(IGamePacing& pacing, std::unique_ptr<IComputerStrategy> pStrategy);
 
-    void ComputerStep();
-    void SelectComputerDice();
-    void SelectAllScoringDice();
-    int CountUnselectedDice() const;
-    int CountDiceInPlay() const;
+    void PlayStep(CGame& game) const;
 
 private:
-    // Selects the first three unselected-or-selected dice of the face, lowest slots first.
-    void SelectTriple(int face);
-    int FaceCountInPlay(int face) const;
-    void KeepAllAndBank();
-    void KeepAllAndRoll();
+    void SelectComputerDice(CGame& game) const;
+    void SelectAllScoringDice(CGame& game) const;
+    // Selects the first three dice of the face in play, lowest slots first.
+    static void SelectTriple(CGame& game, int face);
+    static void SelectEvery(CGame& game, int face);
+    static bool IsThreatened(const CGame& game);
+    static bool CanWinNow(const CGame& game);
+    void KeepAllAndBank(CGame& game) const;
+    void KeepAllAndRoll(CGame& game) const;
+
+    IGamePacing& m_pacing;
+    std::unique_ptr<IComputerStrategy> m_pStrategy;
 };

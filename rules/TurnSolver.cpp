@@ -1,6 +1,6 @@
 #include "TurnSolver.h"
 
-#include "TurnSequence.h"
+#include "Game.h"
 
 #include <algorithm>
 
@@ -64,7 +64,7 @@ public:
     void KeepSixOnlyWhereFewerBank()
     {
         int from = m_nTop;
-        while (from - kStep >= CTurnSequence::kMinimumBank && FewerDiceBank(from - kStep))
+        while (from - kStep >= CGame::kMinimumBank && FewerDiceBank(from - kStep))
             from -= kStep;
         const auto lowRows = static_cast<std::size_t>(from / kStep);
         for (int total = from; total < m_nTop; total += kStep)
@@ -81,7 +81,7 @@ public:
     {
         if (m_nGoal > 0)
             return total >= m_nGoal ? 1.0 : 0.0;
-        return total >= CTurnSequence::kMinimumBank ? total : 0.0;
+        return total >= CGame::kMinimumBank ? total : 0.0;
     }
 
     double Roll(int dice, int total, int roll) const
@@ -114,7 +114,7 @@ public:
             return {.bTurnOver = true};
         const int bankTotal = total + outcome.nBest;
         if (roll >= kLastRollNumber && !outcome.bAllScore) {
-            if (bankTotal < CTurnSequence::kMinimumBank)
+            if (bankTotal < CGame::kMinimumBank)
                 return {.bTurnOver = true};
             return {.bBank = true, .nKeep = KeepForBest(outcome, dice), .dValue = Bank(bankTotal)};
         }
@@ -184,7 +184,7 @@ int BankAlwaysTotal(const CRollOutcomes& outcomes)
     for (int dice = 1; dice <= 6; ++dice)
         ratio = std::max(ratio, outcomes.MeanBest(dice) / outcomes.BustChance(dice));
     const int top = (static_cast<int>(ratio) / kStep + 1) * kStep;
-    return std::max(top, CTurnSequence::kMinimumBank);
+    return std::max(top, CGame::kMinimumBank);
 }
 
 TurnAdvice AdviceFor(const Choice& choice, const RollOutcome& outcome, std::span<const int> dice, int nDice)
@@ -233,7 +233,7 @@ const CTurnSolver::CTable& CTurnSolver::Expected() const
 const CTurnSolver::CTable& CTurnSolver::Chance(int nTarget)
 {
     // A turn that banks anything banks at least the minimum.
-    const int goal = std::max((nTarget + kStep - 1) / kStep * kStep, CTurnSequence::kMinimumBank);
+    const int goal = std::max((nTarget + kStep - 1) / kStep * kStep, CGame::kMinimumBank);
     if (!m_pChance || m_pChance->Goal() != goal)
         m_pChance = std::make_unique<CTable>(Outcomes(), goal, goal);
     return *m_pChance;
@@ -255,7 +255,7 @@ int CTurnSolver::BankThreshold(int nDice, int nRollNumber) const
     const int dice = std::clamp(nDice, 1, 6);
     const int roll = ClampedRollNumber(nRollNumber);
     int threshold = table.Top();
-    while (threshold > CTurnSequence::kMinimumBank && table.Roll(dice, threshold - kStep, roll) <= threshold - kStep)
+    while (threshold > CGame::kMinimumBank && table.Roll(dice, threshold - kStep, roll) <= threshold - kStep)
         threshold -= kStep;
     return threshold;
 }

@@ -1,15 +1,15 @@
 #include "GameRecorder.h"
 
-#include "GameFlow.h"
+#include "Game.h"
 
-GameRecorder::GameRecorder(CGameFlow& game, SimTotals& totals, std::string* pTrace)
+GameRecorder::GameRecorder(const CGame& game, SimTotals& totals, std::string* pTrace)
     : m_game(game), m_totals(totals), m_pTrace(pTrace)
 {
 }
 
 int GameRecorder::CurrentSeat() const
 {
-    return m_game.Seats().SeatOf(m_game.m_pCurrentPlayer) + 1;
+    return m_game.Seats().SeatOf(m_game.CurrentPlayer()) + 1;
 }
 
 void GameRecorder::Rolled()
@@ -39,19 +39,19 @@ void GameRecorder::TurnEnded(bool bBank, bool bBanked)
         ++m_totals.nBusts;
     if (bBanked) {
         ++m_totals.nBanked;
-        m_totals.nPointsBanked += static_cast<std::uint64_t>(m_game.m_nTurnScore);
+        m_totals.nPointsBanked += static_cast<std::uint64_t>(m_game.TurnScore());
     }
     if (m_pTrace)
-        *m_pTrace += "end " + std::to_string(CurrentSeat()) + " " + m_game.m_strCommentator + "\n";
+        *m_pTrace += "end " + std::to_string(CurrentSeat()) + " " + m_game.Commentator() + "\n";
 }
 
 void GameRecorder::GameWon()
 {
     ++m_totals.nGames;
-    m_totals.nRounds += static_cast<std::uint64_t>(m_game.m_nTurnNumber);
+    m_totals.nRounds += static_cast<std::uint64_t>(m_game.TurnNumber());
     ++m_totals.wins[static_cast<std::size_t>(CurrentSeat() - 1)];
     if (m_pTrace) {
-        *m_pTrace += "winner " + std::to_string(CurrentSeat()) + " rounds " + std::to_string(m_game.m_nTurnNumber) +
+        *m_pTrace += "winner " + std::to_string(CurrentSeat()) + " rounds " + std::to_string(m_game.TurnNumber()) +
                      " scores";
         for (const Player* p : m_game.Rows())
             *m_pTrace += " " + std::to_string(p->m_nScore);

@@ -5,14 +5,14 @@
 
 #include <string>
 
-class CGameFlow;
+class CGame;
 
 // Counts one game's rolls and turns into the totals, and writes its trace
 // lines when asked to.
 class GameRecorder : public IGameEvents
 {
 public:
-    GameRecorder(CGameFlow& game, SimTotals& totals, std::string* pTrace);
+    GameRecorder(const CGame& game, SimTotals& totals, std::string* pTrace);
 
     void Rolled() override;
     void TurnEnded(bool bBank, bool bBanked) override;
@@ -22,7 +22,7 @@ public:
 private:
     int CurrentSeat() const;
 
-    CGameFlow& m_game;
+    const CGame& m_game;
     SimTotals& m_totals;
     std::string* m_pTrace;
 };

@@ -1,6 +1,6 @@
 #include "Tournament.h"
 
-#include "GameFlow.h"
+#include "Game.h"
 #include "GameRecorder.h"
 #include "NullDataFile.h"
 #include "NullGameWindow.h"
@@ -84,15 +84,15 @@ void Tournament::PlayGame(std::uint64_t g, SimTotals& totals, std::string* pTrac
     SplitMixSeeds seeds((static_cast<std::uint64_t>(m_seed) << 32) | g);
     NullDataFile scores;
     MemoryProfile seats = m_seats;
-    CGameFlow game(window.Seams(), seeds, seats, scores);
+    CGame game(window.Seams(), seeds, seats, scores);
     GameRecorder recorder(game, totals, pTrace);
     game.SetEvents(&recorder);
     if (pTrace)
         *pTrace += "game " + std::to_string(g) + "\n";
 
     game.OnNewGame();
-    while (game.m_bGameInProgress)
-        game.OnTimer(CGameFlow::kTimerId);
+    while (game.IsGameInProgress())
+        game.OnTimer(CGame::kTimerId);
     recorder.GameWon();
 }
 

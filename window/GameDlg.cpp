@@ -55,7 +55,7 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 CGameDlg::CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      CGameFlow(GameSeams{*this, *this, *this}, seeds, profile, scoreFile), m_scoreFile(scoreFile)
+      m_scoreFile(scoreFile), m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
     // The window takes the application's icon: setting it again here would have
@@ -66,15 +66,15 @@ CGameDlg::CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, 
     CContextHelp::Instance().Attach(this, kGameDlgHelp, CContextHelp::TitleBarHelp::None);
 
     for (int slot = 0; slot < kDice; ++slot)
-        ShowDieFace(slot, Dice()[static_cast<std::size_t>(slot)].value);
-    RefreshDisplay();
-    FillPlayerList();
+        ShowDieFace(slot, m_game.Dice()[static_cast<std::size_t>(slot)].value);
+    ShowFields(m_game.TurnScore(), m_game.RollCount(), m_game.Commentator(), m_game.TurnNumber());
+    m_game.FillPlayerList();
     m_pAccessibility->Refresh();
 }
 
 CGameDlg::~CGameDlg()
 {
-    SavePlayers();
+    m_game.SavePlayers();
 }
 
 void CGameDlg::SetTimings(double pauseScale, int frameMs)
@@ -140,10 +140,10 @@ void CGameDlg::BuildControls()
 
 void CGameDlg::ConnectSignals()
 {
-    // The rules side is no QObject, so its handlers are reached through lambdas.
+    // The game is no QObject, so its handlers are reached through lambdas.
     connect(findChild<QAction*>(QStringLiteral("actionNewGame")), &QAction::triggered, this, [this] {
         const int nStarts = m_nTimerStarts;
-        OnNewGame();
+        m_game.OnNewGame();
         // A new game's first move is the dice's, wherever the keyboard was before.
         if (m_nTimerStarts != nStarts)
             DieButton(0)->setFocus(Qt::OtherFocusReason);
@@ -156,48 +156,48 @@ void CGameDlg::ConnectSignals()
     connect(findChild<QAction*>(QStringLiteral("actionHelpIndex")), &QAction::triggered, this,
             &CGameDlg::OnHelpIndex);
     connect(findChild<QAction*>(QStringLiteral("actionAbout")), &QAction::triggered, this, &CGameDlg::OnAbout);
-    connect(m_btnRoll, &QPushButton::clicked, this, [this] { OnRoll(); });
-    connect(m_btnEndTurn, &QPushButton::clicked, this, [this] { OnEndTurn(); });
+    connect(m_btnRoll, &QPushButton::clicked, this, [this] { m_game.OnRoll(); });
+    connect(m_btnEndTurn, &QPushButton::clicked, this, [this] { m_game.OnEndTurn(); });
     // A click, Space and an assistive tool's Toggle all flip the button; the
     // flip, not the click, is what selects, so no way of ticking a die is missed.
     // The rules' own changes come through CheckDie with the signal blocked.
     for (int slot = 0; slot < kDice; ++slot)
         connect(m_arrDieButtons[static_cast<std::size_t>(slot)], &QPushButton::toggled, this,
-                [this, slot] { OnDie(slot); });
+                [this, slot] { m_game.OnDie(slot); });
 }
 
 void CGameDlg::OnExit()
 {
-    if (ConfirmEndGame())
+    if (m_game.ConfirmEndGame())
         accept();
 }
 
 void CGameDlg::OnAbout()
 {
-    if (!ConfirmEndGame())
+    if (!m_game.ConfirmEndGame())
         return;
-    EndGame();
+    m_game.EndGame();
     if (m_aboutHandler)
         m_aboutHandler();
 }
 
 void CGameDlg::OnHighScores()
 {
-    if (!ConfirmEndGame())
+    if (!m_game.ConfirmEndGame())
         return;
-    EndGame();
+    m_game.EndGame();
     RunHighScoresDialog();
 }
 
 void CGameDlg::OnSelectPlayers()
 {
-    if (!ConfirmEndGame())
+    if (!m_game.ConfirmEndGame())
         return;
-    EndGame();
+    m_game.EndGame();
     CSelectPlayersDlg dlg(this);
-    dlg.m_pPlayers = &Seats();
+    dlg.m_pPlayers = &m_game.Seats();
     dlg.exec();
-    FillPlayerList();
+    m_game.FillPlayerList();
 }
 
 void CGameDlg::OnHelpIndex()
@@ -233,7 +233,7 @@ void CGameDlg::timerEvent(QTimerEvent* event)
     }
     // The design's pauses block the window, so no tick may run inside one.
     if (m_nPauseDepth == 0)
-        OnTimer(kTimerId);
+        m_game.OnTimer(CGame::kTimerId);
 }
 
 void CGameDlg::ShowDieFace(int slot, int value)
@@ -322,7 +322,8 @@ void CGameDlg::EnableEndTurn(bool bEnable)
 // the turn's fields are reset.
 void CGameDlg::ExplainRoll()
 {
-    const bool bMustBank = m_bTurnInProgress && m_nRollCount >= 3 && !IsRollEnabled() && IsEndTurnEnabled();
+    const bool bMustBank = m_game.IsTurnInProgress() && m_game.RollCount() >= 3 && !m_game.IsRollEnabled() &&
+                           m_game.IsEndTurnEnabled();
     CGameDlgAccessibility::ExplainRoll(m_btnRoll, bMustBank);
 }
 
@@ -441,5 +442,5 @@ void CGameDlg::RunHighScoresDialog()
     dlg.exec();
     // Otherwise the next result would write the cleared entries back.
     if (dlg.HasClearedFile())
-        HighScores().ResetToDefaults();
+        m_game.HighScores().ResetToDefaults();
 }

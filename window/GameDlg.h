@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameFlow.h"
+#include "Game.h"
 #include "GameSeams.h"
 
 #include <QBasicTimer>
@@ -21,9 +21,9 @@ class QMenuBar;
 class QPushButton;
 class QTreeWidget;
 
-// The game window: it shows the game the rules side plays and hands the
-// player's clicks back to it.
-class CGameDlg : public QDialog, public IGameDisplay, public IGameDialogs, public IGamePacing, public CGameFlow
+// The game window: it shows the game it owns and hands the player's clicks,
+// commands and the timer's ticks to it.
+class CGameDlg : public QDialog, public IGameDisplay, public IGameDialogs, public IGamePacing
 {
     Q_OBJECT
 
@@ -39,6 +39,10 @@ public:
     void SetAboutHandler(std::function<void()> handler) { m_aboutHandler = std::move(handler); }
 
     static constexpr int kFrameMs = 12;
+    static constexpr int kDice = CGame::kDice;
+
+    CGame& Game() { return m_game; }
+    const CGame& Game() const { return m_game; }
 
     // Menu commands.
     void OnExit();
@@ -96,6 +100,7 @@ private:
     static QIcon FaceIcon(int value);
 
     IDataFile& m_scoreFile;
+    CGame m_game;
 
     QMenuBar* m_pMenuBar = nullptr;
     std::array<CDieButton*, 6> m_arrDieButtons{};

@@ -90,11 +90,11 @@ void ComputerPlayerTest::decision()
     t.NewGame({1, 2, 3, 3, 4, 6});
     const Dice held(6 - inPlay.size(), 5);
     t.game->Arrange(inPlay, held);
-    t.game->m_nTurnScore = turnScore;
+    t.game->ArrangeTurnScore(turnScore);
     t.game->Row(0)->m_nScore = ownScore;
     t.game->Row(1)->m_nScore = otherScore;
     if (rollDisabled)
-        t.game->DisableRoll();
+        t.game->ArrangeRollEnabled(false);
 
     Dice keptAtPause;
     bool bFirstPause = true;
@@ -105,16 +105,16 @@ void ComputerPlayerTest::decision()
     };
     t.window.pauses.clear();
     const int seedsBefore = t.seeds.Used();
-    t.game->ComputerStep();
+    t.game->OnTimer(CGame::kTimerId); // the computer's move of this tick
 
     QCOMPARE(keptAtPause, keeps);
     QVERIFY(!t.window.pauses.empty());
     QCOMPARE(t.window.pauses[0], 2000);
     QCOMPARE(t.seeds.Used() - seedsBefore, rolls ? 1 : 0);
-    QVERIFY(!t.game->m_bBusy);
+    QVERIFY(!t.game->IsBusy());
     QCOMPARE(t.window.waitDepth, 0);
     if (!rolls) {
-        QVERIFY(!t.game->m_bTurnInProgress);
+        QVERIFY(!t.game->IsTurnInProgress());
         QVERIFY(t.window.messages.empty());
     }
 }
@@ -128,8 +128,8 @@ void ComputerPlayerTest::playsWholeTurnsByItself()
             t.seeds.Push(s * 7919u);
         t.game->OnNewGame();
         int turns = 0;
-        for (int tick = 0; tick < 2000 && t.game->m_bGameInProgress; ++tick) {
-            if (!t.game->m_bTurnInProgress)
+        for (int tick = 0; tick < 2000 && t.game->IsGameInProgress(); ++tick) {
+            if (!t.game->IsTurnInProgress())
                 ++turns;
             t.game->OnTimer(1);
         }

@@ -14,9 +14,8 @@ void EndRoundWith(GameTable& t, const Scores& scores, int nRound)
 {
     for (int i = 0; i < scores.size(); ++i)
         t.game->Row(i)->m_nScore = scores[i];
-    t.game->m_pCurrentPlayer = t.game->Row(static_cast<int>(scores.size()) - 1);
-    t.game->m_nTurnNumber = nRound;
-    t.game->m_bTurnInProgress = false;
+    t.game->ArrangeTurnHolder(static_cast<int>(scores.size()) - 1, false);
+    t.game->ArrangeRound(nRound);
     t.seeds.PushRoll({1, 2, 3, 3, 4, 6});
     t.game->OnTimer(1);
 }
@@ -45,10 +44,10 @@ private slots:
 void GameFlowTest::windowOpensWithNoGame()
 {
     GameTable t{kAnn, kCid};
-    QCOMPARE(t.game->m_strCommentator, std::string("Please start a new game using File->New Game."));
-    QVERIFY(t.game->m_bTurnInProgress);
-    QVERIFY(!t.game->m_bGameInProgress);
-    QCOMPARE(t.game->m_pCurrentPlayer, nullptr);
+    QCOMPARE(t.game->Commentator(), std::string("Please start a new game using File->New Game."));
+    QVERIFY(t.game->IsTurnInProgress());
+    QVERIFY(!t.game->IsGameInProgress());
+    QCOMPARE(t.game->CurrentPlayer(), nullptr);
     QCOMPARE(t.game->Dice()[0].value, 1);
     QCOMPARE(t.game->Dice()[5].value, 6);
     QCOMPARE(t.window.rows.size(), std::size_t(2));
@@ -64,14 +63,14 @@ void GameFlowTest::newGameMakesTheFirstRoll()
     GameTable t{kAnn, kCid};
     t.NewGame({5, 2, 3, 3, 4, 6});
     QVERIFY(t.window.questions.empty());
-    QVERIFY(t.game->m_bGameInProgress);
+    QVERIFY(t.game->IsGameInProgress());
     QVERIFY(t.window.bTimerRunning);
     QCOMPARE(t.window.timerId, 1);
     QCOMPARE(t.window.timerMs, 500);
     QCOMPARE(t.window.selectedRow, 0);
     QCOMPARE(t.window.turnNumber, 1);
     QCOMPARE(t.window.rollCount, 1);
-    QCOMPARE(t.game->m_pCurrentPlayer, t.game->Row(0));
+    QCOMPARE(t.game->CurrentPlayer(), t.game->Row(0));
     QCOMPARE(t.window.Faces(), (std::vector<int>{5, 2, 3, 3, 4, 6}));
     for (const auto& d : t.window.dice)
         QVERIFY(d.bEnabled);
@@ -82,14 +81,14 @@ void GameFlowTest::newGameDuringAGameAsksFirst()
     GameTable t{kAnn, kCid};
     t.NewGame({5, 2, 3, 3, 4, 6});
     t.game->OnDie(0);
-    t.game->m_nTurnScore = 450;
+    t.game->ArrangeTurnScore(450);
     t.window.answers = {false};
     t.game->OnNewGame();
     QCOMPARE(t.window.questions.size(), std::size_t(1));
     QCOMPARE(t.window.questions[0], std::string("A Game is currently in progress.\nDo you wish to end it?"));
     QVERIFY(t.window.bTimerRunning);
-    QVERIFY(t.game->m_bGameInProgress);
-    QCOMPARE(t.game->m_nTurnScore, 450);
+    QVERIFY(t.game->IsGameInProgress());
+    QCOMPARE(t.game->TurnScore(), 450);
     QVERIFY(t.game->Dice()[0].bSelected);
     QCOMPARE(t.seeds.Used(), 1);
 
@@ -97,8 +96,8 @@ void GameFlowTest::newGameDuringAGameAsksFirst()
     t.seeds.PushRoll({1, 1, 2, 3, 4, 6});
     t.game->OnNewGame();
     QCOMPARE(t.window.Faces(), (std::vector<int>{1, 1, 2, 3, 4, 6}));
-    QCOMPARE(t.game->m_nTurnScore, 0);
-    QVERIFY(t.game->m_bGameInProgress);
+    QCOMPARE(t.game->TurnScore(), 0);
+    QVERIFY(t.game->IsGameInProgress());
 }
 
 void GameFlowTest::emptyLineUpStartsNoTurn()
@@ -106,8 +105,8 @@ void GameFlowTest::emptyLineUpStartsNoTurn()
     GameTable t{"A;INACTIVE;NORMAL"};
     t.game->OnNewGame();
     QCOMPARE(t.window.messages.size(), std::size_t(1));
-    QCOMPARE(t.window.messages[0], std::string(CGameFlow::kNoActivePlayers));
-    QVERIFY(!t.game->m_bGameInProgress);
+    QCOMPARE(t.window.messages[0], std::string(CGame::kNoActivePlayers));
+    QVERIFY(!t.game->IsGameInProgress());
     QVERIFY(!t.window.bTimerRunning);
     QCOMPARE(t.seeds.Used(), 0);
 }
@@ -137,18 +136,18 @@ void GameFlowTest::endOfRoundTest()
     EndRoundWith(t, scores, 7);
 
     if (winner >= 0) {
-        QVERIFY(!t.game->m_bGameInProgress);
+        QVERIFY(!t.game->IsGameInProgress());
         QVERIFY(!t.window.bTimerRunning);
         QCOMPARE(t.window.selectedRow, winner);
-        QCOMPARE(t.game->m_pCurrentPlayer, t.game->Row(winner));
+        QCOMPARE(t.game->CurrentPlayer(), t.game->Row(winner));
         QCOMPARE(t.window.commentator, "Game Over.\nWinner is " + t.game->Row(winner)->GetName());
-        QCOMPARE(t.game->m_nTurnNumber, 7);
+        QCOMPARE(t.game->TurnNumber(), 7);
         QVERIFY(!t.window.bRollEnabled);
         QVERIFY(!t.window.dice[0].bEnabled);
-        QVERIFY(!t.game->m_bBusy);
+        QVERIFY(!t.game->IsBusy());
     } else {
-        QVERIFY(t.game->m_bGameInProgress);
-        QCOMPARE(t.game->m_nTurnNumber, 8);
+        QVERIFY(t.game->IsGameInProgress());
+        QCOMPARE(t.game->TurnNumber(), 8);
         QCOMPARE(t.window.selectedRow, 0);
         QCOMPARE(t.window.rollCount, 1);
     }
@@ -159,11 +158,11 @@ void GameFlowTest::reachingTheGoalMidRoundDoesNotEnd()
     GameTable t{kAnn, kBea};
     t.NewGame({5, 2, 3, 3, 4, 6});
     t.game->Row(0)->m_nScore = 12000;
-    t.game->m_bTurnInProgress = false;
+    t.game->ArrangeTurnHolder(0, false);
     t.game->OnTimer(1);
-    QVERIFY(t.game->m_bGameInProgress);
+    QVERIFY(t.game->IsGameInProgress());
     QCOMPARE(t.window.selectedRow, 1);
-    QCOMPARE(t.game->m_nTurnNumber, 1);
+    QCOMPARE(t.game->TurnNumber(), 1);
 }
 
 void GameFlowTest::winnerIsOfferedToTheTable_data()
@@ -252,7 +251,7 @@ void GameFlowTest::endGameClearsTheBoard()
     t.game->Row(1)->m_nScore = 400;
     t.game->OnDie(0);
     t.game->EndGame();
-    QVERIFY(!t.game->m_bGameInProgress);
+    QVERIFY(!t.game->IsGameInProgress());
     QVERIFY(!t.window.bTimerRunning);
     QCOMPARE(t.window.rows[0].score, 0);
     QCOMPARE(t.window.rows[1].score, 0);
@@ -273,12 +272,12 @@ void GameFlowTest::computersPlayAWholeGame()
     GameTable t{"C1;COMPUTER;DARING", "C2;COMPUTER;CAUTIOUS"};
     t.game->OnNewGame();
     int ticks = 0;
-    while (t.game->m_bGameInProgress && ticks < 100000) {
+    while (t.game->IsGameInProgress() && ticks < 100000) {
         t.game->OnTimer(1);
         ++ticks;
     }
-    QVERIFY(!t.game->m_bGameInProgress);
-    const Player* winner = t.game->m_pCurrentPlayer;
+    QVERIFY(!t.game->IsGameInProgress());
+    const Player* winner = t.game->CurrentPlayer();
     const Player* loser = winner == t.game->Row(0) ? t.game->Row(1) : t.game->Row(0);
     QVERIFY(winner->m_nScore >= 10000);
     QVERIFY(winner->m_nScore > loser->m_nScore);

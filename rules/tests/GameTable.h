@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeGameWindow.h"
-#include "GameFlow.h"
+#include "Game.h"
 #include "MemoryDataFile.h"
 #include "MemoryProfile.h"
 #include "ScriptedSeeds.h"
@@ -9,26 +9,13 @@
 #include <initializer_list>
 #include <vector>
 
-// The game with its protected dice operations opened up, so a test can lay
-// out a position directly instead of rolling for it.
-class TestGame : public CGameFlow
+// The game with a few shorthands for tests.
+class TestGame : public CGame
 {
 public:
-    using CGameFlow::CGameFlow;
+    using CGame::CGame;
 
-    // Puts these values in play in slots 0.., the rest out of play; the held
-    // row gets the held values.
-    void Arrange(const std::vector<int>& inPlay, const std::vector<int>& held = {})
-    {
-        for (int slot = 0; slot < kDice; ++slot) {
-            const auto i = static_cast<std::size_t>(slot);
-            SelectDie(slot, false);
-            PutDieInPlay(slot, i < inPlay.size());
-            if (i < inPlay.size())
-                SetDieFace(slot, inPlay[i]);
-            SetHeldDie(slot, i < held.size() ? held[i] : 0, i < held.size());
-        }
-    }
+    void Arrange(const std::vector<int>& inPlay, const std::vector<int>& held = {}) { ArrangeDice(inPlay, held); }
     void Click(std::initializer_list<int> slots)
     {
         for (int slot : slots)
@@ -37,7 +24,7 @@ public:
     std::vector<int> SelectedValues() const
     {
         std::vector<int> v;
-        for (const DieSlot& d : m_arrDice)
+        for (const DieSlot& d : Dice())
             if (d.bInPlay && d.bSelected)
                 v.push_back(d.value);
         return v;
@@ -45,13 +32,12 @@ public:
     std::vector<int> InPlayValues() const
     {
         std::vector<int> v;
-        for (const DieSlot& d : m_arrDice)
+        for (const DieSlot& d : Dice())
             if (d.bInPlay)
                 v.push_back(d.value);
         return v;
     }
-    void DisableRoll() { SetRollEnabled(false); }
-    Player* Row(int i) const { return m_rows[static_cast<std::size_t>(i)]; }
+    Player* Row(int i) const { return Rows()[static_cast<std::size_t>(i)]; }
 };
 
 // One game with everything around it faked.

@@ -40,8 +40,8 @@ void TurnSequenceTest::firstRollOffersChoice()
     QCOMPARE(t.window.rollCount, 1);
     QVERIFY(t.window.bRollEnabled);
     QVERIFY(t.window.bEndTurnEnabled);
-    QVERIFY(t.game->m_bTurnInProgress);
-    QVERIFY(!t.game->m_bBusy);
+    QVERIFY(t.game->IsTurnInProgress());
+    QVERIFY(!t.game->IsBusy());
     QCOMPARE(t.window.waitDepth, 0);
     // Every die spins through its frames.
     QVERIFY(t.window.framesShown >= 60);
@@ -63,7 +63,7 @@ void TurnSequenceTest::bustEndsTurn()
     GameTable t{kAnn, kCid};
     t.NewGame({1, 2, 3, 3, 4, 6});
     t.game->Arrange({1, 2, 3, 4, 6}, {5});
-    t.game->m_nTurnScore = turnBefore;
+    t.game->ArrangeTurnScore(turnBefore);
     t.game->Click({0});
     t.window.pauses.clear();
     std::string shownDuringPause;
@@ -74,12 +74,12 @@ void TurnSequenceTest::bustEndsTurn()
     QCOMPARE(QString::fromStdString(shownDuringPause), message);
     QCOMPARE(t.window.pauses, std::vector<int>{2000});
     QCOMPARE(t.game->Row(0)->m_nScore, 0);
-    QVERIFY(!t.game->m_bTurnInProgress);
+    QVERIFY(!t.game->IsTurnInProgress());
     // The dice are back for the next player.
     QCOMPARE(t.game->InPlayValues().size(), std::size_t(6));
     QCOMPARE(t.window.HeldFaces(), Dice{});
-    QCOMPARE(t.game->m_nTurnScore, 0);
-    QCOMPARE(t.game->m_nRollCount, 0);
+    QCOMPARE(t.game->TurnScore(), 0);
+    QCOMPARE(t.game->RollCount(), 0);
 }
 
 void TurnSequenceTest::endTurnBanksOnlyFrom350_data()
@@ -99,7 +99,7 @@ void TurnSequenceTest::endTurnBanksOnlyFrom350()
     QFETCH(QString, message);
     GameTable t{kAnn, kCid};
     t.NewGame({5, 2, 3, 3, 4, 6});
-    t.game->m_nTurnScore = turnBefore;
+    t.game->ArrangeTurnScore(turnBefore);
     t.game->Click({0});
     std::string shown;
     t.window.onPause = [&](int) { shown = t.window.commentator; };
@@ -107,7 +107,7 @@ void TurnSequenceTest::endTurnBanksOnlyFrom350()
     QCOMPARE(QString::fromStdString(shown), message);
     QCOMPARE(t.game->Row(0)->m_nScore, banked);
     QCOMPARE(t.window.rows[0].score, banked);
-    QVERIFY(!t.game->m_bTurnInProgress);
+    QVERIFY(!t.game->IsTurnInProgress());
 }
 
 void TurnSequenceTest::invalidSelectionChangesNothing_data()
@@ -134,13 +134,13 @@ void TurnSequenceTest::invalidSelectionChangesNothing()
     endTurn ? t.game->OnEndTurn() : t.game->OnRoll();
 
     QCOMPARE(t.window.messages.size(), std::size_t(1));
-    QCOMPARE(t.window.messages[0], std::string(CTurnSequence::kInvalidSelection));
+    QCOMPARE(t.window.messages[0], std::string(CGame::kInvalidSelection));
     QVERIFY(t.window.icons[0] == MessageIcon::Exclamation);
     QCOMPARE(t.game->SelectedValues(), selected);
     QCOMPARE(t.game->InPlayValues(), (Dice{1, 2, 3, 3, 4, 6}));
-    QCOMPARE(t.game->m_nTurnScore, 0);
+    QCOMPARE(t.game->TurnScore(), 0);
     QCOMPARE(t.seeds.Used(), seedsBefore);
-    QVERIFY(t.game->m_bTurnInProgress);
+    QVERIFY(t.game->IsTurnInProgress());
 }
 
 void TurnSequenceTest::setAsideFillsHeldRowFromTheRight()
@@ -153,7 +153,7 @@ void TurnSequenceTest::setAsideFillsHeldRowFromTheRight()
     QCOMPARE(t.window.HeldFaces(), (Dice{5, 1}));
     QCOMPARE(t.game->HeldDice()[0].value, 5);
     QCOMPARE(t.game->HeldDice()[1].value, 1);
-    QCOMPARE(t.game->m_nTurnScore, 150);
+    QCOMPARE(t.game->TurnScore(), 150);
     // Only the four dice left in play were rolled, into slots 0 to 3.
     QCOMPARE(t.game->InPlayValues(), (Dice{2, 2, 2, 4}));
     QVERIFY(!t.window.dice[4].bShown);
@@ -170,7 +170,7 @@ void TurnSequenceTest::renewedDiceDoNotCountAsARoll()
     t.game->Click({0, 1, 2, 3, 4, 5});
     t.seeds.PushRoll({1, 1, 2, 3, 4, 6});
     t.game->OnRoll();
-    QCOMPARE(t.game->m_nTurnScore, 2000);
+    QCOMPARE(t.game->TurnScore(), 2000);
     QCOMPARE(t.window.HeldFaces(), Dice{});
     QCOMPARE(t.game->InPlayValues(), (Dice{1, 1, 2, 3, 4, 6}));
     QCOMPARE(t.window.rollCount, 1);
@@ -197,14 +197,14 @@ void TurnSequenceTest::thirdRollRule()
     GameTable t{kAnn, kCid};
     t.NewGame({1, 2, 3, 3, 4, 6});
     t.game->Arrange({4, 4, 4}, {1, 1, 5});
-    t.game->m_nTurnScore = turnScore;
-    t.game->m_nRollCount = 2;
+    t.game->ArrangeTurnScore(turnScore);
+    t.game->ArrangeRollCount(2);
     std::string shown;
     t.window.onPause = [&](int) { shown = t.window.commentator; };
     t.seeds.PushRoll(roll);
     t.game->StartRoll();
 
-    QCOMPARE(t.game->m_bTurnInProgress, turnGoesOn);
+    QCOMPARE(t.game->IsTurnInProgress(), turnGoesOn);
     if (turnGoesOn) {
         QCOMPARE(t.window.commentator, std::string("Ann, please select your dice."));
         QCOMPARE(t.window.bRollEnabled, rollEnabled);
@@ -226,15 +226,14 @@ void TurnSequenceTest::dieClicksAreUndoneWhenNotAllowed()
     t.game->OnDie(0);
     QVERIFY(!t.window.dice[0].bChecked);
 
-    t.game->m_pCurrentPlayer = t.game->Row(1); // the computer's turn
+    t.game->ArrangeTurnHolder(1, true); // the computer's turn
     t.game->OnDie(2);
     QVERIFY(!t.game->Dice()[2].bSelected);
     QVERIFY(!t.window.dice[2].bChecked);
     t.game->OnRoll();
     QCOMPARE(t.seeds.Used(), 1);
 
-    t.game->m_pCurrentPlayer = t.game->Row(0);
-    t.game->m_bTurnInProgress = false;
+    t.game->ArrangeTurnHolder(0, false);
     t.game->OnDie(3);
     QVERIFY(!t.window.dice[3].bChecked);
 }
@@ -247,7 +246,7 @@ void TurnSequenceTest::sameSeedSameRoll()
     t.game->OnNewGame();
     const Dice first = t.game->InPlayValues();
     t.game->Arrange({3, 3, 3, 3, 3, 3});
-    t.game->m_nRollCount = 0;
+    t.game->ArrangeRollCount(0);
     t.game->StartRoll();
     QCOMPARE(t.game->InPlayValues(), first);
     QCOMPARE(first, ScriptedSeeds::RollOf(777, 6));

@@ -123,7 +123,7 @@ void DialogHelpTest::f1OnRollShowsItsPopup()
     game.dlg.RollButton()->setFocus();
     QTest::keyClick(game.dlg.RollButton(), Qt::Key_F1);
     QCOMPARE(LastPopup(), 0x806603E8u);
-    QVERIFY(game.dlg.m_bGameInProgress);
+    QVERIFY(game.dlg.Game().IsGameInProgress());
 }
 
 void DialogHelpTest::f1OnTheNameFieldShowsItsPopup()

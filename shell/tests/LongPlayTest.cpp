@@ -81,15 +81,15 @@ void LongPlayTest::computerGamesRunInFlatMemory()
         QElapsedTimer clock;
         clock.start();
         for (int game = 1; game <= kGames; ++game) {
-            dlg.OnNewGame();
+            dlg.Game().OnNewGame();
             long nGameTicks = 0;
-            while (dlg.m_bGameInProgress && nGameTicks < kMaxTicks) {
-                dlg.OnTimer(CGameFlow::kTimerId);
+            while (dlg.Game().IsGameInProgress() && nGameTicks < kMaxTicks) {
+                dlg.Game().OnTimer(CGame::kTimerId);
                 ++nGameTicks;
             }
-            QVERIFY2(!dlg.m_bGameInProgress, qPrintable(QString("game %1 did not end").arg(game)));
+            QVERIFY2(!dlg.Game().IsGameInProgress(), qPrintable(QString("game %1 did not end").arg(game)));
             QVERIFY(!dlg.IsTimerRunning());
-            QVERIFY(dlg.m_pCurrentPlayer->m_nScore >= 10000);
+            QVERIFY(dlg.Game().CurrentPlayer()->m_nScore >= 10000);
             nTicks += nGameTicks;
             nLongest = std::max(nLongest, nGameTicks);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -129,7 +129,7 @@ void LongPlayTest::playerListKeepsItsSeatIcons()
     QCOMPARE(list->topLevelItemCount(), 2);
     const qint64 human = list->topLevelItem(0)->icon(0).cacheKey();
     const qint64 computer = list->topLevelItem(1)->icon(0).cacheKey();
-    dlg.FillPlayerList();
+    dlg.Game().FillPlayerList();
     QCOMPARE(list->topLevelItem(0)->icon(0).cacheKey(), human);
     QCOMPARE(list->topLevelItem(1)->icon(0).cacheKey(), computer);
 }

@@ -101,31 +101,31 @@ void ScoreFileFaultsTest::gameOverOnAFullDiskSaysNothing()
     dlg.SetTimings(0.0, 0);
     DialogCloser closer(&dlg);
     auto playToTheEnd = [&dlg] {
-        dlg.OnNewGame();
-        for (int tick = 0; dlg.m_bGameInProgress && tick < 100000; ++tick)
-            dlg.OnTimer(CGameFlow::kTimerId);
-        QVERIFY(!dlg.m_bGameInProgress);
+        dlg.Game().OnNewGame();
+        for (int tick = 0; dlg.Game().IsGameInProgress() && tick < 100000; ++tick)
+            dlg.Game().OnTimer(CGame::kTimerId);
+        QVERIFY(!dlg.Game().IsGameInProgress());
     };
 
     // A full disk says nothing and shows the table as the file holds it; the
     // next game, once there is room, saves the file's table with its result.
     playToTheEnd();
-    const std::string firstWinner = dlg.m_pCurrentPlayer->GetName();
+    const std::string firstWinner = dlg.Game().CurrentPlayer()->GetName();
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(" | ")));
     QCOMPARE(closer.nClosed, 1); // the High Scores table, shown as always
     QCOMPARE(ReadFile(disk + "/Tumbler.dat"), old);
     QStringList left = QDir(disk).entryList(QDir::Files | QDir::Hidden);
     left.sort();
     QCOMPARE(left, (QStringList{"Tumbler.dat", "filler"}));
-    const auto& entries = dlg.HighScores().GetHighScores();
+    const auto& entries = dlg.Game().HighScores().GetHighScores();
     QCOMPARE(entries[0]->GetName(), std::string("Old"));
     QCOMPARE(entries[1]->GetName(), firstWinner);
 
     QVERIFY(QFile::remove(disk + "/filler"));
     playToTheEnd();
     QVERIFY(boxes.isEmpty());
-    QCOMPARE(ReadFile(disk + "/Tumbler.dat"), dlg.HighScores().Serialize());
-    QCOMPARE(dlg.HighScores().GetHighScores()[0]->GetName(), std::string("Old"));
+    QCOMPARE(ReadFile(disk + "/Tumbler.dat"), dlg.Game().HighScores().Serialize());
+    QCOMPARE(dlg.Game().HighScores().GetHighScores()[0]->GetName(), std::string("Old"));
     AppMessageBox::SetResponder({});
 }
 
@@ -159,10 +159,10 @@ void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow()
     dlg.SetTimings(0.0, 0);
     auto playToTheEnd = [&dlg] {
         DialogCloser closer(&dlg);
-        dlg.OnNewGame();
-        for (int tick = 0; dlg.m_bGameInProgress && tick < 100000; ++tick)
-            dlg.OnTimer(CGameFlow::kTimerId);
-        QVERIFY(!dlg.m_bGameInProgress);
+        dlg.Game().OnNewGame();
+        for (int tick = 0; dlg.Game().IsGameInProgress() && tick < 100000; ++tick)
+            dlg.Game().OnTimer(CGame::kTimerId);
+        QVERIFY(!dlg.Game().IsGameInProgress());
     };
     playToTheEnd();
     QVERIFY(ReadFile(path).starts_with(old));
@@ -173,7 +173,7 @@ void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow()
         HighScoresClearer clearer;
         dlg.OnHighScores();
         QVERIFY(!QFile::exists(path));
-        for (const auto& entry : dlg.HighScores().GetHighScores())
+        for (const auto& entry : dlg.Game().HighScores().GetHighScores())
             QCOMPARE(entry->GetName(), std::string("Computer"));
     } else if (change == "edited") {
         WriteFile(path, edited);
@@ -192,12 +192,12 @@ void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow()
         QCOMPARE(after, before);
     } else {
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(" | ")));
-        const std::string winner = dlg.m_pCurrentPlayer->GetName() + ";" +
-                                   std::to_string(dlg.m_pCurrentPlayer->m_nScore) + ";" +
-                                   std::to_string(dlg.m_nTurnNumber) + ";I have won.\r\n";
+        const std::string winner = dlg.Game().CurrentPlayer()->GetName() + ";" +
+                                   std::to_string(dlg.Game().CurrentPlayer()->m_nScore) + ";" +
+                                   std::to_string(dlg.Game().TurnNumber()) + ";I have won.\r\n";
         QVERIFY(after.starts_with(change == "edited" ? edited + winner : winner));
         QCOMPARE(after.find("Old;"), std::string::npos);
-        QCOMPARE(after, dlg.HighScores().Serialize());
+        QCOMPARE(after, dlg.Game().HighScores().Serialize());
     }
     AppMessageBox::SetResponder({});
 }

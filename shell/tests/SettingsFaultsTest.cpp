@@ -135,10 +135,10 @@ void SettingsFaultsTest::gameGoesOnOverUnusableSettings()
         dlg.show();
         QCOMPARE(dlg.PlayerList()->topLevelItemCount(), 2);
         QCOMPARE(dlg.PlayerList()->topLevelItem(0)->text(0), firstSeat);
-        dlg.OnNewGame();
-        QVERIFY(dlg.m_bGameInProgress);
-        dlg.EndGame();
-        dlg.Seats().GetAt(0)->SetName("Changed");
+        dlg.Game().OnNewGame();
+        QVERIFY(dlg.Game().IsGameInProgress());
+        dlg.Game().EndGame();
+        dlg.Game().Seats().GetAt(0)->SetName("Changed");
         QCOMPARE(storage.WriteProfileInt("", "ShowStartupScreen", 0), bWritable);
     } // the window writes the seats back as it goes
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(" | ")));

@@ -1,4 +1,4 @@
-#include "GameFlow.h"
+#include "Game.h"
 #include "MemoryProfile.h"
 #include "NullDataFile.h"
 #include "NullGameWindow.h"
@@ -57,16 +57,16 @@ void GamesEndTest::everyGameEnds()
         SplitMixSeeds seeds((std::uint64_t(kSeed) << 32) | g);
         NullDataFile scores;
         MemoryProfile profile = seats;
-        CGameFlow game(window.Seams(), seeds, profile, scores);
+        CGame game(window.Seams(), seeds, profile, scores);
         game.OnNewGame();
         long nTicks = 0;
-        while (game.m_bGameInProgress && nTicks < kMaxTicks) {
-            game.OnTimer(CGameFlow::kTimerId);
+        while (game.IsGameInProgress() && nTicks < kMaxTicks) {
+            game.OnTimer(CGame::kTimerId);
             ++nTicks;
         }
-        QVERIFY2(!game.m_bGameInProgress,
+        QVERIFY2(!game.IsGameInProgress(),
                  qPrintable(QString("game %1 of seed %2 still runs after %3 ticks").arg(g).arg(kSeed).arg(nTicks)));
-        const Player* winner = game.m_pCurrentPlayer;
+        const Player* winner = game.CurrentPlayer();
         QVERIFY(winner->m_nScore >= 10000);
         for (const Player* p : game.Rows())
             QVERIFY(p == winner || p->m_nScore < winner->m_nScore);

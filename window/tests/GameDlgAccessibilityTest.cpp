@@ -300,7 +300,7 @@ void GameDlgAccessibilityTest::tabVisitsTheTraysStops()
         RollKeeping(t, {0, 1}, {1, 2, 3, 4});
     if (rolls >= 3)
         RollKeeping(t, {0}, {2, 3, 5});
-    QCOMPARE(t.dlg->IsRollEnabled(), rolls == 1 || rolls == 2);
+    QCOMPARE(t.dlg->Game().IsRollEnabled(), rolls == 1 || rolls == 2);
     if (rolls >= 1)
         t.dlg->DieButton(0)->setFocus(Qt::TabFocusReason);
     QStringList visited{StopName(*t.dlg, QApplication::focusWidget())};
@@ -355,7 +355,7 @@ void GameDlgAccessibilityTest::aTurnIsPlayedWithTheKeyboardAlone()
     QTest::keyClick(t.dlg.get(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
-    QTRY_VERIFY(t.dlg->m_bGameInProgress);
+    QTRY_VERIFY(t.dlg->Game().IsGameInProgress());
     // A desktop hands activation back to the window when its menu closes; the offscreen platform does not.
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QTest::qWait(50);
@@ -368,10 +368,10 @@ void GameDlgAccessibilityTest::aTurnIsPlayedWithTheKeyboardAlone()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
-    QVERIFY(t.dlg->Dice()[0].bSelected && t.dlg->Dice()[1].bSelected && t.dlg->Dice()[2].bSelected);
+    QVERIFY(t.dlg->Game().Dice()[0].bSelected && t.dlg->Game().Dice()[1].bSelected && t.dlg->Game().Dice()[2].bSelected);
     t.seeds.PushRoll({5, 2, 3});
     QTest::keyClick(t.dlg.get(), Qt::Key_R, Qt::AltModifier);
-    QTRY_COMPARE(t.dlg->m_nRollCount, 2);
+    QTRY_COMPARE(t.dlg->Game().RollCount(), 2);
     QCOMPARE(StopName(*t.dlg, QApplication::focusWidget()), QString("die 3"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -379,7 +379,7 @@ void GameDlgAccessibilityTest::aTurnIsPlayedWithTheKeyboardAlone()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTRY_COMPARE(NameOf(t.dlg->DieButton(0)), QString("Die 1: five, selected"));
     QTest::keyClick(t.dlg.get(), Qt::Key_E, Qt::AltModifier);
-    QTRY_COMPARE(t.dlg->Rows()[0]->m_nScore, 1050);
+    QTRY_COMPARE(t.dlg->Game().Rows()[0]->m_nScore, 1050);
 }
 
 void GameDlgAccessibilityTest::altOpensEachMenu_data()
@@ -435,18 +435,18 @@ void GameDlgAccessibilityTest::assistiveActionsSelectLikeAClick()
         // Press clicks the way a mouse would, after a short show of the button going down.
         QTRY_COMPARE(die->isChecked(), !bWasChecked);
     }
-    QCOMPARE(t.dlg->Dice()[0].bSelected, selected);
+    QCOMPARE(t.dlg->Game().Dice()[0].bSelected, selected);
     QTRY_COMPARE(NameOf(die), QString(selected ? "Die 1: one, selected" : "Die 1: one"));
 
     t.seeds.PushRoll({5, 2, 3, 4, 6});
     t.dlg->RollButton()->click();
     if (selected) {
         QVERIFY(t.boxes.empty());
-        QCOMPARE(t.dlg->m_nRollCount, 2);
+        QCOMPARE(t.dlg->Game().RollCount(), 2);
         QTRY_COMPARE(HeldNames(*t.dlg), QStringList{"Held die 1: one"});
     } else {
         QCOMPARE(t.boxes.size(), std::size_t(1));
-        QCOMPARE(t.dlg->m_nRollCount, 1);
+        QCOMPARE(t.dlg->Game().RollCount(), 1);
     }
 }
 

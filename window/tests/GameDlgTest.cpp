@@ -142,17 +142,17 @@ void GameDlgTest::dieClicksToggleAndAreUndoneForTheComputer()
     CDieButton* die = t.dlg->DieButton(0);
     t.Click(die);
     QVERIFY(die->isChecked());
-    QVERIFY(t.dlg->Dice()[0].bSelected);
+    QVERIFY(t.dlg->Game().Dice()[0].bSelected);
     QTest::keyClick(t.dlg->DieButton(1), Qt::Key_Space);
-    QVERIFY(t.dlg->Dice()[1].bSelected);
+    QVERIFY(t.dlg->Game().Dice()[1].bSelected);
     t.Click(die);
     QVERIFY(!die->isChecked());
-    QVERIFY(!t.dlg->Dice()[0].bSelected);
+    QVERIFY(!t.dlg->Game().Dice()[0].bSelected);
 
-    t.dlg->m_pCurrentPlayer = t.dlg->Rows()[1];
+    t.dlg->Game().ArrangeTurnHolder(1, t.dlg->Game().IsTurnInProgress());
     t.Click(t.dlg->DieButton(2));
     QVERIFY(!t.dlg->DieButton(2)->isChecked());
-    QVERIFY(!t.dlg->Dice()[2].bSelected);
+    QVERIFY(!t.dlg->Game().Dice()[2].bSelected);
 }
 
 void GameDlgTest::enterAsksBeforeEndingAGame_data()
@@ -208,11 +208,11 @@ void GameDlgTest::enterAsksBeforeEndingAGame()
     if (closed)
         QCOMPARE(t.dlg->result(), int(QDialog::Accepted));
     if (inGame && !closed) {
-        QVERIFY(t.dlg->m_bGameInProgress);
+        QVERIFY(t.dlg->Game().IsGameInProgress());
         QVERIFY(t.dlg->IsTimerRunning());
         // Roll took the selected die aside; otherwise it is still selected.
         QCOMPARE(t.FieldText(1003), QString(focus == "roll" ? "2" : "1"));
-        QCOMPARE(t.dlg->Dice()[0].bSelected, focus != "roll");
+        QCOMPARE(t.dlg->Game().Dice()[0].bSelected, focus != "roll");
     }
 }
 
@@ -265,7 +265,7 @@ void GameDlgTest::humanTurnEndsThroughEndTurn()
     t.Click(t.dlg->EndTurnButton());
     QCOMPARE(shown, QString("Ann Scored 1000 points."));
     QCOMPARE(t.dlg->PlayerList()->topLevelItem(0)->text(1), QString("1000"));
-    QVERIFY(!t.dlg->m_bTurnInProgress);
+    QVERIFY(!t.dlg->Game().IsTurnInProgress());
     QVERIFY(!t.dlg->HeldButton(0)->isVisible());
 }
 
@@ -327,11 +327,11 @@ void GameDlgTest::greyedRollSaysWhy()
         t.Click(t.dlg->DieButton(0));
         t.seeds.PushRoll({1, 2, 3, 3, 4, 6});
         t.Click(t.dlg->EndTurnButton());
-        QCOMPARE(t.dlg->Rows()[0]->m_nScore, 350);
+        QCOMPARE(t.dlg->Game().Rows()[0]->m_nScore, 350);
         QTRY_COMPARE(t.FieldText(1003), QString("1"));
     } else if (then == "about") {
         t.Trigger("actionAbout");
-        QVERIFY(!t.dlg->m_bGameInProgress);
+        QVERIFY(!t.dlg->Game().IsGameInProgress());
     }
 
     QPushButton* roll = t.dlg->RollButton();
@@ -357,11 +357,11 @@ void GameDlgTest::computerPlaysItsTurnsByItself()
 {
     WindowTable t{kCid, kAnn};
     t.NewGame({1, 2, 3, 3, 4, 6});
-    QCOMPARE(t.dlg->m_pCurrentPlayer, t.dlg->Rows()[0]);
+    QCOMPARE(t.dlg->Game().CurrentPlayer(), t.dlg->Game().Rows()[0]);
     // The timer drives the computer, one decision per tick, until Ann's turn.
-    QTRY_COMPARE_WITH_TIMEOUT(t.dlg->m_pCurrentPlayer, t.dlg->Rows()[1], 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(t.dlg->Game().CurrentPlayer(), t.dlg->Game().Rows()[1], 15000);
     QVERIFY(t.boxes.empty());
-    QVERIFY(t.dlg->m_bTurnInProgress);
+    QVERIFY(t.dlg->Game().IsTurnInProgress());
     QCOMPARE(t.dlg->PlayerList()->selectedItems().value(0), t.dlg->PlayerList()->topLevelItem(1));
 }
 
@@ -386,7 +386,7 @@ void GameDlgTest::menuCommandsAskDuringAGame()
     QCOMPARE(t.boxes[0].text, QString("A Game is currently in progress.\nDo you wish to end it?"));
     QCOMPARE(t.boxes[0].icon, QMessageBox::Question);
     QVERIFY(t.dlg->isVisible());
-    QVERIFY(t.dlg->m_bGameInProgress);
+    QVERIFY(t.dlg->Game().IsGameInProgress());
     QVERIFY(t.dlg->IsTimerRunning());
     QVERIFY(t.dlg->DieButton(0)->isChecked());
     QCOMPARE(abouts, 0);
@@ -405,7 +405,7 @@ void GameDlgTest::inputDuringAPauseMeetsTheGuardsAfterwards()
     t.Click(t.dlg->DieButton(0));
     std::vector<bool> turnWhenClicked;
     QObject::connect(t.dlg->EndTurnButton(), &QPushButton::clicked,
-                     [&] { turnWhenClicked.push_back(t.dlg->m_bTurnInProgress); });
+                     [&] { turnWhenClicked.push_back(t.dlg->Game().IsTurnInProgress()); });
     bool bQueued = false;
     t.dlg->SetPauseHook([&](int) {
         if (!bQueued)
@@ -430,7 +430,7 @@ void GameDlgTest::selectPlayersEditsSeatsInPlace()
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     t.Trigger("actionSelectPlayers");
-    QCOMPARE(t.dlg->Seats().GetAt(0)->GetName(), std::string("Zed"));
+    QCOMPARE(t.dlg->Game().Seats().GetAt(0)->GetName(), std::string("Zed"));
     QCOMPARE(t.dlg->PlayerList()->topLevelItem(0)->text(0), QString("Zed"));
 }
 
@@ -438,7 +438,7 @@ void GameDlgTest::wonGameIsRecordedAndShown()
 {
     WindowTable t{kAnn};
     t.NewGame({1, 1, 1, 3, 4, 6});
-    t.dlg->Rows()[0]->m_nScore = 9500;
+    t.dlg->Game().Rows()[0]->m_nScore = 9500;
     for (int slot : {0, 1, 2})
         t.Click(t.dlg->DieButton(slot));
     t.Click(t.dlg->EndTurnButton());
@@ -453,7 +453,7 @@ void GameDlgTest::wonGameIsRecordedAndShown()
         });
         QTest::keyClick(comment, Qt::Key_Return);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(!t.dlg->m_bGameInProgress, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!t.dlg->Game().IsGameInProgress(), 5000);
     QTRY_COMPARE(shown.size(), 2);
     QCOMPARE(shown, (QStringList{"New High Score", "High Scores"}));
     QCOMPARE(t.Commentator(), QString("Game Over.\nWinner is Ann"));
@@ -472,12 +472,12 @@ void GameDlgTest::seatsSurviveARestart()
     {
         CSettingsStorage settings;
         CGameDlg first(seeds, settings, scores);
-        first.Seats().GetAt(0)->SetName("Zoe");
-        first.Seats().GetAt(2)->SetType("COMPUTER");
+        first.Game().Seats().GetAt(0)->SetName("Zoe");
+        first.Game().Seats().GetAt(2)->SetType("COMPUTER");
     }
     CSettingsStorage settings;
     CGameDlg second(seeds, settings, scores);
-    QCOMPARE(second.Seats().GetAt(0)->GetName(), std::string("Zoe"));
+    QCOMPARE(second.Game().Seats().GetAt(0)->GetName(), std::string("Zoe"));
     QCOMPARE(second.PlayerList()->topLevelItemCount(), 3);
     QCOMPARE(second.PlayerList()->topLevelItem(2)->text(0), QString("Compact Computer"));
 }

@@ -88,7 +88,7 @@ private:
 inline Dice InPlay(const CGameDlg& dlg)
 {
     Dice values;
-    for (const auto& d : dlg.Dice())
+    for (const auto& d : dlg.Game().Dice())
         if (d.bInPlay)
             values.push_back(d.value);
     return values;

@@ -1,0 +1,167 @@
+#include "DiceBoard.h"
+
+namespace {
+
+std::size_t At(int slot)
+{
+    return static_cast<std::size_t>(slot);
+}
+
+} // namespace
+
+CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display)
+{
+    for (int i = 0; i < kDice; ++i)
+        m_arrDice[At(i)].value = i + 1;
+}
+
+void CDiceBoard::SetDieFace(int slot, int value)
+{
+    m_arrDice[At(slot)].value = value;
+    m_display.ShowDieFace(slot, value);
+}
+
+void CDiceBoard::PutDieInPlay(int slot, bool bInPlay)
+{
+    m_arrDice[At(slot)].bInPlay = bInPlay;
+    m_display.ShowDie(slot, bInPlay);
+}
+
+void CDiceBoard::SelectDie(int slot, bool bSelected)
+{
+    m_arrDice[At(slot)].bSelected = bSelected;
+    m_display.CheckDie(slot, bSelected);
+}
+
+void CDiceBoard::SetHeldDie(int slot, int value, bool bOccupied)
+{
+    m_arrHeldDice[At(slot)] = {value, bOccupied};
+    m_display.ShowHeldDie(slot, value, bOccupied);
+}
+
+void CDiceBoard::EnableDie(int slot, bool bEnable)
+{
+    m_display.EnableDie(slot, bEnable);
+}
+
+void CDiceBoard::EnableAllDice(bool bEnable)
+{
+    for (int i = 0; i < kDice; ++i)
+        EnableDie(i, bEnable);
+}
+
+void CDiceBoard::SetRollEnabled(bool bEnable)
+{
+    m_bRollEnabled = bEnable;
+    m_display.EnableRoll(bEnable);
+}
+
+void CDiceBoard::SetEndTurnEnabled(bool bEnable)
+{
+    m_bEndTurnEnabled = bEnable;
+    m_display.EnableEndTurn(bEnable);
+}
+
+void CDiceBoard::Roll(std::uint32_t seed)
+{
+    RollSpin spin{seed, {}};
+    for (std::size_t slot = 0; slot < kDice; ++slot)
+        spin.inPlay[slot] = m_arrDice[slot].bInPlay;
+    const std::array<int, kDice> faces = CDiceRoll::FacesOf(spin);
+    for (std::size_t slot = 0; slot < kDice; ++slot)
+        if (spin.inPlay[slot])
+            m_arrDice[slot].value = faces[slot];
+    m_display.ShowRoll(spin);
+}
+
+void CDiceBoard::SetAsideSelection()
+{
+    // Visiting downward fills the held row right to left in slot terms: the
+    // selected die of the highest slot lands in the first free held slot.
+    std::array<int, kDice> kept{};
+    int nKept = 0;
+    for (int slot = kDice - 1; slot >= 0; --slot) {
+        const DieSlot& d = m_arrDice[At(slot)];
+        if (d.bInPlay) {
+            if (d.bSelected) {
+                for (int h = 0; h < kDice; ++h) {
+                    if (!m_arrHeldDice[At(h)].bOccupied) {
+                        SetHeldDie(h, d.value, true);
+                        break;
+                    }
+                }
+            } else {
+                kept[At(nKept++)] = d.value;
+            }
+        }
+        SelectDie(slot, false);
+    }
+    // kept[] holds the remaining values from the highest slot down.
+    for (int i = 0; i < nKept; ++i)
+        SetDieFace(i, kept[At(nKept - 1 - i)]);
+    for (int slot = 0; slot < kDice; ++slot)
+        PutDieInPlay(slot, slot < nKept);
+    m_display.RepaintNow();
+}
+
+void CDiceBoard::RenewDice()
+{
+    for (int slot = 0; slot < kDice; ++slot) {
+        PutDieInPlay(slot, true);
+        EnableDie(slot, true);
+        SetHeldDie(slot, m_arrHeldDice[At(slot)].value, false);
+    }
+}
+
+void CDiceBoard::ResetDice()
+{
+    for (int slot = 0; slot < kDice; ++slot) {
+        PutDieInPlay(slot, true);
+        EnableDie(slot, true);
+    }
+    for (int slot = 0; slot < kDice; ++slot)
+        SetHeldDie(slot, m_arrHeldDice[At(slot)].value, false);
+}
+
+bool CDiceBoard::NoDieInPlay() const
+{
+    return CountDiceInPlay() == 0;
+}
+
+int CDiceBoard::CountDiceInPlay() const
+{
+    int n = 0;
+    for (const DieSlot& d : m_arrDice)
+        n += d.bInPlay ? 1 : 0;
+    return n;
+}
+
+int CDiceBoard::CountUnselectedDice() const
+{
+    int n = 0;
+    for (const DieSlot& d : m_arrDice)
+        n += d.bInPlay && !d.bSelected ? 1 : 0;
+    return n;
+}
+
+int CDiceBoard::FaceCountInPlay(int face) const
+{
+    int n = 0;
+    for (const DieSlot& d : m_arrDice)
+        n += d.bInPlay && d.value == face ? 1 : 0;
+    return n;
+}
+
+FaceCounts CDiceBoard::CountDice(bool bSelectedOnly) const
+{
+    FaceCounts counts;
+    for (const DieSlot& d : m_arrDice) {
+        if (!d.bInPlay || (bSelectedOnly && !d.bSelected))
+            continue;
+        if (d.value >= 1 && d.value <= 6)
+            ++counts.c[static_cast<std::size_t>(d.value)];
+        else
+            ++counts.nInvalid;
+    }
+    return counts;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "DiceRules.h"
+#include "GameDisplayInterface.h"
+
+#include <array>
+#include <cstdint>
+
+// The dice on the table: the six in play or out, their selection, the held
+// row and the two buttons. Each change goes to the field and its picture
+// together, so that what is shown and what is scored can never differ.
+class CDiceBoard
+{
+public:
+    struct DieSlot
+    {
+        int value = 1;
+        bool bInPlay = true;
+        bool bSelected = false;
+    };
+    struct HeldSlot
+    {
+        int value = 0;
+        bool bOccupied = false;
+    };
+
+    static constexpr int kDice = 6;
+
+    explicit CDiceBoard(IGameDisplay& display);
+
+    const std::array<DieSlot, kDice>& Dice() const { return m_arrDice; }
+    const std::array<HeldSlot, kDice>& HeldDice() const { return m_arrHeldDice; }
+    bool IsRollEnabled() const { return m_bRollEnabled; }
+    bool IsEndTurnEnabled() const { return m_bEndTurnEnabled; }
+
+    void SetDieFace(int slot, int value);
+    void PutDieInPlay(int slot, bool bInPlay);
+    void SelectDie(int slot, bool bSelected);
+    void SetHeldDie(int slot, int value, bool bOccupied);
+    void EnableDie(int slot, bool bEnable);
+    void EnableAllDice(bool bEnable);
+    void SetRollEnabled(bool bEnable);
+    void SetEndTurnEnabled(bool bEnable);
+
+    // The dice in play take the roll's values; the display plays its spin.
+    void Roll(std::uint32_t seed);
+    // The selected dice move to the held row; the rest close up from slot 0.
+    void SetAsideSelection();
+    // All six back in play after every die was set aside, the held row emptied.
+    void RenewDice();
+    // The dice as a turn starts: all six in play and enabled, none held.
+    void ResetDice();
+
+    bool NoDieInPlay() const;
+    int CountDiceInPlay() const;
+    int CountUnselectedDice() const;
+    int FaceCountInPlay(int face) const;
+    // Face counts of the dice in play (all, or only the selected ones).
+    FaceCounts CountDice(bool bSelectedOnly) const;
+
+private:
+    IGameDisplay& m_display;
+    std::array<DieSlot, kDice> m_arrDice;
+    std::array<HeldSlot, kDice> m_arrHeldDice;
+    bool m_bRollEnabled = false;
+    bool m_bEndTurnEnabled = false;
+};

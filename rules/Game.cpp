@@ -1,0 +1,330 @@
+#include "Game.h"
+
+#include "ComputerPlayer.h"
+#include "ComputerStrategy.h"
+#include "GameEvents.h"
+#include "Profile.h"
+#include "SeedSource.h"
+
+namespace {
+
+// Shows the wait cursor for the life of the guard.
+class WaitCursor
+{
+public:
+    explicit WaitCursor(IGamePacing& pacing) : m_pacing(pacing) { m_pacing.SetWaitCursor(true); }
+    ~WaitCursor() { m_pacing.SetWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    IGamePacing& m_pacing;
+};
+
+// Busy, with the wait cursor, while the computer decides: no tick starts a second decision.
+class BusyWait
+{
+public:
+    BusyWait(IGamePacing& pacing, bool& bBusy) : m_pacing(pacing), m_bBusy(bBusy)
+    {
+        m_pacing.SetWaitCursor(true);
+        m_bBusy = true;
+    }
+    ~BusyWait()
+    {
+        m_bBusy = false;
+        m_pacing.SetWaitCursor(false);
+    }
+    BusyWait(const BusyWait&) = delete;
+    BusyWait& operator=(const BusyWait&) = delete;
+
+private:
+    IGamePacing& m_pacing;
+    bool& m_bBusy;
+};
+
+} // namespace
+
+CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
+    : m_display(seams.display), m_dialogs(seams.dialogs), m_pacing(seams.pacing), m_seeds(seeds),
+      m_profile(profile), m_board(seams.display), m_strCommentator(kNewGamePrompt), m_highScores(scoreFile)
+{
+    m_players.LoadPlayers(m_profile);
+}
+
+CGame::~CGame() = default;
+
+bool CGame::ConfirmEndGame()
+{
+    return !m_bGameInProgress || m_dialogs.AskYesNo(kEndGameQuestion);
+}
+
+void CGame::OnNewGame()
+{
+    if (!ConfirmEndGame())
+        return;
+    EndGame();
+    if (m_rows.empty()) {
+        m_dialogs.MessageBox(kNoActivePlayers, MessageIcon::Information);
+        return;
+    }
+    m_board.EnableAllDice(true);
+    m_pacing.StartTimer(kTimerId, kTimerIntervalMs);
+    m_bTurnInProgress = false;
+    m_pCurrentPlayer = m_rows.back();
+    OnTimer(kTimerId);
+    m_bGameInProgress = true;
+}
+
+void CGame::OnTimer(unsigned int /*nIDEvent*/)
+{
+    if (!m_bTurnInProgress)
+        PassTurn();
+    else if (IsComputerTurn() && !m_bBusy)
+        ComputerStep();
+}
+
+void CGame::ComputerStep()
+{
+    BusyWait busy(m_pacing, m_bBusy);
+    ComputerFor(RowOf(m_pCurrentPlayer)).PlayStep(*this);
+}
+
+CComputerPlayer& CGame::ComputerFor(int row)
+{
+    std::unique_ptr<CComputerPlayer>& pComputer = m_computers[static_cast<std::size_t>(row)];
+    if (!pComputer)
+        pComputer = std::make_unique<CComputerPlayer>(m_pacing, MakeComputerStrategy(m_pCurrentPlayer->GetSkill()));
+    return *pComputer;
+}
+
+void CGame::PassTurn()
+{
+    const int nRows = static_cast<int>(m_rows.size());
+    const int i = RowOf(m_pCurrentPlayer);
+    const int next = (i + 1 >= nRows) ? 0 : i + 1;
+
+    if (next == 0) {
+        if (Player* pWinner = RoundWinner()) {
+            m_display.DeselectAllRows();
+            m_display.SelectRow(RowOf(pWinner));
+            m_pCurrentPlayer = pWinner;
+            GameOver();
+            m_bBusy = false;
+            return;
+        }
+        m_nTurnNumber += 1;
+    }
+
+    m_display.DeselectAllRows();
+    m_display.SelectRow(next);
+    m_pCurrentPlayer = m_rows[static_cast<std::size_t>(next)];
+    m_nRollCount = 0;
+    m_nTurnScore = 0;
+    RefreshDisplay();
+    StartRoll();
+}
+
+// The single highest score once someone has reached the goal; none on a tie.
+Player* CGame::RoundWinner() const
+{
+    int nHighest = 0;
+    bool bReached = false;
+    for (const Player* p : m_rows) {
+        bReached = bReached || p->m_nScore >= kWinningScore;
+        nHighest = std::max(nHighest, p->m_nScore);
+    }
+    if (!bReached)
+        return nullptr;
+    Player* pWinner = nullptr;
+    int nLeaders = 0;
+    for (Player* p : m_rows) {
+        if (p->m_nScore == nHighest) {
+            pWinner = p;
+            ++nLeaders;
+        }
+    }
+    return nLeaders == 1 ? pWinner : nullptr;
+}
+
+void CGame::StartRoll()
+{
+    m_bTurnInProgress = true;
+    RollDice();
+}
+
+void CGame::RollDice()
+{
+    {
+        WaitCursor wait(m_pacing);
+        m_nRollCount += 1;
+        m_bBusy = true;
+        m_strCommentator = "Rolling dice...";
+        RefreshDisplay();
+
+        m_board.Roll(m_seeds.NextSeed());
+        if (m_pEvents)
+            m_pEvents->Rolled();
+        PromptAfterRoll();
+    }
+    m_bBusy = false;
+}
+
+// A bust ends the turn; from the third roll on, a roll whose dice do not all
+// score leaves only End Turn, or banks at once when the turn is worth too little.
+void CGame::PromptAfterRoll()
+{
+    auto prompt = [this] { return m_pCurrentPlayer->GetName() + ", please select your dice."; };
+    if (!HasScoringDice()) {
+        EndTurn(false);
+    } else if (m_nRollCount >= 3 && !AllDiceScore()) {
+        if (m_nTurnScore + ScoreAllDice() < kMinimumBank) {
+            EndTurn(true);
+        } else {
+            m_strCommentator = prompt();
+            RefreshDisplay();
+            m_board.SetRollEnabled(false);
+        }
+    } else {
+        m_board.SetRollEnabled(true);
+        m_board.SetEndTurnEnabled(true);
+        m_strCommentator = prompt();
+        RefreshDisplay();
+    }
+}
+
+void CGame::DoRoll()
+{
+    if (!IsValidSelection()) {
+        m_dialogs.MessageBox(kInvalidSelection, MessageIcon::Exclamation);
+        return;
+    }
+    AddSelectionToTurn();
+    SetAsideSelection();
+
+    if (m_board.NoDieInPlay()) {
+        // The six renewed dice: their roll does not count towards the third-roll rule.
+        m_board.RenewDice();
+        m_nRollCount -= 1;
+    }
+    RefreshDisplay();
+    StartRoll();
+}
+
+void CGame::DoEndTurn()
+{
+    if (!IsValidSelection()) {
+        m_dialogs.MessageBox(kInvalidSelection, MessageIcon::Exclamation);
+        return;
+    }
+    AddSelectionToTurn();
+    SetAsideSelection();
+    EndTurn(true);
+    m_bTurnInProgress = false;
+}
+
+void CGame::EndTurn(bool bBank)
+{
+    WaitCursor wait(m_pacing);
+    const std::string name = m_pCurrentPlayer->GetName();
+    const std::string points = std::to_string(m_nTurnScore);
+    bool bBanked = false;
+    if (m_nTurnScore < kMinimumBank) {
+        m_strCommentator = name + " did not get at least 350 points. Better luck next time.";
+    } else if (!bBank) {
+        m_strCommentator = name + " Lost " + points + " points.";
+    } else {
+        m_pCurrentPlayer->m_nScore += m_nTurnScore;
+        const int row = RowOf(m_pCurrentPlayer);
+        if (row >= 0)
+            m_display.SetRowScore(row, m_pCurrentPlayer->m_nScore);
+        m_strCommentator = name + " Scored " + points + " points.";
+        bBanked = true;
+    }
+    if (m_pEvents)
+        m_pEvents->TurnEnded(bBank, bBanked);
+    RefreshDisplay();
+    m_pacing.Pause(kEndTurnPauseMs);
+    ResetTurn();
+    m_bTurnInProgress = false;
+}
+
+void CGame::SelectDie(int slot, bool bSelected)
+{
+    m_board.SelectDie(slot, bSelected);
+}
+
+void CGame::AddSelectionToTurn()
+{
+    m_nTurnScore += ScoreSelection();
+    RefreshDisplay();
+}
+
+void CGame::SetAsideSelection()
+{
+    m_board.SetAsideSelection();
+}
+
+void CGame::ResetTurn()
+{
+    m_board.ResetDice();
+    m_nRollCount = 0;
+    m_nTurnScore = 0;
+    RefreshDisplay();
+}
+
+void CGame::GameOver()
+{
+    m_pacing.StopTimer(kTimerId);
+    m_bGameInProgress = false;
+    m_board.EnableAllDice(false);
+    m_board.SetRollEnabled(false);
+    m_board.SetEndTurnEnabled(false);
+    m_strCommentator = "Game Over.\nWinner is " + m_pCurrentPlayer->GetName();
+    RefreshDisplay();
+
+    const int nScore = m_pCurrentPlayer->m_nScore;
+    if (!m_highScores.IsHighScore(nScore, m_nTurnNumber))
+        return;
+    const std::string comment =
+        m_pCurrentPlayer->IsType(PlayerWords::kHuman) ? m_dialogs.RunNewHighScoreDialog() : kComputerComment;
+    const HighScoreTable::AddResult added =
+        m_highScores.AddHighScore(m_pCurrentPlayer->GetName(), nScore, m_nTurnNumber, comment);
+    if (added == HighScoreTable::AddResult::FileUnreadable)
+        m_dialogs.MessageBox(ScoreNotRecordedText(m_highScores.FileName()), MessageIcon::Exclamation);
+    m_dialogs.RunHighScoresDialog();
+}
+
+std::string CGame::ScoreNotRecordedText(const std::string& fileName)
+{
+    return "Your score could not be recorded: " + fileName + " is in use or cannot be read.";
+}
+
+void CGame::EndGame()
+{
+    m_pacing.StopTimer(kTimerId);
+    m_bGameInProgress = false;
+    ResetTurn();
+    m_board.EnableAllDice(false);
+    m_board.SetRollEnabled(false);
+    m_board.SetEndTurnEnabled(false);
+    FillPlayerList();
+    m_nTurnNumber = 0;
+    m_strCommentator = kNewGamePrompt;
+    RefreshDisplay();
+}
+
+void CGame::FillPlayerList()
+{
+    for (int i = 0; i < m_players.GetSize(); ++i)
+        m_players.GetAt(i)->m_nScore = 0;
+    m_rows = m_players.ActivePlayers();
+    m_computers.clear();
+    m_computers.resize(m_rows.size());
+    m_display.RebuildPlayerRows(m_rows);
+}
+
+void CGame::SavePlayers()
+{
+    m_players.SavePlayers(m_profile);
+}

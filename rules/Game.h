@@ -1,0 +1,154 @@
+#pragma once
+
+#include "DiceBoard.h"
+#include "GameSeams.h"
+#include "HighScoreTable.h"
+#include "PlayerSeats.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CComputerPlayer;
+class IDataFile;
+class IGameEvents;
+class IProfile;
+class ISeedSource;
+
+// A whole game: New Game, the turn passing round the line-up on a repeating
+// timer, each turn's rolls, set-asides and result, the end test after each
+// round, and game over. A person plays it through the buttons' handlers, the
+// computer through the same turn operations; the window only shows it.
+class CGame
+{
+public:
+    using DieSlot = CDiceBoard::DieSlot;
+    using HeldSlot = CDiceBoard::HeldSlot;
+
+    static constexpr int kDice = CDiceBoard::kDice;
+    static constexpr int kMinimumBank = 350;
+    static constexpr int kWinningScore = 10000;
+    static constexpr int kEndTurnPauseMs = 2000;
+    static constexpr int kTimerId = 1;
+    static constexpr int kTimerIntervalMs = 500;
+    static constexpr const char* kInvalidSelection =
+        "Please select a valid combination of dice.\nSee the on-line help for rules, if necessary.\nThank you.";
+    static constexpr const char* kEndGameQuestion = "A Game is currently in progress.\nDo you wish to end it?";
+    static constexpr const char* kNewGamePrompt = "Please start a new game using File->New Game.";
+    static constexpr const char* kNoActivePlayers =
+        "There are no active players.\nPlease choose the players with Options->Select Players.";
+    static constexpr const char* kComputerComment = "I have won.";
+    static constexpr const char* kLogicError = "Logic error encountered.\nPlease contact Corvane";
+
+    // Loads the six seats from the profile; the high scores go to scoreFile.
+    CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile);
+    ~CGame();
+    CGame(const CGame&) = delete;
+    CGame& operator=(const CGame&) = delete;
+
+    void SetEvents(IGameEvents* pEvents) { m_pEvents = pEvents; }
+
+    // The game's commands.
+    void OnNewGame();
+    void OnTimer(unsigned int nIDEvent);
+    void EndGame();
+    // Asks before a command ends a running game; true when the command may go on.
+    bool ConfirmEndGame();
+    void FillPlayerList();
+    void SavePlayers();
+
+    // A person's buttons: each does nothing unless it is a person's turn.
+    void OnRoll();
+    void OnEndTurn();
+    // A click on the die of this slot: the button has just toggled itself.
+    void OnDie(int slot);
+
+    // The turn, as the buttons and the computer play it.
+    void PassTurn();
+    void StartRoll();
+    void RollDice();
+    void DoRoll();
+    void DoEndTurn();
+    void EndTurn(bool bBank);
+    // The player in turn picks a die to set aside, or puts it back.
+    void SelectDie(int slot, bool bSelected);
+
+    // The selection and the dice in play, as the rules score them.
+    int ScoreSelection() const;
+    int ScoreAllDice() const;
+    bool IsValidSelection() const;
+    bool HasScoringDice() const;
+    bool AllDiceScore() const;
+    int CountUnselectedDice() const { return m_board.CountUnselectedDice(); }
+    int CountDiceInPlay() const { return m_board.CountDiceInPlay(); }
+    int FaceCountInPlay(int face) const { return m_board.FaceCountInPlay(face); }
+
+    const std::array<DieSlot, kDice>& Dice() const { return m_board.Dice(); }
+    const std::array<HeldSlot, kDice>& HeldDice() const { return m_board.HeldDice(); }
+    bool IsRollEnabled() const { return m_board.IsRollEnabled(); }
+    bool IsEndTurnEnabled() const { return m_board.IsEndTurnEnabled(); }
+    int TurnScore() const { return m_nTurnScore; }
+    int RollCount() const { return m_nRollCount; }
+    int TurnNumber() const { return m_nTurnNumber; }
+    const std::string& Commentator() const { return m_strCommentator; }
+    bool IsTurnInProgress() const { return m_bTurnInProgress; }
+    bool IsGameInProgress() const { return m_bGameInProgress; }
+    bool IsBusy() const { return m_bBusy; }
+    bool IsComputerTurn() const;
+    Player* CurrentPlayer() const { return m_pCurrentPlayer; }
+    const std::vector<Player*>& Rows() const { return m_rows; }
+    PlayerSeats& Seats() { return m_players; }
+    const PlayerSeats& Seats() const { return m_players; }
+    HighScoreTable& HighScores() { return m_highScores; }
+
+    // For a winner whose place in the table could not be saved, because the
+    // file that holds the table could not be read.
+    static std::string ScoreNotRecordedText(const std::string& fileName);
+
+    // A position laid out directly, for tests and tools, instead of played to:
+    // these values in play in slots 0.., the rest out of play, the held row
+    // given the held values; the turn's points and rolls; whose turn it is.
+    void ArrangeDice(const std::vector<int>& inPlay, const std::vector<int>& held = {});
+    void ArrangeTurnScore(int nTurnScore);
+    void ArrangeRollCount(int nRollCount);
+    void ArrangeRollEnabled(bool bEnable);
+    void ArrangeTurnHolder(int row, bool bTurnInProgress);
+    void ArrangeRound(int nTurnNumber);
+
+private:
+    void ComputerStep();
+    CComputerPlayer& ComputerFor(int row);
+    void PromptAfterRoll();
+    void AddSelectionToTurn();
+    void SetAsideSelection();
+    void ResetTurn();
+    void GameOver();
+    Player* RoundWinner() const;
+    void RefreshDisplay();
+    int RowOf(const Player* p) const;
+    bool IsHumanTurnInProgress() const;
+    // The dice's face counts; a value outside 1..6 is reported, the rest scored.
+    FaceCounts CountDice(bool bSelectedOnly) const;
+
+    IGameDisplay& m_display;
+    IGameDialogs& m_dialogs;
+    IGamePacing& m_pacing;
+    ISeedSource& m_seeds;
+    IProfile& m_profile;
+    IGameEvents* m_pEvents = nullptr;
+
+    CDiceBoard m_board;
+    int m_nTurnScore = 0;
+    int m_nRollCount = 0;
+    std::string m_strCommentator;
+    bool m_bTurnInProgress = true;
+    bool m_bBusy = false;
+    Player* m_pCurrentPlayer = nullptr;
+    bool m_bGameInProgress = false;
+    int m_nTurnNumber = 0;
+
+    PlayerSeats m_players;
+    std::vector<Player*> m_rows; // the player list: the line-up, one row each
+    std::vector<std::unique_ptr<CComputerPlayer>> m_computers; // by row, made at a computer's first move
+    HighScoreTable m_highScores;
+};

@@ -1,0 +1,122 @@
+// CGame's reading of the position: the selection queries, whose turn it is,
+// the buttons' guards, and the position laid out directly for tests.
+#include "Game.h"
+
+bool CGame::IsComputerTurn() const
+{
+    return m_pCurrentPlayer != nullptr && m_pCurrentPlayer->IsType(PlayerWords::kComputer);
+}
+
+bool CGame::IsHumanTurnInProgress() const
+{
+    // Before the first game there is no current player to roll for.
+    return m_pCurrentPlayer != nullptr && !IsComputerTurn() && m_bTurnInProgress;
+}
+
+void CGame::OnRoll()
+{
+    if (IsHumanTurnInProgress())
+        DoRoll();
+}
+
+void CGame::OnEndTurn()
+{
+    if (IsHumanTurnInProgress())
+        DoEndTurn();
+}
+
+void CGame::OnDie(int slot)
+{
+    const bool bSelected = !Dice()[static_cast<std::size_t>(slot)].bSelected;
+    m_board.SelectDie(slot, bSelected);
+    // Not the person's to pick: the button's own toggle is undone.
+    if (m_pCurrentPlayer != nullptr && (IsComputerTurn() || !m_bTurnInProgress))
+        m_board.SelectDie(slot, !bSelected);
+}
+
+FaceCounts CGame::CountDice(bool bSelectedOnly) const
+{
+    const FaceCounts counts = m_board.CountDice(bSelectedOnly);
+    for (int i = 0; i < counts.nInvalid; ++i)
+        m_dialogs.MessageBox(kLogicError, MessageIcon::Exclamation);
+    return counts;
+}
+
+int CGame::ScoreSelection() const
+{
+    return CDiceRules::ScoreDice(CountDice(true));
+}
+
+int CGame::ScoreAllDice() const
+{
+    return CDiceRules::ScoreDice(CountDice(false));
+}
+
+bool CGame::IsValidSelection() const
+{
+    return CDiceRules::IsValidSelection(CountDice(true));
+}
+
+bool CGame::HasScoringDice() const
+{
+    return CDiceRules::HasScoringDice(CountDice(false));
+}
+
+bool CGame::AllDiceScore() const
+{
+    return CDiceRules::AllDiceScore(CountDice(false));
+}
+
+void CGame::RefreshDisplay()
+{
+    m_display.ShowFields(m_nTurnScore, m_nRollCount, m_strCommentator, m_nTurnNumber);
+}
+
+int CGame::RowOf(const Player* p) const
+{
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i] == p)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CGame::ArrangeDice(const std::vector<int>& inPlay, const std::vector<int>& held)
+{
+    for (int slot = 0; slot < kDice; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        m_board.SelectDie(slot, false);
+        m_board.PutDieInPlay(slot, i < inPlay.size());
+        if (i < inPlay.size())
+            m_board.SetDieFace(slot, inPlay[i]);
+        m_board.SetHeldDie(slot, i < held.size() ? held[i] : 0, i < held.size());
+    }
+}
+
+void CGame::ArrangeTurnScore(int nTurnScore)
+{
+    m_nTurnScore = nTurnScore;
+    RefreshDisplay();
+}
+
+void CGame::ArrangeRollCount(int nRollCount)
+{
+    m_nRollCount = nRollCount;
+    RefreshDisplay();
+}
+
+void CGame::ArrangeRollEnabled(bool bEnable)
+{
+    m_board.SetRollEnabled(bEnable);
+}
+
+void CGame::ArrangeTurnHolder(int row, bool bTurnInProgress)
+{
+    m_pCurrentPlayer = m_rows[static_cast<std::size_t>(row)];
+    m_bTurnInProgress = bTurnInProgress;
+}
+
+void CGame::ArrangeRound(int nTurnNumber)
+{
+    m_nTurnNumber = nTurnNumber;
+    RefreshDisplay();
+}
