@@ -163,22 +163,24 @@ void CGame::RollDice()
         RefreshDisplay();
 
         m_board.Roll(m_seeds.NextSeed());
+        // Counted once: the bust test, the third-roll rule and the recorder all read the same dice.
+        const FaceCounts rolled = CountDice(false);
         if (m_pEvents)
-            m_pEvents->Rolled();
-        PromptAfterRoll();
+            m_pEvents->Rolled(CDiceRules::HasScoringDice(rolled));
+        PromptAfterRoll(rolled);
     }
     m_bBusy = false;
 }
 
 // A bust ends the turn; from the third roll on, a roll whose dice do not all
 // score leaves only End Turn, or banks at once when the turn is worth too little.
-void CGame::PromptAfterRoll()
+void CGame::PromptAfterRoll(const FaceCounts& rolled)
 {
     auto prompt = [this] { return m_pCurrentPlayer->GetName() + ", please select your dice."; };
-    if (!HasScoringDice()) {
+    if (!CDiceRules::HasScoringDice(rolled)) {
         EndTurn(false);
-    } else if (m_nRollCount >= 3 && !AllDiceScore()) {
-        if (m_nTurnScore + ScoreAllDice() < kMinimumBank) {
+    } else if (m_nRollCount >= 3 && !CDiceRules::AllDiceScore(rolled)) {
+        if (m_nTurnScore + CDiceRules::ScoreDice(rolled) < kMinimumBank) {
             EndTurn(true);
         } else {
             m_strCommentator = prompt();

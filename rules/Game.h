@@ -118,7 +118,7 @@ public:
 private:
     void ComputerStep();
     CComputerPlayer& ComputerFor(int row);
-    void PromptAfterRoll();
+    void PromptAfterRoll(const FaceCounts& rolled);
     void AddSelectionToTurn();
     void SetAsideSelection();
     void ResetTurn();

@@ -6,8 +6,8 @@ class IGameEvents
 {
 public:
     virtual ~IGameEvents() = default;
-    // After the dice in play have taken their new values.
-    virtual void Rolled() {}
+    // After the dice in play have taken their new values; bScores when any of them scores.
+    virtual void Rolled(bool /*bScores*/) {}
     // After EndTurn has set the commentator, before the turn is reset.
     virtual void TurnEnded(bool /*bBank*/, bool /*bBanked*/) {}
 };

@@ -12,14 +12,13 @@ int GameRecorder::CurrentSeat() const
     return m_game.Seats().SeatOf(m_game.CurrentPlayer()) + 1;
 }
 
-void GameRecorder::Rolled()
+void GameRecorder::Rolled(bool bScores)
 {
     std::array<int, 6> values{};
     std::size_t n = 0;
     for (const auto& d : m_game.Dice())
         if (d.bInPlay)
             values[n++] = d.value;
-    const bool bScores = CDiceRules::HasScoringDice(FaceCounts::Of(std::span<const int>(values.data(), n)));
     ++m_totals.rolls[n - 1];
     if (!bScores)
         ++m_totals.bustRolls[n - 1];

@@ -14,7 +14,7 @@ class GameRecorder : public IGameEvents
 public:
     GameRecorder(const CGame& game, SimTotals& totals, std::string* pTrace);
 
-    void Rolled() override;
+    void Rolled(bool bScores) override;
     void TurnEnded(bool bBank, bool bBanked) override;
     // After game over: the winner and the final scores.
     void GameWon();

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <thread>
 
 // Computer turns played per second, the games spread over the benchmark's threads.
@@ -15,6 +16,9 @@ static void BM_ComputerTurns(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(totals.nTurns));
     state.counters["turns/s"] = benchmark::Counter(static_cast<double>(totals.nTurns), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ComputerTurns)->ThreadRange(1, 16)->UseRealTime();
+// Up to the machine's cores: more threads than that only measure the scheduler.
+BENCHMARK(BM_ComputerTurns)
+    ->ThreadRange(1, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->UseRealTime();
 
 BENCHMARK_MAIN();
