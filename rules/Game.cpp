@@ -87,14 +87,16 @@ void CGame::OnTimer(unsigned int /*nIDEvent*/)
 void CGame::ComputerStep()
 {
     BusyWait busy(m_pacing, m_bBusy);
-    ComputerFor(RowOf(m_pCurrentPlayer)).PlayStep(*this);
+    ComputerFor(m_pCurrentPlayer->GetSkill()).PlayStep(*this);
 }
 
-CComputerPlayer& CGame::ComputerFor(int row)
+// Made at a skill's first move and kept for the life of the game object, so
+// that no command run during a computer's pause can take it away mid-move.
+CComputerPlayer& CGame::ComputerFor(const std::string& strSkill)
 {
-    std::unique_ptr<CComputerPlayer>& pComputer = m_computers[static_cast<std::size_t>(row)];
+    std::unique_ptr<CComputerPlayer>& pComputer = m_computers[strSkill];
     if (!pComputer)
-        pComputer = std::make_unique<CComputerPlayer>(m_pacing, MakeComputerStrategy(m_pCurrentPlayer->GetSkill()));
+        pComputer = std::make_unique<CComputerPlayer>(m_pacing, MakeComputerStrategy(strSkill));
     return *pComputer;
 }
 
@@ -321,8 +323,6 @@ void CGame::FillPlayerList()
     for (int i = 0; i < m_players.GetSize(); ++i)
         m_players.GetAt(i)->m_nScore = 0;
     m_rows = m_players.ActivePlayers();
-    m_computers.clear();
-    m_computers.resize(m_rows.size());
     m_display.RebuildPlayerRows(m_rows);
 }
 

@@ -5,6 +5,7 @@
 #include "HighScoreTable.h"
 #include "PlayerSeats.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,7 +118,7 @@ public:
 
 private:
     void ComputerStep();
-    CComputerPlayer& ComputerFor(int row);
+    CComputerPlayer& ComputerFor(const std::string& strSkill);
     void PromptAfterRoll(const FaceCounts& rolled);
     void AddSelectionToTurn();
     void SetAsideSelection();
@@ -149,6 +150,6 @@ private:
 
     PlayerSeats m_players;
     std::vector<Player*> m_rows; // the player list: the line-up, one row each
-    std::vector<std::unique_ptr<CComputerPlayer>> m_computers; // by row, made at a computer's first move
+    std::map<std::string, std::unique_ptr<CComputerPlayer>> m_computers; // by skill word
     HighScoreTable m_highScores;
 };
