@@ -1,5 +1,5 @@
 // What one frame of a roll's animation costs in the real game window: a die
-// shows its next face and the window repaints at once, as CTurnSequence does
+// shows its next face and the window repaints at once, as the window's roll does
 // for every frame, with the display delay between frames taken out.
 //
 //   bench_frame_repaint [--frames N] [--warmup N] [--aim MS] [--check]
