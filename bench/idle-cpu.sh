@@ -6,7 +6,7 @@
 #
 #   bench/idle-cpu.sh [--binary PATH] [--seconds N] [--scale F] [--aim PCT] [--check]
 #
-# --binary   the game (default: the first shell/tumbler under ${TMPDIR:-/tmp}/*build*
+# --binary   the game (default: the first app/tumbler under ${TMPDIR:-/tmp}/*build*
 #            or build/ of this checkout).
 # --seconds  how long to watch after the settle time (default 45).
 # --scale    QT_SCALE_FACTOR for the run (default 1).
@@ -41,7 +41,7 @@ done
 command -v Xvfb >/dev/null || die "needs Xvfb"
 command -v xdotool >/dev/null || die "needs xdotool"
 if [[ -z $binary ]]; then
-    binary=$(find "$here/../build" "${TMPDIR:-/tmp}"/*build* -path '*/shell/tumbler' -type f -perm -u+x -print -quit 2>/dev/null || true)
+    binary=$(find "$here/../build" "${TMPDIR:-/tmp}"/*build* -path '*/app/tumbler' -type f -perm -u+x -print -quit 2>/dev/null || true)
 fi
 [[ -x $binary ]] || die "no game found (use --binary)"
 

@@ -27,7 +27,7 @@ It needs Debian's python3-pyatspi and at-spi2-core, whose bus starts on
 demand in any D-Bus session. Headless, from the top of the tree:
 
     dbus-run-session -- xvfb-run -a /usr/bin/python3 tools/a11y-tree.py \\
-        --launch build/shell/tumbler --press OK --press "New Game" \\
+        --launch build/app/tumbler --press OK --press "New Game" \\
         --expect "Die 1: " --expect ", current player"
 """
 

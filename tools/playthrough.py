@@ -6,7 +6,7 @@ Usage:
     DISPLAY=:77 tools/playthrough.py --keyboard [options]
 
 Options:
-    --binary PATH    the game to start (default: build/shell/tumbler)
+    --binary PATH    the game to start (default: build/app/tumbler)
     --workdir DIR    scratch folder: settings, runtime dir and Tumbler.dat
                      live here (default: a fresh temporary folder)
     --games N        how many games to play one after the other (default 1)
@@ -417,7 +417,7 @@ def main():
     mode = ap.add_mutually_exclusive_group(required=True)
     mode.add_argument("--mouse", action="store_true")
     mode.add_argument("--keyboard", action="store_true")
-    ap.add_argument("--binary", default=os.path.join(here, "..", "build", "shell", "tumbler"))
+    ap.add_argument("--binary", default=os.path.join(here, "..", "build", "app", "tumbler"))
     ap.add_argument("--workdir")
     ap.add_argument("--games", type=int, default=1)
     ap.add_argument("--shots")
