@@ -74,6 +74,21 @@ void CComputerPlayer::KeepAllAndRoll(CGame& game) const
     game.DoRoll();
 }
 
+// Picking dice moves none in or out of play, so one count serves a whole pick.
+FaceCounts CComputerPlayer::InPlayCounts(const CGame& game)
+{
+    FaceCounts inPlay;
+    for (const CGame::DieSlot& d : game.Dice()) {
+        if (!d.bInPlay)
+            continue;
+        if (d.value >= 1 && d.value <= 6)
+            ++inPlay.c[static_cast<std::size_t>(d.value)];
+        else
+            ++inPlay.nInvalid;
+    }
+    return inPlay;
+}
+
 void CComputerPlayer::SelectTriple(CGame& game, int face)
 {
     int n = 0;
@@ -97,20 +112,21 @@ void CComputerPlayer::SelectEvery(CGame& game, int face)
 
 void CComputerPlayer::SelectComputerDice(CGame& game) const
 {
-    const int c1 = game.FaceCountInPlay(1);
-    const int c5 = game.FaceCountInPlay(5);
+    const FaceCounts inPlay = InPlayCounts(game);
+    const int c1 = inPlay.c[1];
+    const int c5 = inPlay.c[5];
     if (c1 >= 3) {
         SelectEvery(game, 1);
         SelectEvery(game, 5);
         return;
     }
-    if (game.FaceCountInPlay(2) >= 3 && c1 == 0 && c5 == 0) {
+    if (inPlay.c[2] >= 3 && c1 == 0 && c5 == 0) {
         SelectTriple(game, 2);
         return;
     }
 
     for (int face = 6; face >= 3; --face) {
-        if (game.FaceCountInPlay(face) >= 3) {
+        if (inPlay.c[static_cast<std::size_t>(face)] >= 3) {
             SelectTriple(game, face);
             break;
         }
@@ -132,26 +148,18 @@ void CComputerPlayer::SelectComputerDice(CGame& game) const
     if (bUnselectedOne) {
         SelectEvery(game, 1);
     } else if (nFirstUnselectedFive >= 0) {
-        const bool bNothingSelected = nUnselected == game.CountDiceInPlay();
+        const bool bNothingSelected = nUnselected == inPlay.Total() + inPlay.nInvalid;
         if (nUnselected <= 2 || bNothingSelected)
             game.SelectDie(nFirstUnselectedFive, true);
     }
 
-    if (game.CountDiceInPlay() == CGame::kDice && game.CountUnselectedDice() == 2)
+    if (inPlay.Total() + inPlay.nInvalid == CGame::kDice && game.CountUnselectedDice() == 2)
         SelectEvery(game, 5);
 }
 
 void CComputerPlayer::SelectAllScoringDice(CGame& game) const
 {
-    FaceCounts inPlay;
-    for (const CGame::DieSlot& d : game.Dice()) {
-        if (!d.bInPlay)
-            continue;
-        if (d.value >= 1 && d.value <= 6)
-            ++inPlay.c[static_cast<std::size_t>(d.value)];
-        else
-            ++inPlay.nInvalid;
-    }
+    const FaceCounts inPlay = InPlayCounts(game);
     if (CDiceRules::IsSpecialCombination(inPlay)) {
         for (int slot = 0; slot < CGame::kDice; ++slot)
             if (game.Dice()[static_cast<std::size_t>(slot)].bInPlay)
@@ -159,7 +167,7 @@ void CComputerPlayer::SelectAllScoringDice(CGame& game) const
         return;
     }
     for (int face = 6; face >= 1; --face) {
-        if (game.FaceCountInPlay(face) >= 3) {
+        if (inPlay.c[static_cast<std::size_t>(face)] >= 3) {
             SelectTriple(game, face);
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComputerStrategy.h"
+#include "DiceRules.h"
 
 #include <memory>
 
@@ -27,6 +28,7 @@ private:
     // Selects the first three dice of the face in play, lowest slots first.
     static void SelectTriple(CGame& game, int face);
     static void SelectEvery(CGame& game, int face);
+    static FaceCounts InPlayCounts(const CGame& game);
     static bool IsThreatened(const CGame& game);
     static bool CanWinNow(const CGame& game);
     void KeepAllAndBank(CGame& game) const;

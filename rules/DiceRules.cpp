@@ -51,17 +51,22 @@ bool CDiceRules::IsStraight(const FaceCounts& counts)
 
 bool CDiceRules::IsSpecialCombination(const FaceCounts& counts)
 {
+    // Each of them takes all six dice: fewer are never one, and are told apart at once.
+    if (counts.Total() != 6)
+        return false;
     return IsSixOfAKind(counts) || IsTwoTriples(counts) || IsThreePairs(counts) || IsStraight(counts);
 }
 
 int CDiceRules::ScoreDice(const FaceCounts& counts)
 {
-    if (IsSixOfAKind(counts))
-        return 10000;
-    if (IsTwoTriples(counts))
-        return 3000;
-    if (IsThreePairs(counts) || IsStraight(counts))
-        return 2000;
+    if (counts.Total() == 6) {
+        if (IsSixOfAKind(counts))
+            return 10000;
+        if (IsTwoTriples(counts))
+            return 3000;
+        if (IsThreePairs(counts) || IsStraight(counts))
+            return 2000;
+    }
 
     int points = 0;
     for (int f = 1; f <= 6; ++f)

@@ -178,21 +178,21 @@ void CGame::RollDice()
 // score leaves only End Turn, or banks at once when the turn is worth too little.
 void CGame::PromptAfterRoll(const FaceCounts& rolled)
 {
-    auto prompt = [this] { return m_pCurrentPlayer->GetName() + ", please select your dice."; };
+    auto prompt = [this] { SetCommentator({m_pCurrentPlayer->GetName(), ", please select your dice."}); };
     if (!CDiceRules::HasScoringDice(rolled)) {
         EndTurn(false);
     } else if (m_nRollCount >= 3 && !CDiceRules::AllDiceScore(rolled)) {
         if (m_nTurnScore + CDiceRules::ScoreDice(rolled) < kMinimumBank) {
             EndTurn(true);
         } else {
-            m_strCommentator = prompt();
+            prompt();
             RefreshDisplay();
             m_board.SetRollEnabled(false);
         }
     } else {
         m_board.SetRollEnabled(true);
         m_board.SetEndTurnEnabled(true);
-        m_strCommentator = prompt();
+        prompt();
         RefreshDisplay();
     }
 }
@@ -234,15 +234,15 @@ void CGame::EndTurn(bool bBank)
     const std::string points = std::to_string(m_nTurnScore);
     bool bBanked = false;
     if (m_nTurnScore < kMinimumBank) {
-        m_strCommentator = name + " did not get at least 350 points. Better luck next time.";
+        SetCommentator({name, " did not get at least 350 points. Better luck next time."});
     } else if (!bBank) {
-        m_strCommentator = name + " Lost " + points + " points.";
+        SetCommentator({name, " Lost ", points, " points."});
     } else {
         m_pCurrentPlayer->m_nScore += m_nTurnScore;
         const int row = RowOf(m_pCurrentPlayer);
         if (row >= 0)
             m_display.SetRowScore(row, m_pCurrentPlayer->m_nScore);
-        m_strCommentator = name + " Scored " + points + " points.";
+        SetCommentator({name, " Scored ", points, " points."});
         bBanked = true;
     }
     if (m_pEvents)
@@ -251,6 +251,15 @@ void CGame::EndTurn(bool bBank)
     m_pacing.Pause(kEndTurnPauseMs);
     ResetTurn();
     m_bTurnInProgress = false;
+}
+
+// Written into the commentator's own buffer, which soon holds the longest
+// line: a new line then needs no new string.
+void CGame::SetCommentator(std::initializer_list<std::string_view> parts)
+{
+    m_strCommentator.clear();
+    for (std::string_view part : parts)
+        m_strCommentator.append(part);
 }
 
 void CGame::SelectDie(int slot, bool bSelected)

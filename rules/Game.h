@@ -5,9 +5,11 @@
 #include "HighScoreTable.h"
 #include "PlayerSeats.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CComputerPlayer;
@@ -125,6 +127,7 @@ private:
     void ResetTurn();
     void GameOver();
     Player* RoundWinner() const;
+    void SetCommentator(std::initializer_list<std::string_view> parts);
     void RefreshDisplay();
     int RowOf(const Player* p) const;
     bool IsHumanTurnInProgress() const;
