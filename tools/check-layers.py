@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes a header of a folder it may not use.
+
+Every top-level folder sits in a layer and names the folders it uses
+directly; it may include its own headers and those of any folder below it,
+never one above it or beside it. A folder's tests/ are part of its folder,
+but other code never includes a header from a tests/ folder. The rules side
+is plain C++: its code (not its tests) includes no Qt header.
+
+    tools/check-layers.py [SOURCE_ROOT]    check the tree (default: this one)
+    tools/check-layers.py --self-test      check the checker on scratch trees
+
+Tests that reach into another folder's tests/ for a fixture are listed as
+notes, not failures.
+"""
+
+import os
+import re
+import sys
+import tempfile
+
+# Each folder and the folders it uses directly, bottom to top.
+LAYERS = {
+    "res": [],
+    "players": [],
+    "scores": [],
+    "rules": ["players", "scores"],
+    "sim": ["rules"],
+    "desktop": ["res"],
+    "settings": ["players", "desktop"],
+    "dialogs": ["desktop", "players", "scores"],
+    "window": ["dialogs", "rules", "settings"],
+    "app": ["window", "settings"],
+    # Outside the layers, on top of them.
+    "bench": ["app", "sim"],
+    "fuzz": ["app", "sim"],
+    "packaging": ["res"],
+    "tools": [],
+}
+PLAIN_CPP = {"players", "scores", "rules", "sim"}
+# Harnesses that borrow test fixtures as tests do.
+HARNESSES = {"bench", "fuzz"}
+# Headers the build writes, and the folder that writes them.
+GENERATED = {"ArtFingerprint.h": "res"}
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
+QUOTED_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+QT_INCLUDE = re.compile(r"^\s*#\s*include\s*<Q")
+
+
+def reachable(layers):
+    """Folder -> every folder below it; raises ValueError on a cycle."""
+    below, visiting = {}, set()
+
+    def visit(folder, path):
+        if folder in below:
+            return below[folder]
+        if folder in visiting:
+            raise ValueError("layers form a cycle: " + " -> ".join(path + [folder]))
+        if folder not in layers:
+            raise ValueError(f"{path[-1]} uses {folder}, which has no layer")
+        visiting.add(folder)
+        found = set()
+        for used in layers[folder]:
+            found |= {used} | visit(used, path + [folder])
+        visiting.discard(folder)
+        below[folder] = found
+        return found
+
+    for folder in layers:
+        visit(folder, [])
+    return below
+
+
+def is_test_path(relative):
+    return "tests" in relative.split("/")[:-1]
+
+
+def is_test_code(relative):
+    return is_test_path(relative) or relative.split("/", 1)[0] in HARNESSES
+
+
+def source_files(root, layers):
+    for folder in layers:
+        for directory, subfolders, files in os.walk(os.path.join(root, folder)):
+            subfolders.sort()
+            for name in sorted(files):
+                path = os.path.join(directory, name)
+                yield os.path.relpath(path, root).replace(os.sep, "/")
+
+
+def header_index(files):
+    index = {}
+    for relative in files:
+        index.setdefault(relative.rsplit("/", 1)[-1], []).append(relative)
+    return index
+
+
+def resolve(include, including, index):
+    """The tree's path of a quoted include, or an error text."""
+    name = include.rsplit("/", 1)[-1]
+    own_dir = including.rsplit("/", 1)[0]
+    candidates = [p for p in index.get(name, []) if p.endswith("/" + include)]
+    beside = [p for p in candidates if p.rsplit("/", 1)[0] == own_dir]
+    if beside:
+        return beside[0], None
+    if len(candidates) == 1:
+        return candidates[0], None
+    if candidates:
+        return None, "is ambiguous: " + ", ".join(sorted(candidates))
+    return None, "names no header of the tree"
+
+
+def check_include(relative, line_no, include, index, below, problems, notes):
+    if include.endswith(".moc"):
+        return
+    folder = relative.split("/", 1)[0]
+    where = f'{relative}:{line_no}: #include "{include}"'
+    if include in GENERATED:
+        target, target_folder = None, GENERATED[include]
+    else:
+        target, error = resolve(include, relative, index)
+        if error:
+            problems.append(f"{where} {error}")
+            return
+        target_folder = target.split("/", 1)[0]
+    allowed = target_folder == folder or target_folder in below[folder]
+    if target and is_test_path(target) and target_folder != folder:
+        fixtures = target.rsplit("/", 1)[0] + "/"
+        if not is_test_code(relative):
+            problems.append(f"{where} reaches into {fixtures} from code that is no test")
+        else:
+            beside = "" if allowed else f", not below {folder}/"
+            notes.append(f"{where} borrows a fixture of {fixtures}{beside}")
+    elif not allowed:
+        problems.append(f"{where} reaches {target_folder}/, which is not below {folder}/")
+
+
+def check_file(root, relative, index, below, problems, notes):
+    folder = relative.split("/", 1)[0]
+    no_qt = folder in PLAIN_CPP and not is_test_path(relative)
+    with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as source:
+        for line_no, line in enumerate(source, 1):
+            quoted = QUOTED_INCLUDE.match(line)
+            if quoted:
+                check_include(relative, line_no, quoted.group(1), index, below, problems, notes)
+            elif no_qt and QT_INCLUDE.match(line):
+                problems.append(f"{relative}:{line_no}: {line.strip()} in {folder}/, which is plain C++")
+
+
+def undeclared_folders(root, layers):
+    return sorted(
+        name for name in os.listdir(root)
+        if name not in layers and os.path.isfile(os.path.join(root, name, "CMakeLists.txt")))
+
+
+def check_tree(root, layers):
+    """(problems, notes) of the tree at root."""
+    try:
+        below = reachable(layers)
+    except ValueError as error:
+        return [str(error)], []
+    problems = [f"{name}/ has a CMakeLists.txt but no layer in {os.path.basename(__file__)}"
+                for name in undeclared_folders(root, layers)]
+    notes = []
+    files = list(source_files(root, layers))
+    index = header_index(files)
+    for relative in files:
+        if relative.endswith(SOURCE_SUFFIXES):
+            check_file(root, relative, index, below, problems, notes)
+    return problems, notes
+
+
+TWO_LAYERS = {"base": [], "top": ["base"]}
+# Each case: the layers, the files of a scratch tree, and a piece of each problem expected.
+SELF_TEST_CASES = [
+    ("an include runs down", TWO_LAYERS, {"base/B.h": "", "top/T.cpp": '#include "B.h"\n'}, []),
+    ("an include runs up", TWO_LAYERS, {"base/B.cpp": '#include "T.h"\n', "top/T.h": ""},
+     ['base/B.cpp:1: #include "T.h" reaches top/']),
+    ("layers in a cycle", {"base": ["top"], "top": ["base"]}, {}, ["cycle"]),
+    ("a folder without a layer", TWO_LAYERS, {"extra/CMakeLists.txt": ""}, ["extra/ has a CMakeLists.txt"]),
+    ("code reaches into tests", TWO_LAYERS, {"top/T.cpp": '#include "F.h"\n', "base/tests/F.h": ""},
+     ['top/T.cpp:1: #include "F.h" reaches into base/tests/']),
+    ("tests borrow each other's fixtures", TWO_LAYERS,
+     {"top/tests/T.cpp": '#include "F.h"\n', "base/tests/F.h": "", "base/tests/B.cpp": '#include "G.h"\n',
+      "top/tests/G.h": ""}, []),
+    ("a test reaches up", TWO_LAYERS, {"base/tests/B.cpp": '#include "T.h"\n', "top/T.h": ""},
+     ['base/tests/B.cpp:1: #include "T.h" reaches top/']),
+    ("an unknown header", TWO_LAYERS, {"top/T.cpp": '\n#include "Gone.h"\n'},
+     ['top/T.cpp:2: #include "Gone.h" names no']),
+    ("two headers of one name", TWO_LAYERS, {"top/T.cpp": '#include "D.h"\n', "base/D.h": "", "base/x/D.h": ""},
+     ["is ambiguous"]),
+]
+
+
+def write_tree(root, files):
+    for relative, text in files.items():
+        path = os.path.join(root, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(text)
+
+
+def self_test():
+    failures = 0
+    for name, layers, files, expected in SELF_TEST_CASES:
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, files)
+            problems, _ = check_tree(root, layers)
+        missed = [piece for piece in expected if not any(piece in p for p in problems)]
+        if missed or len(problems) != len(expected):
+            failures += 1
+            print(f"FAIL {name}: expected {expected}, got {problems}")
+    print(f"self-test: {len(SELF_TEST_CASES) - failures} of {len(SELF_TEST_CASES)} cases pass")
+    return 1 if failures else 0
+
+
+def main(argv):
+    if argv[1:] == ["--self-test"]:
+        return self_test()
+    if len(argv) > 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    root = argv[1] if len(argv) == 2 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    problems, notes = check_tree(root, LAYERS)
+    for note in notes:
+        print("note: " + note)
+    for problem in problems:
+        print("error: " + problem)
+    print(f"layers: {len(problems)} problem(s), {len(notes)} fixture(s) borrowed across folders")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
