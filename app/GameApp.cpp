@@ -48,17 +48,12 @@ bool CGameApp::eventFilter(QObject* watched, QEvent* event)
 
 CGameApp::~CGameApp() = default;
 
-CGameApp* CGameApp::Instance()
-{
-    return qobject_cast<CGameApp*>(QCoreApplication::instance());
-}
-
-bool CGameApp::InitInstance()
+void CGameApp::InitInstance()
 {
     m_bExitRequested = false;
     m_exitTimer.stop();
     if (!TakeSingleInstance())
-        return false;
+        return;
 
     CContextHelp::Instance().SetHelpFile(CHelpFile::HelpFilePathFor(applicationFilePath()));
     CArtCache::Instance().Open(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
@@ -70,7 +65,6 @@ bool CGameApp::InitInstance()
     m_exitTimer.stop();
     // A cache that cannot be written only means drawing the art again next time.
     CArtCache::Instance().Save();
-    return false;
 }
 
 bool CGameApp::TakeSingleInstance()

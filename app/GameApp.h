@@ -20,12 +20,10 @@ public:
     CGameApp(int& argc, char** argv);
     ~CGameApp() override;
 
-    // Runs the whole program; always false, as nothing runs after it.
-    bool InitInstance();
+    // Runs the whole program: nothing runs after it.
+    void InitInstance();
 
     virtual void ShowAboutBox();
-
-    static CGameApp* Instance();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -155,7 +155,7 @@ QRect CDialogStyle::subControlRect(ComplexControl control, const QStyleOptionCom
 int CDialogStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                             QStyleHintReturn* returnData) const
 {
-    // The dialogs' buttons carry words alone, as designed; the base styles'
+    // The dialogs' buttons carry words alone; the base styles'
     // pictures for them are bitmaps, soft when scaled.
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
         return 0;

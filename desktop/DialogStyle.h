@@ -3,7 +3,7 @@
 #include <QProxyStyle>
 
 // The desktop's own style with pieces of its own:
-// - group frames drawn as the dialogs were designed: an etched line whose top
+// - group frames drawn as an etched line whose top
 //   runs through the middle of a plain (not bold) title. Fusion draws them from
 //   a bitmap and its titles in a bold face, both loaded at the first frame;
 // - list header sections drawn flat, with filled edges: the base styles stroke

@@ -54,22 +54,22 @@ std::optional<CIniFileFormat::Entries> ReadSettingsFile(const QString& path)
 } // namespace
 
 CSettingsStorage::CSettingsStorage()
-    : m_strRegistryKey(QStringLiteral("Corvane"))
+    : m_strOrganisation(QStringLiteral("Corvane"))
     , m_strProfileName(QStringLiteral("Tumbler"))
 {
 }
 
 QString CSettingsStorage::UserFilePath() const
 {
-    return ProbedPath(QSettings::UserScope, m_strRegistryKey, m_strProfileName);
+    return ProbedPath(QSettings::UserScope, m_strOrganisation, m_strProfileName);
 }
 
 QStringList CSettingsStorage::MachineWideFilePaths() const
 {
-    const QString first = ProbedPath(QSettings::SystemScope, m_strRegistryKey, m_strProfileName);
+    const QString first = ProbedPath(QSettings::SystemScope, m_strOrganisation, m_strProfileName);
     // Unless a folder of its own was set for it, QSettings looks in every folder of
     // XDG_CONFIG_DIRS, the first one first.
-    const QString fileInFolder = u'/' + m_strRegistryKey + u'/' + m_strProfileName + QStringLiteral(".ini");
+    const QString fileInFolder = u'/' + m_strOrganisation + u'/' + m_strProfileName + QStringLiteral(".ini");
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     if (!folders.isEmpty())
         folders.removeFirst();   // the user's own
@@ -81,7 +81,7 @@ QStringList CSettingsStorage::MachineWideFilePaths() const
     return paths;
 }
 
-std::optional<CSettingsKey> CSettingsStorage::GetAppRegistryKey() const
+std::optional<CSettingsKey> CSettingsStorage::GetAppSettingsKey() const
 {
     return GetSectionKey(std::string());
 }

@@ -28,12 +28,12 @@ public:
     // Far above what the program's few values need; a larger file is not read at all.
     static constexpr qint64 kLargestFile = 1024 * 1024;
 
-    CSettingsStorage();   // registry key "Corvane", profile name "Tumbler"
+    CSettingsStorage();   // organisation "Corvane", program "Tumbler"
 
     // The program's settings as one view, the user's values over the machine-wide ones;
     // nothing when the user's file exists but cannot be read (it is not a regular file,
     // or is larger than kLargestFile).
-    std::optional<CSettingsKey> GetAppRegistryKey() const;
+    std::optional<CSettingsKey> GetAppSettingsKey() const;
     // "" is the application key itself; any other name is a group of it.
     std::optional<CSettingsKey> GetSectionKey(const std::string& section) const;
 
@@ -42,7 +42,7 @@ public:
     unsigned int GetProfileInt(const std::string& section, const std::string& entry, int nDefault) override;
     std::string GetProfileString(const std::string& section, const std::string& entry,
                                  const std::string& strDefault) override;
-    // FALSE when the user's file could not be written, also when another writer holds
+    // False when the user's file could not be written, also when another writer holds
     // it for longer than a second. A value the user's file already holds is not
     // written again.
     bool WriteProfileInt(const std::string& section, const std::string& entry, int nValue) override;
@@ -53,7 +53,7 @@ public:
                              const std::vector<std::pair<std::string, std::string>>& values) override;
 
     // Null entry: delete the section (not "", the application key itself).
-    // Null value: delete the entry. FALSE also when there was nothing to delete;
+    // Null value: delete the entry. False also when there was nothing to delete;
     // a machine-wide value of the same name then shows through again.
     bool WriteProfileString(const std::string& section, const char* entry, const char* value);
     // Lets a std::string entry be passed with a null value to delete it.
@@ -76,6 +76,6 @@ private:
     bool DeleteSection(const std::string& section);
     bool DeleteEntry(const std::string& section, const std::string& entry);
 
-    QString m_strRegistryKey;
+    QString m_strOrganisation;
     QString m_strProfileName;
 };

@@ -138,7 +138,7 @@ void GameAppTest::startupScreenFollowsTheSetting()
         settings.setValue("ShowStartupScreen", stored);
     }
     m_app.steps.clear();
-    QCOMPARE(m_app.InitInstance(), false);
+    m_app.InitInstance();
     QCOMPARE(m_app.steps, steps);
 }
 
@@ -149,7 +149,7 @@ void GameAppTest::artDrawnInARunIsThereForTheNext()
     QVERIFY(file.startsWith(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Corvane/Tumbler/")));
     QFile::remove(file);
     m_app.bDrawsAPicture = true;
-    QCOMPARE(m_app.InitInstance(), false);
+    m_app.InitInstance();
     m_app.bDrawsAPicture = false;
     CArtCache::Instance().Open(file);
     QVERIFY(!CArtCache::Instance().Find(QStringLiteral(":/res/brain.svg"), QSize(8, 8)).isNull());
@@ -337,9 +337,8 @@ void GameAppTest::exitSignalClosesTheDialogsOverTheWindow()
         });
         window.exec();
     };
-    const bool bResult = m_app.InitInstance();
+    m_app.InitInstance();
     m_app.gameWindow = nullptr;
-    QCOMPARE(bResult, false);
     QVERIFY(bOverClosed);
     QVERIFY(!bForced);
 }

@@ -10,7 +10,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
-// The dialogs' own pieces of style: group frames as designed and icons drawn
+// The dialogs' own pieces of style: etched group frames and icons drawn
 // from our SVG art at every scale.
 class DialogStyleTest : public QObject
 {

@@ -39,7 +39,7 @@ void DialogUnitsTest::adjacentRectanglesShareTheirEdge()
 
 void DialogUnitsTest::textFitsItsDesignedWidth()
 {
-    // A label laid out for the design's widest short label must hold it at any font size.
+    // A label laid out for the widest short label of the dialogs must hold it at any font size.
     for (int px : {9, 12, 16, 24}) {
         QFont f = QApplication::font();
         f.setPixelSize(px);

@@ -53,7 +53,7 @@ void SettingsFileKindsTest::unreadableMachineWideFileLeavesUserStoreWorking()
     QVERIFY(QDir().mkpath(QFileInfo(SystemFile()).path()));
     QVERIFY(!MakeAt(SystemFile(), kind, m_folders.SystemFolder(), kLinkedFile).isEmpty());
     CSettingsStorage storage;
-    QVERIFY(storage.GetAppRegistryKey());
+    QVERIFY(storage.GetAppSettingsKey());
     QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", 1), 1u);
     QVERIFY(storage.WriteProfileString("", "Player1Data", "Ann;HUMAN;NORMAL"));
     QVERIFY(storage.WriteProfileInt("", "ShowStartupScreen", 0));
@@ -96,7 +96,7 @@ void SettingsFileKindsTest::userFileThatIsNoPlainFile()
     QElapsedTimer timer;
     timer.start();
     CSettingsStorage storage;
-    QCOMPARE(storage.GetAppRegistryKey().has_value(), bRead || kind == "link to nothing");
+    QCOMPARE(storage.GetAppSettingsKey().has_value(), bRead || kind == "link to nothing");
     const bool bLinkedValue = bRead && kind != "link to nothing";
     QCOMPARE(ReadString(storage, "", "Player1Data", "default"), QString(bLinkedValue ? "Linked;HUMAN;NORMAL" : "default"));
     QCOMPARE(storage.WriteProfileString("", "Player1Data", std::string("Ann;HUMAN;NORMAL")), bWritten);

@@ -198,7 +198,7 @@ void SettingsStorageTest::unwritableStore()
         WriteFile(m_folders.UserFolder() + "/Corvane", "not a folder");
 
     CSettingsStorage storage;
-    QCOMPARE(storage.GetAppRegistryKey().has_value(), !userFileIsFolder);
+    QCOMPARE(storage.GetAppSettingsKey().has_value(), !userFileIsFolder);
     QVERIFY(!storage.WriteProfileInt("", "ShowStartupScreen", 0));
     QVERIFY(!storage.WriteProfileString("", "Player1Data", std::string("Ann;HUMAN;NORMAL")));
     QVERIFY(!storage.WriteProfileString("", "Player1Data", nullptr));
