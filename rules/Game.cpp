@@ -47,7 +47,7 @@ private:
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
     : m_display(seams.display), m_dialogs(seams.dialogs), m_pacing(seams.pacing), m_seeds(seeds),
-      m_profile(profile), m_board(seams.display), m_strCommentator(kNewGamePrompt), m_highScores(scoreFile)
+      m_profile(profile), m_board(seams.display), m_highScores(scoreFile)
 {
     m_players.LoadPlayers(m_profile);
 }
@@ -161,7 +161,7 @@ void CGame::RollDice()
         WaitCursor wait(m_pacing);
         m_nRollCount += 1;
         m_bBusy = true;
-        m_strCommentator = "Rolling dice...";
+        SetCommentary(GameCommentary::Line::Rolling);
         RefreshDisplay();
 
         m_board.Roll(m_seeds.NextSeed());
@@ -178,7 +178,7 @@ void CGame::RollDice()
 // score leaves only End Turn, or banks at once when the turn is worth too little.
 void CGame::PromptAfterRoll(const FaceCounts& rolled)
 {
-    auto prompt = [this] { SetCommentator({m_pCurrentPlayer->GetName(), ", please select your dice."}); };
+    auto prompt = [this] { SetCommentary(GameCommentary::Line::SelectDice); };
     if (!CDiceRules::HasScoringDice(rolled)) {
         EndTurn(false);
     } else if (m_nRollCount >= 3 && !CDiceRules::AllDiceScore(rolled)) {
@@ -230,19 +230,17 @@ void CGame::DoEndTurn()
 void CGame::EndTurn(bool bBank)
 {
     WaitCursor wait(m_pacing);
-    const std::string name = m_pCurrentPlayer->GetName();
-    const std::string points = std::to_string(m_nTurnScore);
     bool bBanked = false;
     if (m_nTurnScore < kMinimumBank) {
-        SetCommentator({name, " did not get at least 350 points. Better luck next time."});
+        SetCommentary(GameCommentary::Line::TooFewPoints);
     } else if (!bBank) {
-        SetCommentator({name, " Lost ", points, " points."});
+        SetCommentary(GameCommentary::Line::Lost, m_nTurnScore);
     } else {
         m_pCurrentPlayer->m_nScore += m_nTurnScore;
         const int row = RowOf(m_pCurrentPlayer);
         if (row >= 0)
             m_display.SetRowScore(row, m_pCurrentPlayer->m_nScore);
-        SetCommentator({name, " Scored ", points, " points."});
+        SetCommentary(GameCommentary::Line::Scored, m_nTurnScore);
         bBanked = true;
     }
     if (m_pEvents)
@@ -253,13 +251,9 @@ void CGame::EndTurn(bool bBank)
     m_bTurnInProgress = false;
 }
 
-// Written into the commentator's own buffer, which soon holds the longest
-// line: a new line then needs no new string.
-void CGame::SetCommentator(std::initializer_list<std::string_view> parts)
+void CGame::SetCommentary(GameCommentary::Line line, int nPoints)
 {
-    m_strCommentator.clear();
-    for (std::string_view part : parts)
-        m_strCommentator.append(part);
+    m_commentary = {line, m_pCurrentPlayer, nPoints};
 }
 
 void CGame::SelectDie(int slot, bool bSelected)
@@ -293,7 +287,7 @@ void CGame::GameOver()
     m_board.EnableAllDice(false);
     m_board.SetRollEnabled(false);
     m_board.SetEndTurnEnabled(false);
-    m_strCommentator = "Game Over.\nWinner is " + m_pCurrentPlayer->GetName();
+    SetCommentary(GameCommentary::Line::GameOver);
     RefreshDisplay();
 
     const int nScore = m_pCurrentPlayer->m_nScore;
@@ -323,7 +317,7 @@ void CGame::EndGame()
     m_board.SetEndTurnEnabled(false);
     FillPlayerList();
     m_nTurnNumber = 0;
-    m_strCommentator = kNewGamePrompt;
+    m_commentary = {};
     RefreshDisplay();
 }
 

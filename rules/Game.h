@@ -5,11 +5,9 @@
 #include "HighScoreTable.h"
 #include "PlayerSeats.h"
 
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class CComputerPlayer;
@@ -93,7 +91,8 @@ public:
     int TurnScore() const { return m_nTurnScore; }
     int RollCount() const { return m_nRollCount; }
     int TurnNumber() const { return m_nTurnNumber; }
-    const std::string& Commentator() const { return m_strCommentator; }
+    const GameCommentary& Commentary() const { return m_commentary; }
+    std::string Commentator() const { return m_commentary.Text(); }
     bool IsTurnInProgress() const { return m_bTurnInProgress; }
     bool IsGameInProgress() const { return m_bGameInProgress; }
     bool IsBusy() const { return m_bBusy; }
@@ -127,7 +126,8 @@ private:
     void ResetTurn();
     void GameOver();
     Player* RoundWinner() const;
-    void SetCommentator(std::initializer_list<std::string_view> parts);
+    // The line speaks of the player in turn.
+    void SetCommentary(GameCommentary::Line line, int nPoints = 0);
     void RefreshDisplay();
     int RowOf(const Player* p) const;
     bool IsHumanTurnInProgress() const;
@@ -144,7 +144,7 @@ private:
     CDiceBoard m_board;
     int m_nTurnScore = 0;
     int m_nRollCount = 0;
-    std::string m_strCommentator;
+    GameCommentary m_commentary;
     bool m_bTurnInProgress = true;
     bool m_bBusy = false;
     Player* m_pCurrentPlayer = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiceRoll.h"
+#include "GameCommentary.h"
 
 #include <string>
 #include <vector>
@@ -29,8 +30,9 @@ public:
     virtual void EnableRoll(bool bEnable) = 0;
     virtual void EnableEndTurn(bool bEnable) = 0;
 
-    // Moves the turn score, roll count, commentator and round counter to the screen.
-    virtual void ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber) = 0;
+    // Moves the turn score, roll count, commentator and round counter to the
+    // screen; a display that shows the commentator makes its text.
+    virtual void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) = 0;
 
     // The player list: one row per player of the line-up.
     virtual void RebuildPlayerRows(const std::vector<Player*>& rows) = 0;

@@ -69,7 +69,7 @@ bool CGame::AllDiceScore() const
 
 void CGame::RefreshDisplay()
 {
-    m_display.ShowFields(m_nTurnScore, m_nRollCount, m_strCommentator, m_nTurnNumber);
+    m_display.ShowFields(m_nTurnScore, m_nRollCount, m_commentary, m_nTurnNumber);
 }
 
 int CGame::RowOf(const Player* p) const

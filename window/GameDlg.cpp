@@ -63,11 +63,11 @@ CGameDlg::CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, 
     m_pMenuBar = CGameDlgControls::CreateMenu(this);
     BuildControls();
     ConnectSignals();
-    CContextHelp::Instance().Attach(this, kGameDlgHelp, CContextHelp::TitleBarHelp::None);
+    CContextHelp::Instance().Attach(this, ContextMenuTable(GameDlgLayout::kTable), CContextHelp::TitleBarHelp::None);
 
     for (int slot = 0; slot < kDice; ++slot)
         ShowDieFace(slot, m_game.Dice()[static_cast<std::size_t>(slot)].value);
-    ShowFields(m_game.TurnScore(), m_game.RollCount(), m_game.Commentator(), m_game.TurnNumber());
+    ShowFields(m_game.TurnScore(), m_game.RollCount(), m_game.Commentary(), m_game.TurnNumber());
     m_game.FillPlayerList();
     m_pAccessibility->Refresh();
 }
@@ -102,13 +102,13 @@ void CGameDlg::BuildControls()
     setFixedSize(du.X(GameDlgLayout::kWidth), top + du.Y(GameDlgLayout::kHeight));
 
     std::size_t nDie = 0, nHeld = 0;
-    for (const GameDlgLayout::Item& item : GameDlgLayout::kItems) {
-        QWidget* w = CGameDlgControls::Create(item, du, top, this);
+    ::BuildControls(this, du, top, GameDlgLayout::kTable, [&](const DialogRow& item, QRect& rect) {
+        QWidget* w = CGameDlgControls::Create(item, rect, du, this);
         switch (item.kind) {
         case Kind::Die:
             m_arrDieButtons[nDie++] = static_cast<CDieButton*>(w);
             break;
-        case Kind::Push:
+        case Kind::Button:
             (item.id == GameDlgLayout::kRoll ? m_btnRoll : m_btnEndTurn) = static_cast<QPushButton*>(w);
             break;
         case Kind::Held:
@@ -122,13 +122,14 @@ void CGameDlg::BuildControls()
         case Kind::Commentator:
             m_wndCommentator = static_cast<CWhiteStatic*>(w);
             break;
-        case Kind::List:
+        case Kind::PlayerList:
             m_listPlayers = static_cast<CPlayerList*>(w);
             break;
         default:
             break;
         }
-    }
+        return w;
+    });
     // Pictures and groups only decorate: let the controls stack above them.
     for (QGroupBox* group : findChildren<QGroupBox*>())
         group->lower();
@@ -325,6 +326,11 @@ void CGameDlg::ExplainRoll()
     const bool bMustBank = m_game.IsTurnInProgress() && m_game.RollCount() >= 3 && !m_game.IsRollEnabled() &&
                            m_game.IsEndTurnEnabled();
     CGameDlgAccessibility::ExplainRoll(m_btnRoll, bMustBank);
+}
+
+void CGameDlg::ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber)
+{
+    ShowFields(nTurnScore, nRollCount, commentary.Text(), nTurnNumber);
 }
 
 void CGameDlg::ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber)

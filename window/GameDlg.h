@@ -61,7 +61,9 @@ public:
     void RepaintNow() override;
     void EnableRoll(bool bEnable) override;
     void EnableEndTurn(bool bEnable) override;
-    void ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber) override;
+    void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) override;
+    // The commentator's line as its text.
+    void ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber);
     void RebuildPlayerRows(const std::vector<Player*>& rows) override;
     void DeselectAllRows() override;
     void SelectRow(int row) override;

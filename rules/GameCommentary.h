@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Player;
+
+// The commentator's line kept as which line it is and what fills it in, so
+// that its text is made only where it is shown or written down: a display
+// that shows nothing never pays for the words.
+struct GameCommentary
+{
+    enum class Line : std::uint8_t { NewGamePrompt, Rolling, SelectDice, TooFewPoints, Lost, Scored, GameOver };
+
+    Line line = Line::NewGamePrompt;
+    // Whose turn or win the line speaks of; the seats' records outlive the game.
+    const Player* pPlayer = nullptr;
+    int nPoints = 0; // the turn's points, for Lost and Scored
+
+    std::string Text() const;
+};
