@@ -1,5 +1,6 @@
 #include "DialogTemplate.h"
 
+#include "DialogHelpNumbers.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
 
@@ -11,12 +12,12 @@
 
 namespace {
 
-QWidget* CreateControl(QDialog* dialog, const DialogControl& control)
+QWidget* CreatePlainControl(QWidget* parent, const DialogRow& row)
 {
-    const QString text = QString::fromUtf8(control.text);
-    switch (control.kind) {
-    case DialogControl::Kind::ListView: {
-        auto* list = new QTreeWidget(dialog);
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+    case DialogKind::ListView: {
+        auto* list = new QTreeWidget(parent);
         list->setRootIsDecorated(false);
         list->setItemsExpandable(false);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -24,33 +25,45 @@ QWidget* CreateControl(QDialog* dialog, const DialogControl& control)
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         return list;
     }
-    case DialogControl::Kind::PushButton:
-        return new QPushButton(text, dialog);
-    case DialogControl::Kind::StaticText: {
-        auto* label = new QLabel(text, dialog);
+    case DialogKind::PushButton:
+        return new QPushButton(text, parent);
+    case DialogKind::StaticText: {
+        auto* label = new QLabel(text, parent);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
-    case DialogControl::Kind::Edit:
-        return new QLineEdit(text, dialog);
+    case DialogKind::Edit:
+        return new QLineEdit(text, parent);
+    default:
+        break;
     }
+    qFatal("dialog row %d: no maker for its kind", row.id);
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
-void BuildDialog(QDialog* dialog, const char* caption, int cx, int cy, std::span<const DialogControl> controls)
+void BuildControls(QWidget* parent, const DialogUnits& units, int top, const DialogTable& table,
+                   const DialogControlMaker& maker)
+{
+    for (const DialogRow& row : table.rows) {
+        QRect rect = units.Rect(row.x, row.y, row.cx, row.cy).translated(0, top);
+        QWidget* widget = maker ? maker(row, rect) : nullptr;
+        if (!widget)
+            widget = CreatePlainControl(parent, row);
+        widget->setGeometry(rect);
+        DialogItems::Set(widget, row.id, DialogHelpNumbers::Of(table.helpBase, row.id));
+    }
+}
+
+void BuildDialog(QDialog* dialog, const char* caption, const DialogTable& table)
 {
     dialog->setWindowTitle(QString::fromUtf8(caption));
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     const DialogUnits units(dialog->font());
-    dialog->setFixedSize(units.Size(cx, cy));
-    for (const DialogControl& control : controls) {
-        QWidget* widget = CreateControl(dialog, control);
-        units.Place(widget, control.x, control.y, control.cx, control.cy);
-        DialogItems::Set(widget, control.id, control.helpId);
-    }
+    dialog->setFixedSize(units.Size(table.cx, table.cy));
+    BuildControls(dialog, units, 0, table);
 }

@@ -1,26 +1,58 @@
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
 
+#include <functional>
 #include <span>
 
+class DialogUnits;
 class QDialog;
+class QWidget;
 
-// One row of a dialog's control table. Positions and sizes are in dialog
-// units of the dialog's font; the rows are in tab order.
-struct DialogControl {
-    enum class Kind { ListView, PushButton, StaticText, Edit };
-    static constexpr int kIdOk = 1;  // the button that accepts the dialog
-
-    int id;  // -1 for a control without one
-    Kind kind;
-    const char* text;
-    int x, y, cx, cy;
-    quint32 helpId;
+// What a row of a dialog table makes. The builder makes the plain kinds
+// itself; the kinds only one dialog has come from that dialog's maker.
+enum class DialogKind {
+    ListView,   // a report-style list without columns of its own
+    PushButton,
+    StaticText, // wrapped plain text, top left
+    Edit,
+    // Made by the dialog that uses them.
+    DefaultButton, Button, Label, Field, Radio, Group, Line, Picture, Animation, WebLink, MailLink,
+    Die, Held, Commentator, Bubble, Brain, PlayerList, SeatList,
 };
 
+// One control of a dialog: positions and sizes in dialog units of the
+// dialog's font, rows in creation order.
+struct DialogRow {
+    static constexpr int kNoId = -1;  // labels, groups and pictures
+    static constexpr int kIdOk = 1;   // the button that accepts the dialog
+
+    int id;
+    DialogKind kind;
+    const char* text;  // the caption, or a picture's resource
+    int x, y, cx, cy;
+};
+
+// A dialog's client area and controls. Each control's help number follows
+// from the help base and its id (see DialogHelpNumbers.h).
+struct DialogTable {
+    int helpBase;
+    int cx, cy;
+    std::span<const DialogRow> rows;
+    // Whether a right-click on a control without an id offers its help.
+    bool staticsInContextMenu = false;
+};
+
+// Makes the widget for a row; it may move or grow the rectangle it is given.
+// Returning nullptr leaves the row to the builder's plain kinds.
+using DialogControlMaker = std::function<QWidget*(const DialogRow& row, QRect& rect)>;
+
+// Creates the table's controls as children of parent, `top` pixels below its
+// top edge, each placed from its row and tagged with its id and help number.
+void BuildControls(QWidget* parent, const DialogUnits& units, int top, const DialogTable& table,
+                   const DialogControlMaker& maker = {});
+
 // Gives the dialog its caption, its frame (title bar, close box, help button,
-// no resizing) and a client area of cx x cy dialog units, and creates the
-// controls of the table as its children, each tagged with its id and help
-// number. A ListView row becomes a report-style QTreeWidget without columns.
-void BuildDialog(QDialog* dialog, const char* caption, int cx, int cy, std::span<const DialogControl> controls);
+// no resizing) and a client area of the table's size, then builds its controls.
+void BuildDialog(QDialog* dialog, const char* caption, const DialogTable& table);

@@ -7,6 +7,7 @@
 #include "AccessibleTexts.h"
 #include "DiceArt.h"
 #include "DialogItems.h"
+#include "DialogTemplate.h"
 #include "DialogUnits.h"
 #include "FrameAnimation.h"
 #include "SvgLibrary.h"
@@ -17,43 +18,34 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
-
-struct AboutControl {
-    enum class Kind { DefaultButton, StaticText, WebLink, MailLink, Picture, Animation, EtchedLine };
-
-    int id; // -1 for a control without one
-    Kind kind;
-    const char* text; // the caption, or the picture's resource
-    int x, y, cx, cy; // dialog units
-    quint32 helpId;
-};
 
 namespace {
 
-using Kind = AboutControl::Kind;
+using Kind = DialogKind;
+using D = CAboutDlg;
 
 constexpr const char* kTitle = "About Tumbler";
-constexpr int kWidth = 282;
-constexpr int kHeight = 100;
 
 // clang-format off
-constexpr AboutControl kControls[] = {
-    // id                           kind                  text                              x     y    cx    cy   help ID
-    {1,                              Kind::DefaultButton,  "OK",                             225,  5,   50,   15,  0x80640001},
-    {CAboutDlg::IDC_NAME_VERSION,    Kind::StaticText,     "Tumbler v1.0",                   78,   5,   55,   8,   0x80640414},
-    {CAboutDlg::IDC_MAKER_NAME,      Kind::StaticText,     AboutAddresses::kMakerName,       15,   50,  40,   8,   0x80640417},
-    {CAboutDlg::IDC_POSTAL_ADDRESS,  Kind::StaticText,     AboutAddresses::kPostalAddress,   15,   60,  134,  8,   0x80640418},
-    {CAboutDlg::IDC_WEB_LINK,        Kind::WebLink,        AboutAddresses::kHomePage,        15,   70,  88,   8,   0x80640410},
-    {CAboutDlg::IDC_MAIL_LINK,       Kind::MailLink,       AboutAddresses::kMail,            15,   80,  110,  8,   0x80640411},
-    {CAboutDlg::IDC_LOGO,            Kind::Picture,        ":/res/logo.svg",                 170,  50,  103,  39,  0x80640413},
-    {CAboutDlg::IDC_LOGO_ANIMATION,  Kind::Animation,      "",                               170,  84,  10,   6,   0x806403F3},
-    {-1,                             Kind::EtchedLine,     "",                               5,    95,  270,  1,   0x8064FFFF},
-    {CAboutDlg::IDC_DIE_ANIMATION,   Kind::Animation,      "",                               25,   10,  20,   20,  0x806403FD},
+constexpr DialogRow kRows[] = {
+    // id                        kind                  text                              x     y    cx    cy
+    {D::IDC_OK,                  Kind::DefaultButton,  "OK",                             225,  5,   50,   15},
+    {D::IDC_NAME_VERSION,        Kind::StaticText,     "Tumbler v1.0",                   78,   5,   55,   8},
+    {D::IDC_MAKER_NAME,          Kind::StaticText,     AboutAddresses::kMakerName,       15,   50,  40,   8},
+    {D::IDC_POSTAL_ADDRESS,      Kind::StaticText,     AboutAddresses::kPostalAddress,   15,   60,  134,  8},
+    {D::IDC_WEB_LINK,            Kind::WebLink,        AboutAddresses::kHomePage,        15,   70,  88,   8},
+    {D::IDC_MAIL_LINK,           Kind::MailLink,       AboutAddresses::kMail,            15,   80,  110,  8},
+    {D::IDC_LOGO,                Kind::Picture,        ":/res/logo.svg",                 170,  50,  103,  39},
+    {D::IDC_LOGO_ANIMATION,      Kind::Animation,      "",                               170,  84,  10,   6},
+    {DialogRow::kNoId,           Kind::Line,           "",                               5,    95,  270,  1},
+    {D::IDC_DIE_ANIMATION,       Kind::Animation,      "",                               25,   10,  20,   20},
 };
+constexpr DialogTable kTable{D::IDD, 282, 100, kRows};
 // The links describe themselves through their tooltips.
 constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
-    {1,                              "",               "Closes the About box."},
+    {CAboutDlg::IDC_OK,              "",               "Closes the About box."},
     {CAboutDlg::IDC_LOGO,            "Tumbler logo",   "Picture: the program's name in blue letters."},
     {CAboutDlg::IDC_LOGO_ANIMATION,  "Logo animation", "Animation: dots running along a line under the logo."},
     {CAboutDlg::IDC_DIE_ANIMATION,   "Rolling die",    "Animation: a die showing its six faces in turn."},
@@ -91,34 +83,20 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
                    Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     const DialogUnits units(font());
-    setFixedSize(units.Size(kWidth, kHeight));
-    for (const AboutControl& control : kControls) {
-        QWidget* widget = CreateControl(control);
-        units.Place(widget, control.x, control.y, control.cx, control.cy);
-        // The addresses are ours to change and the desktop's font is not the one the
-        // widths were chosen for: a text never gets cut off, its label grows instead.
-        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
-            const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
-            if (needed > label->width())
-                label->resize(needed, label->height());
-        }
-        DialogItems::Set(widget, control.id, control.helpId);
-        if (control.kind == Kind::Picture)
-            static_cast<QLabel*>(widget)->setPixmap(
-                RenderPicture(QString::fromLatin1(control.text), widget->size(), devicePixelRatioF()));
-    }
+    setFixedSize(units.Size(kTable.cx, kTable.cy));
+    BuildControls(this, units, 0, kTable, [this](const DialogRow& row, QRect& rect) { return CreateControl(row, rect); });
     AccessibleTexts::Apply(this, kAccessibleTexts);
-    CContextHelp::Instance().Attach(this, kAboutDlgHelp);
+    CContextHelp::Instance().Attach(this, ContextMenuTable(kTable));
 
     OnInitDialog();
 }
 
 CAboutDlg::~CAboutDlg() = default;
 
-QWidget* CAboutDlg::CreateControl(const AboutControl& control)
+QWidget* CAboutDlg::NewControl(const DialogRow& row, const QRect& rect)
 {
-    const QString text = QString::fromLatin1(control.text);
-    switch (control.kind) {
+    const QString text = QString::fromLatin1(row.text);
+    switch (row.kind) {
     case Kind::DefaultButton: {
         auto* button = new QPushButton(text, this);
         button->setDefault(true);
@@ -133,8 +111,8 @@ QWidget* CAboutDlg::CreateControl(const AboutControl& control)
     }
     case Kind::WebLink:
     case Kind::MailLink: {
-        CHyperlinkLabel* link = control.kind == Kind::WebLink ? static_cast<CHyperlinkLabel*>(&m_webLink)
-                                                              : static_cast<CHyperlinkLabel*>(&m_mailLink);
+        CHyperlinkLabel* link = row.kind == Kind::WebLink ? static_cast<CHyperlinkLabel*>(&m_webLink)
+                                                          : static_cast<CHyperlinkLabel*>(&m_mailLink);
         link->setParent(this);
         link->setText(text);
         return link;
@@ -142,18 +120,30 @@ QWidget* CAboutDlg::CreateControl(const AboutControl& control)
     case Kind::Picture: {
         auto* picture = new QLabel(this);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setPixmap(RenderPicture(text, rect.size(), devicePixelRatioF()));
         return picture;
     }
     case Kind::Animation:
         return new CFrameAnimation(this);
-    case Kind::EtchedLine: {
+    case Kind::Line: {
         auto* line = new QFrame(this);
         line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
         line->setAccessibleName(QStringLiteral("Separator"));
         return line;
     }
+    default:
+        return nullptr;
     }
-    return nullptr;
+}
+
+// The addresses are ours to change and the desktop's font is not the one the
+// widths were chosen for: a text never gets cut off, its label grows instead.
+QWidget* CAboutDlg::CreateControl(const DialogRow& row, QRect& rect)
+{
+    QWidget* widget = NewControl(row, rect);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty())
+        rect.setWidth(std::max(rect.width(), label->fontMetrics().horizontalAdvance(label->text()) + 1));
+    return widget;
 }
 
 bool CAboutDlg::OnInitDialog()

@@ -5,7 +5,8 @@
 
 #include <QDialog>
 
-struct AboutControl;
+struct DialogRow;
+class QRect;
 
 // The About box: program name and version, the maker with its addresses,
 // the logo and two small looping animations. Shown at start-up and from the
@@ -17,6 +18,7 @@ class CAboutDlg : public QDialog
 public:
     enum { IDD = 100 };
     enum ControlId {
+        IDC_OK = 1,
         IDC_LOGO_ANIMATION = 1011,
         IDC_DIE_ANIMATION = 1021,
         IDC_WEB_LINK = 1040,
@@ -34,7 +36,8 @@ protected:
     virtual bool OnInitDialog();
 
 private:
-    QWidget* CreateControl(const AboutControl& control);
+    QWidget* CreateControl(const DialogRow& row, QRect& rect);
+    QWidget* NewControl(const DialogRow& row, const QRect& rect);
 
     CWebLink m_webLink;
     CMailLink m_mailLink;

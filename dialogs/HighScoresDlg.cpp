@@ -21,24 +21,23 @@
 
 namespace {
 
-using Kind = DialogControl::Kind;
-
-constexpr int kWidth = 317;
-constexpr int kHeight = 175;
+using Kind = DialogKind;
 
 // clang-format off
-constexpr DialogControl kControls[] = {
-    // id                                    kind              text                  x    y    cx   cy   help ID
-    {CHighScoresDlg::IDC_SCORE_LIST,         Kind::ListView,   "",                   5,   5,   305, 145, 0x80A103FE},
-    {DialogControl::kIdOk,                   Kind::PushButton, "E&xit",              5,   155, 50,  14,  0x80640001},
-    {CHighScoresDlg::IDC_CLEAR_HIGH_SCORES,  Kind::PushButton, "&Clear High Scores", 123, 155, 71,  14,  0x80A103FF},
+constexpr DialogRow kRows[] = {
+    // id                                    kind              text                  x    y    cx   cy
+    {CHighScoresDlg::IDC_SCORE_LIST,         Kind::ListView,   "",                   5,   5,   305, 145},
+    {CHighScoresDlg::IDC_EXIT,               Kind::PushButton, "E&xit",              5,   155, 50,  14},
+    {CHighScoresDlg::IDC_CLEAR_HIGH_SCORES,  Kind::PushButton, "&Clear High Scores", 123, 155, 71,  14},
 };
 constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
     {CHighScoresDlg::IDC_SCORE_LIST,        "High Scores", "The ten best results: name, score, turns and comment."},
-    {DialogControl::kIdOk,                  "",            "Closes the dialog."},
+    {CHighScoresDlg::IDC_EXIT,              "",            "Closes the dialog."},
     {CHighScoresDlg::IDC_CLEAR_HIGH_SCORES, "",            "Deletes the high-score file, emptying the table."},
 };
 // clang-format on
+
+constexpr DialogTable kTable{CHighScoresDlg::IDD, 317, 175, kRows};
 
 struct Column {
     const char* header;
@@ -79,16 +78,16 @@ CHighScoresDlg::CHighScoresDlg(IDataFile* pDataFile, QWidget* pParent)
       m_pOwnedFile(pDataFile ? nullptr : std::make_unique<DataFile>()),
       m_file(pDataFile ? *pDataFile : *m_pOwnedFile)
 {
-    BuildDialog(this, "High Scores", kWidth, kHeight, kControls);
+    BuildDialog(this, "High Scores", kTable);
     m_listScores = qobject_cast<QTreeWidget*>(DialogItems::Find(this, IDC_SCORE_LIST));
     AccessibleTexts::Apply(this, kAccessibleTexts);
 
-    auto* exitButton = qobject_cast<QPushButton*>(DialogItems::Find(this, DialogControl::kIdOk));
+    auto* exitButton = qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_EXIT));
     exitButton->setDefault(true);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_CLEAR_HIGH_SCORES)), &QPushButton::clicked, this,
             &CHighScoresDlg::OnClearHighScores);
-    CContextHelp::Instance().Attach(this, kHighScoresDlgHelp);
+    CContextHelp::Instance().Attach(this, ContextMenuTable(kTable));
 
     OnInitDialog();
 }

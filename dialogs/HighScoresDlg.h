@@ -14,7 +14,7 @@ class CHighScoresDlg : public QDialog {
     Q_OBJECT
 
 public:
-    enum { IDD = 161, IDC_SCORE_LIST = 1022, IDC_CLEAR_HIGH_SCORES = 1023 };
+    enum { IDD = 161, IDC_EXIT = 1, IDC_SCORE_LIST = 1022, IDC_CLEAR_HIGH_SCORES = 1023 };
 
     // Works on "Tumbler.dat" in the current directory.
     explicit CHighScoresDlg(QWidget* pParent = nullptr);

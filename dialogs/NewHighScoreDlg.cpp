@@ -14,40 +14,41 @@
 
 namespace {
 
-using Kind = DialogControl::Kind;
+using Kind = DialogKind;
+using D = CNewHighScoreDlg;
 
-constexpr int kWidth = 227;
-// Six units taller than first drawn: Linux fonts wrap the prompt onto a third line.
-constexpr int kHeight = 77;
 constexpr const char* kPrompt =
     "You got a new high score!\nPlease enter a suitable comment related to your playing expertise.";
 
 // clang-format off
-constexpr DialogControl kControls[] = {
-    // id                             kind              text     x  y   cx   cy  help ID
-    {DialogControl::kIdOk,            Kind::PushButton, "&Done", 5, 56, 50,  14, 0x80640001},
-    {-1,                              Kind::StaticText, kPrompt, 7, 5,  213, 26, 0x8064FFFF},
-    {CNewHighScoreDlg::IDC_COMMENT,   Kind::Edit,       "",      5, 36, 215, 14, 0x80A203F7},
+constexpr DialogRow kRows[] = {
+    // id                 kind              text     x  y   cx   cy
+    {D::IDC_DONE,         Kind::PushButton, "&Done", 5, 56, 50,  14},
+    {DialogRow::kNoId,    Kind::StaticText, kPrompt, 7, 5,  213, 26},
+    {D::IDC_COMMENT,      Kind::Edit,       "",      5, 36, 215, 14},
 };
 constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
-    {DialogControl::kIdOk,          "",        "Adds your result to the high-score table with this comment."},
-    {CNewHighScoreDlg::IDC_COMMENT, "Comment", "Your comment for the high-score table, up to 30 characters."},
+    {D::IDC_DONE,    "",        "Adds your result to the high-score table with this comment."},
+    {D::IDC_COMMENT, "Comment", "Your comment for the high-score table, up to 30 characters."},
 };
 // clang-format on
+
+// Six units taller than first drawn: Linux fonts wrap the prompt onto a third line.
+constexpr DialogTable kTable{D::IDD, 227, 77, kRows};
 
 }  // namespace
 
 CNewHighScoreDlg::CNewHighScoreDlg(QWidget* pParent) : QDialog(pParent)
 {
-    BuildDialog(this, "New High Score", kWidth, kHeight, kControls);
+    BuildDialog(this, "New High Score", kTable);
     m_pEditComment = qobject_cast<QLineEdit*>(DialogItems::Find(this, IDC_COMMENT));
     m_pEditComment->setMaxLength(kMaxCommentLength);
     AccessibleTexts::Apply(this, kAccessibleTexts);
 
-    auto* doneButton = qobject_cast<QPushButton*>(DialogItems::Find(this, DialogControl::kIdOk));
+    auto* doneButton = qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_DONE));
     doneButton->setDefault(true);
     connect(doneButton, &QPushButton::clicked, this, &CNewHighScoreDlg::accept);
-    CContextHelp::Instance().Attach(this, kNewHighScoreDlgHelp);
+    CContextHelp::Instance().Attach(this, ContextMenuTable(kTable));
 }
 
 CNewHighScoreDlg::~CNewHighScoreDlg() = default;

@@ -14,7 +14,7 @@ class CNewHighScoreDlg : public QDialog {
     Q_OBJECT
 
 public:
-    enum { IDD = 162, IDC_COMMENT = 1015 };
+    enum { IDD = 162, IDC_DONE = 1, IDC_COMMENT = 1015 };
     static constexpr int kMaxCommentLength = 30;
 
     explicit CNewHighScoreDlg(QWidget* pParent = nullptr);

@@ -6,6 +6,7 @@
 #include "AccessibleTexts.h"
 #include "AppMessageBox.h"
 #include "DialogItems.h"
+#include "DialogTemplate.h"
 #include "DialogUnits.h"
 #include "PlayerSeats.h"
 #include "StoredText.h"
@@ -30,39 +31,37 @@ namespace {
 
 using D = CSelectPlayersDlg;
 
-enum class Kind { List, Group, Label, Edit, Radio, DefaultButton, Button };
+using Kind = DialogKind;
 
-struct ControlTemplate
+// In creation order; SetTabOrder gives the Tab key its own.
+// clang-format off
+constexpr DialogRow kRows[] = {
+    // id                   kind                 text                    x    y    cx   cy
+    {D::IDC_PLAYERS,        Kind::SeatList,      "",                     5,   5,   105, 145},
+    {DialogRow::kNoId,      Kind::Group,         "Properties",           115, 5,   115, 145},
+    {D::IDC_TYPE_INACTIVE,  Kind::Radio,         "Inactive",             125, 41,  41,  10},
+    {D::IDC_TYPE_HUMAN,     Kind::Radio,         "Human",                125, 55,  43,  10},
+    {D::IDC_TYPE_COMPUTER,  Kind::Radio,         "Computer",             125, 70,  46,  10},
+    {D::IDC_NAME,           Kind::Edit,          "",                     145, 15,  80,  12},
+    {D::IDC_SKILL_GROUP,    Kind::Group,         "Computer Skill Level", 120, 90,  105, 55},
+    {D::IDC_SKILL_DARING,   Kind::Radio,         "Daring",               125, 100, 37,  10},
+    {D::IDC_SKILL_NORMAL,   Kind::Radio,         "Normal",               125, 115, 38,  10},
+    {D::IDC_SKILL_CAUTIOUS, Kind::Radio,         "Cautious",             125, 130, 43,  10},
+    {D::IDC_EXIT,           Kind::DefaultButton, "E&xit",                5,   155, 50,  14},
+    {DialogRow::kNoId,      Kind::Group,         "Type",                 120, 30,  105, 55},
+    {D::IDC_HELP,           Kind::Button,        "&Help",                180, 155, 50,  14},
+    {DialogRow::kNoId,      Kind::Label,         "Name",                 120, 17,  20,  8},
+};
+// clang-format on
+
+constexpr DialogTable kTable{D::IDD, 237, 175, kRows};
+
+// The skill level means something only for a computer seat: greyed until one is shown.
+bool StartsGreyed(int nId)
 {
-    int nId;
-    Kind kind;
-    const char* pszText;
-    int x, y, cx, cy; // dialog units
-    quint32 nHelpId;
-    bool bDisabled;
-};
-
-constexpr int IDC_STATIC = -1;
-constexpr quint32 kHelpNoId = 0x8064FFFF;
-
-// Template 135, in creation order; SetTabOrder gives the Tab key its own.
-constexpr ControlTemplate kControls[] = {
-    // id                   kind                 text                    x    y    cx   cy   help ID     disabled
-    {D::IDC_PLAYERS,        Kind::List,          "",                     5,   5,   105, 145, 0x806603EA, false},
-    {IDC_STATIC,            Kind::Group,         "Properties",           115, 5,   115, 145, 0,          false},
-    {D::IDC_TYPE_INACTIVE,  Kind::Radio,         "Inactive",             125, 41,  41,  10,  0x808703F4, false},
-    {D::IDC_TYPE_HUMAN,     Kind::Radio,         "Human",                125, 55,  43,  10,  0x808703F5, false},
-    {D::IDC_TYPE_COMPUTER,  Kind::Radio,         "Computer",             125, 70,  46,  10,  0x808703F6, false},
-    {D::IDC_NAME,           Kind::Edit,          "",                     145, 15,  80,  12,  0x808703F7, false},
-    {D::IDC_SKILL_GROUP,    Kind::Group,         "Computer Skill Level", 120, 90,  105, 55,  0x808703FC, true},
-    {D::IDC_SKILL_DARING,   Kind::Radio,         "Daring",               125, 100, 37,  10,  0x808703F8, true},
-    {D::IDC_SKILL_NORMAL,   Kind::Radio,         "Normal",               125, 115, 38,  10,  0x808703F9, true},
-    {D::IDC_SKILL_CAUTIOUS, Kind::Radio,         "Cautious",             125, 130, 43,  10,  0x808703FA, true},
-    {D::IDC_EXIT,           Kind::DefaultButton, "E&xit",                5,   155, 50,  14,  0x80640001, false},
-    {IDC_STATIC,            Kind::Group,         "Type",                 120, 30,  105, 55,  kHelpNoId,  false},
-    {D::IDC_HELP,           Kind::Button,        "&Help",                180, 155, 50,  14,  0x80870009, false},
-    {IDC_STATIC,            Kind::Label,         "Name",                 120, 17,  20,  8,   kHelpNoId,  false},
-};
+    return nId == D::IDC_SKILL_GROUP || nId == D::IDC_SKILL_DARING || nId == D::IDC_SKILL_NORMAL ||
+           nId == D::IDC_SKILL_CAUTIOUS;
+}
 
 constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
     {D::IDC_PLAYERS,        "Players", "The six seats. Click a seat to show it under Properties."},
@@ -79,9 +78,6 @@ constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
 
 // A seat's picture in words, for those who cannot see it; in SeatImage order.
 const char* const kSeatPictureWords[] = {"Computer", "Human", "Inactive"};
-
-constexpr int kDialogWidth = 237;
-constexpr int kDialogHeight = 175;
 
 // The list's icon spacing, two seats a row, three rows without scrolling.
 constexpr int kIconCellHeight = 46;
@@ -125,53 +121,18 @@ CSelectPlayersDlg::CSelectPlayersDlg(QWidget* pParent)
     m_imageList[kImageNone] = LoadSeatPicture(QStringLiteral(":/res/seat-none-32.svg"));
 
     CreateControls();
-    CContextHelp::Instance().Attach(this, kSelectPlayersDlgHelp);
+    CContextHelp::Instance().Attach(this, ContextMenuTable(kTable));
 }
 
 void CSelectPlayersDlg::CreateControls()
 {
     const DialogUnits units(font());
-    setFixedSize(units.Size(kDialogWidth, kDialogHeight));
-
-    for (const ControlTemplate& t : kControls) {
-        const QString text = QString::fromLatin1(t.pszText);
-        QWidget* control = nullptr;
-        switch (t.kind) {
-        case Kind::List:
-            control = new QListWidget(this);
-            break;
-        case Kind::Group:
-            control = new QGroupBox(text, this);
-            break;
-        case Kind::Label: {
-            auto* label = new QLabel(text, this);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            control = label;
-            break;
-        }
-        case Kind::Edit:
-            control = new QLineEdit(this);
-            break;
-        case Kind::Radio:
-            control = new QRadioButton(text, this);
-            control->setFocusPolicy(Qt::ClickFocus);
-            break;
-        case Kind::DefaultButton:
-        case Kind::Button: {
-            auto* button = new QPushButton(text, this);
-            button->setDefault(t.kind == Kind::DefaultButton);
-            control = button;
-            break;
-        }
-        }
-        units.Place(control, t.x, t.y, t.cx, t.cy);
-        DialogItems::Set(control, t.nId, t.nHelpId);
-        control->setEnabled(!t.bDisabled);
-        // Group boxes frame the radios beside them; kept underneath, they
-        // neither hide them nor take their clicks.
-        if (t.kind == Kind::Group)
-            control->lower();
-    }
+    setFixedSize(units.Size(kTable.cx, kTable.cy));
+    BuildControls(this, units, 0, kTable, [this](const DialogRow& row, QRect&) { return CreateControl(row); });
+    // Group boxes frame the radios beside them; kept underneath, they
+    // neither hide them nor take their clicks.
+    for (QGroupBox* group : findChildren<QGroupBox*>())
+        group->lower();
 
     AccessibleTexts::Apply(this, kAccessibleTexts);
 
@@ -211,6 +172,44 @@ void CSelectPlayersDlg::CreateControls()
     connect(m_editName, &QLineEdit::textChanged, this, &CSelectPlayersDlg::OnNameChanged);
     connect(static_cast<QPushButton*>(item(IDC_EXIT)), &QPushButton::clicked, this, &CSelectPlayersDlg::OnOK);
     connect(static_cast<QPushButton*>(item(IDC_HELP)), &QPushButton::clicked, this, &CSelectPlayersDlg::OnHelp);
+}
+
+QWidget* CSelectPlayersDlg::CreateControl(const DialogRow& row)
+{
+    const QString text = QString::fromLatin1(row.text);
+    QWidget* control = nullptr;
+    switch (row.kind) {
+    case Kind::SeatList:
+        control = new QListWidget(this);
+        break;
+    case Kind::Group:
+        control = new QGroupBox(text, this);
+        break;
+    case Kind::Label: {
+        auto* label = new QLabel(text, this);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        control = label;
+        break;
+    }
+    case Kind::Edit:
+        control = new QLineEdit(this);
+        break;
+    case Kind::Radio:
+        control = new QRadioButton(text, this);
+        control->setFocusPolicy(Qt::ClickFocus);
+        break;
+    case Kind::DefaultButton:
+    case Kind::Button: {
+        auto* button = new QPushButton(text, this);
+        button->setDefault(row.kind == Kind::DefaultButton);
+        control = button;
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    control->setEnabled(!StartsGreyed(row.id));
+    return control;
 }
 
 // Tab goes list, Name, the type buttons, the skill buttons, Exit, Help, whichever order the

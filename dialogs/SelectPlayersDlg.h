@@ -6,6 +6,7 @@
 
 #include <array>
 
+struct DialogRow;
 class Player;
 class PlayerSeats;
 class QAbstractButton;
@@ -75,6 +76,7 @@ protected slots:
 
 private:
     void CreateControls();
+    QWidget* CreateControl(const DialogRow& row);
     void SetTabOrder();
     static void MakeTabStop(QButtonGroup* group, QAbstractButton* stop);
     void ShowSelectedPlayer();

@@ -18,7 +18,7 @@ using GameDlgLayout::Kind;
 QString FieldLabel(int id)
 {
     const char* label = "";
-    for (const GameDlgLayout::Item& item : GameDlgLayout::kItems) {
+    for (const DialogRow& item : GameDlgLayout::kItems) {
         if (item.kind == Kind::Label)
             label = item.text;
         else if (item.id == id)
@@ -74,7 +74,7 @@ CGameDlgAccessibility::~CGameDlgAccessibility()
     QAccessible::removeActivationObserver(this);
 }
 
-void CGameDlgAccessibility::Describe(QWidget* control, const GameDlgLayout::Item& item)
+void CGameDlgAccessibility::Describe(QWidget* control, const DialogRow& item)
 {
     switch (item.kind) {
     case Kind::Line:
@@ -86,7 +86,7 @@ void CGameDlgAccessibility::Describe(QWidget* control, const GameDlgLayout::Item
     case Kind::Die:
         Set(control, {}, QStringLiteral("A die in play. Space or a click selects it to be set aside."));
         break;
-    case Kind::Push:
+    case Kind::Button:
         if (item.id == GameDlgLayout::kRoll)
             Set(control, QStringLiteral("Roll"), QString::fromLatin1(kRollDescription));
         else
@@ -109,9 +109,11 @@ void CGameDlgAccessibility::Describe(QWidget* control, const GameDlgLayout::Item
         Set(control, QStringLiteral("Commentator's brain"),
             QStringLiteral("Picture: the brain behind the commentator."));
         break;
-    case Kind::List:
+    case Kind::PlayerList:
         Set(control, QStringLiteral("Players"),
             QStringLiteral("Every player's score. The current player's row is selected."));
+        break;
+    default:
         break;
     }
 }

@@ -36,7 +36,7 @@ public:
     CGameDlgAccessibility& operator=(const CGameDlgAccessibility&) = delete;
 
     // The fixed name and description of a control made from this layout item.
-    static void Describe(QWidget* control, const GameDlgLayout::Item& item);
+    static void Describe(QWidget* control, const DialogRow& item);
     // Roll held back by the third-roll rule says why, in its tooltip and its description;
     // greyed or not for any other reason it has no tooltip.
     static void ExplainRoll(QWidget* roll, bool bMustBank);
@@ -49,6 +49,8 @@ public:
     void CommentatorChanged();
     // Names everything at once, when someone listens.
     void Refresh();
+    // Some die's name still waits for its faces to settle.
+    bool IsSettling() const { return m_settle.isActive(); }
 
     static QString FaceWord(int value);                            // "five"
     static QString DieName(int slot, int value, bool bSelected);   // "Die 3: five, selected"

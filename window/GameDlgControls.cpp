@@ -1,6 +1,5 @@
 #include "GameDlgControls.h"
 
-#include "DialogItems.h"
 #include "DialogUnits.h"
 #include "DieButton.h"
 #include "GameDlgAccessibility.h"
@@ -32,9 +31,8 @@ QPixmap RenderSvg(const QString& path, QSize size, qreal dpr)
 
 } // namespace
 
-QWidget* CGameDlgControls::Create(const GameDlgLayout::Item& item, const DialogUnits& du, int top, QWidget* parent)
+QWidget* CGameDlgControls::Create(const DialogRow& item, QRect& rect, const DialogUnits& du, QWidget* parent)
 {
-    QRect rect = du.Rect(item.x, item.y, item.cx, item.cy).translated(0, top);
     const QString text = QString::fromLatin1(item.text);
     QWidget* w = nullptr;
     switch (item.kind) {
@@ -56,7 +54,7 @@ QWidget* CGameDlgControls::Create(const GameDlgLayout::Item& item, const DialogU
         w = die;
         break;
     }
-    case Kind::Push: {
+    case Kind::Button: {
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);
         button->setEnabled(false);
@@ -106,12 +104,12 @@ QWidget* CGameDlgControls::Create(const GameDlgLayout::Item& item, const DialogU
         w = brain;
         break;
     }
-    case Kind::List:
+    case Kind::PlayerList:
         w = new CPlayerList(du.BaseX(), parent);
         break;
+    default:
+        qFatal("game window row %d: a kind the window does not make", item.id);
     }
-    w->setGeometry(rect);
-    DialogItems::Set(w, item.id, item.helpId);
     CGameDlgAccessibility::Describe(w, item);
     return w;
 }

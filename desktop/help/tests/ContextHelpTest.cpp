@@ -48,7 +48,7 @@ void ContextHelpTest::f1ShowsTheFocusedControlsPopup()
     QFETCH(QString, focus);
     QFETCH(quint32, popup);
     TestDialog t;
-    m_f.help->Attach(t.dialog.get(), kSelectPlayersDlgHelp);
+    m_f.help->Attach(t.dialog.get(), kTableOfIdsOnly);
     t.dialog->show();
     PressF1(t.Widget(focus));
 
@@ -62,7 +62,7 @@ void ContextHelpTest::f1ShowsTheFocusedControlsPopup()
 void ContextHelpTest::f1FromTheKeyboardReachesTheFocusedControl()
 {
     TestDialog t;
-    m_f.help->Attach(t.dialog.get(), kSelectPlayersDlgHelp);
+    m_f.help->Attach(t.dialog.get(), kTableOfIdsOnly);
     t.dialog->show();
     QApplication::setActiveWindow(t.dialog.get());
     QVERIFY(QTest::qWaitForWindowActive(t.dialog.get()));
@@ -77,7 +77,7 @@ void ContextHelpTest::f1FromTheKeyboardReachesTheFocusedControl()
 void ContextHelpTest::f1WhileAMenuIsOpenDoesNothing()
 {
     TestDialog t;
-    m_f.help->Attach(t.dialog.get(), kGameDlgHelp, CContextHelp::TitleBarHelp::None);
+    m_f.help->Attach(t.dialog.get(), kTableWithNoIdRow, CContextHelp::TitleBarHelp::None);
     t.dialog->show();
     QMenu menu(t.dialog.get());
     menu.addAction("&New Game");
@@ -96,7 +96,7 @@ void ContextHelpTest::f1WhileAMenuIsOpenDoesNothing()
 void ContextHelpTest::whatsThisClickShowsTheControlsPopup()
 {
     TestDialog t;
-    m_f.help->Attach(t.dialog.get(), kHighScoresDlgHelp);
+    m_f.help->Attach(t.dialog.get(), kTableOfIdsOnly);
     t.dialog->show();
     const QPoint pos = t.exit->rect().center();
     QHelpEvent query(QEvent::QueryWhatsThis, pos, t.exit->mapToGlobal(pos));
@@ -112,7 +112,7 @@ void ContextHelpTest::whatsThisClickShowsTheControlsPopup()
 void ContextHelpTest::whatsThisModeThenAClick()
 {
     TestDialog t;
-    m_f.help->Attach(t.dialog.get(), kSelectPlayersDlgHelp);
+    m_f.help->Attach(t.dialog.get(), kTableOfIdsOnly);
     t.dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(t.dialog.get()));
     QWhatsThis::enterWhatsThisMode(); // what the title-bar help button does
@@ -126,7 +126,7 @@ void ContextHelpTest::whatsThisModeThenAClick()
 void ContextHelpTest::popupLinkOpensTheTopic()
 {
     TestDialog t;
-    m_f.help->Attach(t.dialog.get(), kGameDlgHelp, CContextHelp::TitleBarHelp::None);
+    m_f.help->Attach(t.dialog.get(), kTableWithNoIdRow, CContextHelp::TitleBarHelp::None);
     t.dialog->show();
     PressF1(t.roll);
     QVERIFY(m_f.help->Viewer().LastPopup()->html.contains("href=\"rules\""));
@@ -140,11 +140,11 @@ void ContextHelpTest::popupLinkOpensTheTopic()
 void ContextHelpTest::titleBarHelpButton()
 {
     TestDialog withButton;
-    m_f.help->Attach(withButton.dialog.get(), kAboutDlgHelp);
+    m_f.help->Attach(withButton.dialog.get(), kTableOfIdsOnly);
     QVERIFY(withButton.dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
 
     TestDialog gameWindow;
-    m_f.help->Attach(gameWindow.dialog.get(), kGameDlgHelp, CContextHelp::TitleBarHelp::None);
+    m_f.help->Attach(gameWindow.dialog.get(), kTableWithNoIdRow, CContextHelp::TitleBarHelp::None);
     QVERIFY(!gameWindow.dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
 }
 
@@ -153,11 +153,9 @@ void ContextHelpTest::rightClickLeadsThroughTheTable_data()
     QTest::addColumn<Table>("table");
     QTest::addColumn<QString>("target");
     QTest::addColumn<quint32>("popup");
-    QTest::newRow("High Scores: Exit") << kHighScoresDlgHelp << "exit" << kOkButtonHelp;
-    QTest::newRow("Select Players: Exit") << kSelectPlayersDlgHelp << "exit" << kOkButtonHelp;
-    QTest::newRow("About: OK") << kAboutDlgHelp << "exit" << kOkButtonHelp;
-    QTest::newRow("Select Players: seat list") << kSelectPlayersDlgHelp << "list viewport" << 0x806603EAu;
-    QTest::newRow("game window: label without an id") << kGameDlgHelp << "label" << kStaticControlHelp;
+    QTest::newRow("button by its id") << kTableOfIdsOnly << "exit" << kOkButtonHelp;
+    QTest::newRow("list by its viewport") << kTableOfIdsOnly << "list viewport" << 0x806603EAu;
+    QTest::newRow("label without an id") << kTableWithNoIdRow << "label" << kStaticControlHelp;
     // The table decides, not the number the control carries.
     QTest::newRow("table over the control's own number") << Table{{1000, 0x80640001}} << "roll" << kOkButtonHelp;
 }
@@ -190,9 +188,9 @@ void ContextHelpTest::rightClickWithoutAMenu_data()
 {
     QTest::addColumn<Table>("table");
     QTest::addColumn<QString>("target");
-    QTest::newRow("dialog surface") << kGameDlgHelp << "dialog";
-    QTest::newRow("control not in the table") << kHighScoresDlgHelp << "roll";
-    QTest::newRow("label where no row has -1") << kSelectPlayersDlgHelp << "label";
+    QTest::newRow("dialog surface") << kTableWithNoIdRow << "dialog";
+    QTest::newRow("control not in the table") << kTableOfIdsOnly << "roll";
+    QTest::newRow("label where no row has -1") << kTableOfIdsOnly << "label";
 }
 
 void ContextHelpTest::rightClickWithoutAMenu()
@@ -239,7 +237,7 @@ void ContextHelpTest::unusableHelpFile()
         m_f.help->SetHelpFile(broken.fileName());
     }
     TestDialog t;
-    m_f.help->Attach(t.dialog.get(), kSelectPlayersDlgHelp);
+    m_f.help->Attach(t.dialog.get(), kTableOfIdsOnly);
     t.dialog->show();
 
     if (action == "F1") {

@@ -26,7 +26,7 @@ private:
 void HelpCommandsTest::helpButtonAndHelpIndexOpenTheWindow()
 {
     TestDialog t;
-    m_f.help->Attach(t.dialog.get(), kSelectPlayersDlgHelp);
+    m_f.help->Attach(t.dialog.get(), kTableOfIdsOnly);
     t.dialog->show();
     QVERIFY(m_f.help->Help(kSelectPlayersTopic, t.dialog.get()));
     CHelpWindow* window = m_f.help->Viewer().Window();
@@ -43,7 +43,7 @@ void HelpCommandsTest::helpButtonAndHelpIndexOpenTheWindow()
 void HelpCommandsTest::helpIndexLeavesTheCallerRunning()
 {
     TestDialog t;
-    m_f.help->Attach(t.dialog.get(), kGameDlgHelp, CContextHelp::TitleBarHelp::None);
+    m_f.help->Attach(t.dialog.get(), kTableWithNoIdRow, CContextHelp::TitleBarHelp::None);
     t.dialog->show();
     QTimer gameTimer;
     gameTimer.start(500);
@@ -65,7 +65,7 @@ void HelpCommandsTest::endingTheDialogClosesTheHelp()
 {
     QFETCH(QString, how);
     TestDialog t;
-    m_f.help->Attach(t.dialog.get(), kSelectPlayersDlgHelp);
+    m_f.help->Attach(t.dialog.get(), kTableOfIdsOnly);
     t.dialog->show();
     QVERIFY(m_f.help->Help(kSelectPlayersTopic, t.dialog.get()));
     QPointer<CHelpWindow> window = m_f.help->Viewer().Window();
@@ -84,7 +84,7 @@ void HelpCommandsTest::endingTheDialogClosesTheHelp()
 void HelpCommandsTest::helpWindowOfAModalDialogClosesWithIt()
 {
     TestDialog t;
-    m_f.help->Attach(t.dialog.get(), kSelectPlayersDlgHelp);
+    m_f.help->Attach(t.dialog.get(), kTableOfIdsOnly);
     QPointer<CHelpWindow> window;
     QWidget* owner = nullptr;
     QTimer::singleShot(0, t.dialog.get(), [&] {

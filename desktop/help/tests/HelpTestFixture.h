@@ -52,6 +52,12 @@ The name.
 )";
 
 // A dialog with a few controls tagged as the real dialogs tag theirs.
+// Right-click tables for TestDialog's controls: one with a row for every
+// control without an id, one without it.
+inline const std::vector<HelpPair> kTableWithNoIdRow = {
+    {1000, 0x806603E8}, {1002, 0x806603EA}, {1, kOkButtonHelp}, {-1, kStaticControlHelp}};
+inline const std::vector<HelpPair> kTableOfIdsOnly = {{1015, 0x808703F7}, {1002, 0x806603EA}, {1, kOkButtonHelp}};
+
 struct TestDialog
 {
     std::unique_ptr<QDialog> dialog = std::make_unique<QDialog>();
