@@ -4,14 +4,16 @@
 Every top-level folder sits in a layer and names the folders it uses
 directly; it may include its own headers and those of any folder below it,
 never one above it or beside it. A folder's tests/ are part of its folder,
-but other code never includes a header from a tests/ folder. The rules side
-is plain C++: its code (not its tests) includes no Qt header.
-
-    tools/check-layers.py [SOURCE_ROOT]    check the tree (default: this one)
-    tools/check-layers.py --self-test      check the checker on scratch trees
+and no other folder includes a header from it. The shared fakes and fixtures
+of testing/ are used from any folder that stands on everything the header
+used reaches through its includes. The rules side is plain C++: its code
+(not its tests) includes no Qt header.
 
 Tests that reach into another folder's tests/ for a fixture are listed as
 notes, not failures.
+
+    tools/check-layers.py [SOURCE_ROOT]    check the tree (default: this one)
+    tools/check-layers.py --self-test      check the checker on scratch trees
 """
 
 import os
@@ -26,6 +28,8 @@ LAYERS = {
     "scores": [],
     "rules": ["players", "scores"],
     "sim": ["rules"],
+    # Test support: each header is checked by what it reaches, not by this list.
+    "testing": ["rules"],
     "desktop": ["res"],
     "settings": ["players", "desktop"],
     "dialogs": ["desktop", "players", "scores"],
@@ -38,6 +42,7 @@ LAYERS = {
     "tools": [],
 }
 PLAIN_CPP = {"players", "scores", "rules", "sim"}
+SUPPORT = {"testing"}
 # Harnesses that borrow test fixtures as tests do.
 HARNESSES = {"bench", "fuzz"}
 # Headers the build writes, and the folder that writes them.
@@ -111,7 +116,30 @@ def resolve(include, including, index):
     return None, "names no header of the tree"
 
 
-def check_include(relative, line_no, include, index, below, problems, notes):
+def support_reach(root, relative, index, cache):
+    """The folders outside test support that a support header stands on, through its includes."""
+    if relative in cache:
+        return cache[relative]
+    cache[relative] = set()  # a header that includes itself again adds nothing
+    found = set()
+    with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as source:
+        for line in source:
+            quoted = QUOTED_INCLUDE.match(line)
+            if not quoted or quoted.group(1).endswith(".moc"):
+                continue
+            if quoted.group(1) in GENERATED:
+                found.add(GENERATED[quoted.group(1)])
+                continue
+            target, error = resolve(quoted.group(1), relative, index)
+            if error:
+                continue  # reported where the header itself is checked
+            folder = target.split("/", 1)[0]
+            found |= support_reach(root, target, index, cache) if folder in SUPPORT else {folder}
+    cache[relative] = found
+    return found
+
+
+def check_include(relative, line_no, include, index, below, reach, problems, notes):
     if include.endswith(".moc"):
         return
     folder = relative.split("/", 1)[0]
@@ -124,6 +152,12 @@ def check_include(relative, line_no, include, index, below, problems, notes):
             problems.append(f"{where} {error}")
             return
         target_folder = target.split("/", 1)[0]
+    if target and target_folder in SUPPORT and folder not in SUPPORT:
+        outside = sorted(reach(target) - below[folder] - {folder})
+        if outside:
+            folders = ", ".join(f + "/" for f in outside)
+            problems.append(f"{where} stands on {folders}, which is not below {folder}/")
+        return
     allowed = target_folder == folder or target_folder in below[folder]
     if target and is_test_path(target) and target_folder != folder:
         fixtures = target.rsplit("/", 1)[0] + "/"
@@ -136,14 +170,14 @@ def check_include(relative, line_no, include, index, below, problems, notes):
         problems.append(f"{where} reaches {target_folder}/, which is not below {folder}/")
 
 
-def check_file(root, relative, index, below, problems, notes):
+def check_file(root, relative, index, below, reach, problems, notes):
     folder = relative.split("/", 1)[0]
     no_qt = folder in PLAIN_CPP and not is_test_path(relative)
     with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as source:
         for line_no, line in enumerate(source, 1):
             quoted = QUOTED_INCLUDE.match(line)
             if quoted:
-                check_include(relative, line_no, quoted.group(1), index, below, problems, notes)
+                check_include(relative, line_no, quoted.group(1), index, below, reach, problems, notes)
             elif no_qt and QT_INCLUDE.match(line):
                 problems.append(f"{relative}:{line_no}: {line.strip()} in {folder}/, which is plain C++")
 
@@ -165,9 +199,11 @@ def check_tree(root, layers):
     notes = []
     files = list(source_files(root, layers))
     index = header_index(files)
+    cache = {}
+    reach = lambda header: support_reach(root, header, index, cache)
     for relative in files:
         if relative.endswith(SOURCE_SUFFIXES):
-            check_file(root, relative, index, below, problems, notes)
+            check_file(root, relative, index, below, reach, problems, notes)
     return problems, notes
 
 
@@ -188,6 +224,11 @@ SELF_TEST_CASES = [
      ['base/tests/B.cpp:1: #include "T.h" reaches top/']),
     ("an unknown header", TWO_LAYERS, {"top/T.cpp": '\n#include "Gone.h"\n'},
      ['top/T.cpp:2: #include "Gone.h" names no']),
+    ("test support used by what it stands on", {"base": [], "top": ["base"], "testing": ["top"]},
+     {"testing/F.h": '#include "B.h"\n', "base/B.h": "", "base/tests/B.cpp": '#include "F.h"\n',
+      "testing/G.h": '#include "F.h"\n#include "T.h"\n', "top/T.h": "", "base/tests/C.cpp": '#include "G.h"\n',
+      "top/T.cpp": '#include "G.h"\n'},
+     ['base/tests/C.cpp:1: #include "G.h" stands on top/, which is not below base/']),
     ("two headers of one name", TWO_LAYERS, {"top/T.cpp": '#include "D.h"\n', "base/D.h": "", "base/x/D.h": ""},
      ["is ambiguous"]),
 ]
