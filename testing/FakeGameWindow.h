@@ -44,11 +44,11 @@ public:
     }
     void EnableRoll(bool bEnable) override { bRollEnabled = bEnable; }
     void EnableEndTurn(bool bEnable) override { bEndTurnEnabled = bEnable; }
-    void ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber) override
+    void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) override
     {
         turnScore = nTurnScore;
         rollCount = nRollCount;
-        commentator = strCommentator;
+        commentator = commentary.Text();
         turnNumber = nTurnNumber;
     }
     void RebuildPlayerRows(const std::vector<Player*>& players) override

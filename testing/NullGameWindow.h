@@ -14,7 +14,7 @@ public:
     void ShowRoll(const RollSpin&) override {}
     void EnableRoll(bool) override {}
     void EnableEndTurn(bool) override {}
-    void ShowFields(int, int, const std::string&, int) override {}
+    void ShowFields(int, int, const GameCommentary&, int) override {}
     void RebuildPlayerRows(const std::vector<Player*>&) override {}
     void DeselectAllRows() override {}
     void SelectRow(int) override {}
