@@ -29,7 +29,7 @@ LAYERS = {
     "rules": ["players", "scores"],
     "sim": ["rules"],
     # Test support: each header is checked by what it reaches, not by this list.
-    "testing": ["rules"],
+    "testing": ["rules", "desktop", "settings"],
     "desktop": ["res"],
     "settings": ["players", "desktop"],
     "dialogs": ["desktop", "players", "scores"],
