@@ -9,9 +9,6 @@ of testing/ are used from any folder that stands on everything the header
 used reaches through its includes. The rules side is plain C++: its code
 (not its tests) includes no Qt header.
 
-Tests that reach into another folder's tests/ for a fixture are listed as
-notes, not failures.
-
     tools/check-layers.py [SOURCE_ROOT]    check the tree (default: this one)
     tools/check-layers.py --self-test      check the checker on scratch trees
 """
@@ -139,7 +136,7 @@ def support_reach(root, relative, index, cache):
     return found
 
 
-def check_include(relative, line_no, include, index, below, reach, problems, notes):
+def check_include(relative, line_no, include, index, below, reach, problems):
     if include.endswith(".moc"):
         return
     folder = relative.split("/", 1)[0]
@@ -161,23 +158,20 @@ def check_include(relative, line_no, include, index, below, reach, problems, not
     allowed = target_folder == folder or target_folder in below[folder]
     if target and is_test_path(target) and target_folder != folder:
         fixtures = target.rsplit("/", 1)[0] + "/"
-        if not is_test_code(relative):
-            problems.append(f"{where} reaches into {fixtures} from code that is no test")
-        else:
-            beside = "" if allowed else f", not below {folder}/"
-            notes.append(f"{where} borrows a fixture of {fixtures}{beside}")
+        kind = "a test" if is_test_code(relative) else "code that is no test"
+        problems.append(f"{where} reaches into {fixtures} from {kind}: shared fixtures belong in testing/")
     elif not allowed:
         problems.append(f"{where} reaches {target_folder}/, which is not below {folder}/")
 
 
-def check_file(root, relative, index, below, reach, problems, notes):
+def check_file(root, relative, index, below, reach, problems):
     folder = relative.split("/", 1)[0]
     no_qt = folder in PLAIN_CPP and not is_test_path(relative)
     with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as source:
         for line_no, line in enumerate(source, 1):
             quoted = QUOTED_INCLUDE.match(line)
             if quoted:
-                check_include(relative, line_no, quoted.group(1), index, below, reach, problems, notes)
+                check_include(relative, line_no, quoted.group(1), index, below, reach, problems)
             elif no_qt and QT_INCLUDE.match(line):
                 problems.append(f"{relative}:{line_no}: {line.strip()} in {folder}/, which is plain C++")
 
@@ -189,22 +183,21 @@ def undeclared_folders(root, layers):
 
 
 def check_tree(root, layers):
-    """(problems, notes) of the tree at root."""
+    """The problems of the tree at root."""
     try:
         below = reachable(layers)
     except ValueError as error:
-        return [str(error)], []
+        return [str(error)]
     problems = [f"{name}/ has a CMakeLists.txt but no layer in {os.path.basename(__file__)}"
                 for name in undeclared_folders(root, layers)]
-    notes = []
     files = list(source_files(root, layers))
     index = header_index(files)
     cache = {}
     reach = lambda header: support_reach(root, header, index, cache)
     for relative in files:
         if relative.endswith(SOURCE_SUFFIXES):
-            check_file(root, relative, index, below, reach, problems, notes)
-    return problems, notes
+            check_file(root, relative, index, below, reach, problems)
+    return problems
 
 
 TWO_LAYERS = {"base": [], "top": ["base"]}
@@ -219,7 +212,9 @@ SELF_TEST_CASES = [
      ['top/T.cpp:1: #include "F.h" reaches into base/tests/']),
     ("tests borrow each other's fixtures", TWO_LAYERS,
      {"top/tests/T.cpp": '#include "F.h"\n', "base/tests/F.h": "", "base/tests/B.cpp": '#include "G.h"\n',
-      "top/tests/G.h": ""}, []),
+      "top/tests/G.h": ""},
+     ['top/tests/T.cpp:1: #include "F.h" reaches into base/tests/ from a test',
+      'base/tests/B.cpp:1: #include "G.h" reaches into top/tests/ from a test']),
     ("a test reaches up", TWO_LAYERS, {"base/tests/B.cpp": '#include "T.h"\n', "top/T.h": ""},
      ['base/tests/B.cpp:1: #include "T.h" reaches top/']),
     ("an unknown header", TWO_LAYERS, {"top/T.cpp": '\n#include "Gone.h"\n'},
@@ -247,7 +242,7 @@ def self_test():
     for name, layers, files, expected in SELF_TEST_CASES:
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, files)
-            problems, _ = check_tree(root, layers)
+            problems = check_tree(root, layers)
         missed = [piece for piece in expected if not any(piece in p for p in problems)]
         if missed or len(problems) != len(expected):
             failures += 1
@@ -263,12 +258,10 @@ def main(argv):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     root = argv[1] if len(argv) == 2 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    problems, notes = check_tree(root, LAYERS)
-    for note in notes:
-        print("note: " + note)
+    problems = check_tree(root, LAYERS)
     for problem in problems:
         print("error: " + problem)
-    print(f"layers: {len(problems)} problem(s), {len(notes)} fixture(s) borrowed across folders")
+    print(f"layers: {len(problems)} problem(s)")
     return 1 if problems else 0
 
 
