@@ -74,21 +74,6 @@ void CComputerPlayer::KeepAllAndRoll(CGame& game) const
     game.DoRoll();
 }
 
-// Picking dice moves none in or out of play, so one count serves a whole pick.
-FaceCounts CComputerPlayer::InPlayCounts(const CGame& game)
-{
-    FaceCounts inPlay;
-    for (const CGame::DieSlot& d : game.Dice()) {
-        if (!d.bInPlay)
-            continue;
-        if (d.value >= 1 && d.value <= 6)
-            ++inPlay.c[static_cast<std::size_t>(d.value)];
-        else
-            ++inPlay.nInvalid;
-    }
-    return inPlay;
-}
-
 void CComputerPlayer::SelectTriple(CGame& game, int face)
 {
     int n = 0;
@@ -112,7 +97,8 @@ void CComputerPlayer::SelectEvery(CGame& game, int face)
 
 void CComputerPlayer::SelectComputerDice(CGame& game) const
 {
-    const FaceCounts inPlay = InPlayCounts(game);
+    // Picking dice moves none in or out of play, so one count serves a whole pick.
+    const FaceCounts inPlay = game.InPlayCounts();
     const int c1 = inPlay.c[1];
     const int c5 = inPlay.c[5];
     if (c1 >= 3) {
@@ -159,7 +145,8 @@ void CComputerPlayer::SelectComputerDice(CGame& game) const
 
 void CComputerPlayer::SelectAllScoringDice(CGame& game) const
 {
-    const FaceCounts inPlay = InPlayCounts(game);
+    // Picking dice moves none in or out of play, so one count serves a whole pick.
+    const FaceCounts inPlay = game.InPlayCounts();
     if (CDiceRules::IsSpecialCombination(inPlay)) {
         for (int slot = 0; slot < CGame::kDice; ++slot)
             if (game.Dice()[static_cast<std::size_t>(slot)].bInPlay)

@@ -28,7 +28,6 @@ private:
     // Selects the first three dice of the face in play, lowest slots first.
     static void SelectTriple(CGame& game, int face);
     static void SelectEvery(CGame& game, int face);
-    static FaceCounts InPlayCounts(const CGame& game);
     static bool IsThreatened(const CGame& game);
     static bool CanWinNow(const CGame& game);
     void KeepAllAndBank(CGame& game) const;

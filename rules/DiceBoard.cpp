@@ -15,21 +15,30 @@ CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display)
         m_arrDice[At(i)].value = i + 1;
 }
 
+// The die of this slot, about to change; the counts it is in are made again
+// when next asked for (a change of value or play alters both).
+CDiceBoard::DieSlot& CDiceBoard::Change(int slot, bool bInPlayCounts)
+{
+    m_bSelectedCounted = false;
+    m_bInPlayCounted = m_bInPlayCounted && !bInPlayCounts;
+    return m_arrDice[At(slot)];
+}
+
 void CDiceBoard::SetDieFace(int slot, int value)
 {
-    m_arrDice[At(slot)].value = value;
+    Change(slot, true).value = value;
     m_display.ShowDieFace(slot, value);
 }
 
 void CDiceBoard::PutDieInPlay(int slot, bool bInPlay)
 {
-    m_arrDice[At(slot)].bInPlay = bInPlay;
+    Change(slot, true).bInPlay = bInPlay;
     m_display.ShowDie(slot, bInPlay);
 }
 
 void CDiceBoard::SelectDie(int slot, bool bSelected)
 {
-    m_arrDice[At(slot)].bSelected = bSelected;
+    Change(slot, false).bSelected = bSelected;
     m_display.CheckDie(slot, bSelected);
 }
 
@@ -70,7 +79,7 @@ void CDiceBoard::Roll(std::uint32_t seed)
     const std::array<int, kDice> faces = CDiceRoll::FacesOf(spin);
     for (std::size_t slot = 0; slot < kDice; ++slot)
         if (spin.inPlay[slot])
-            m_arrDice[slot].value = faces[slot];
+            Change(static_cast<int>(slot), true).value = faces[slot];
     m_display.ShowRoll(spin);
 }
 
@@ -123,45 +132,43 @@ void CDiceBoard::ResetDice()
         SetHeldDie(slot, m_arrHeldDice[At(slot)].value, false);
 }
 
-bool CDiceBoard::NoDieInPlay() const
-{
-    return CountDiceInPlay() == 0;
-}
-
 int CDiceBoard::CountDiceInPlay() const
 {
-    int n = 0;
-    for (const DieSlot& d : m_arrDice)
-        n += d.bInPlay ? 1 : 0;
-    return n;
+    const FaceCounts& inPlay = CountDice(false);
+    return inPlay.Total() + inPlay.nInvalid;
 }
 
 int CDiceBoard::CountUnselectedDice() const
 {
-    int n = 0;
-    for (const DieSlot& d : m_arrDice)
-        n += d.bInPlay && !d.bSelected ? 1 : 0;
-    return n;
+    const FaceCounts& selected = CountDice(true);
+    return CountDiceInPlay() - selected.Total() - selected.nInvalid;
 }
 
 int CDiceBoard::FaceCountInPlay(int face) const
 {
+    if (face >= 1 && face <= 6)
+        return CountDice(false).c[At(face)];
     int n = 0;
     for (const DieSlot& d : m_arrDice)
         n += d.bInPlay && d.value == face ? 1 : 0;
     return n;
 }
 
-FaceCounts CDiceBoard::CountDice(bool bSelectedOnly) const
+const FaceCounts& CDiceBoard::CountDice(bool bSelectedOnly) const
 {
-    FaceCounts counts;
-    for (const DieSlot& d : m_arrDice) {
-        if (!d.bInPlay || (bSelectedOnly && !d.bSelected))
-            continue;
-        if (d.value >= 1 && d.value <= 6)
-            ++counts.c[static_cast<std::size_t>(d.value)];
-        else
-            ++counts.nInvalid;
+    bool& bCounted = bSelectedOnly ? m_bSelectedCounted : m_bInPlayCounted;
+    FaceCounts& counts = bSelectedOnly ? m_selected : m_inPlay;
+    if (!bCounted) {
+        counts = {};
+        for (const DieSlot& d : m_arrDice) {
+            if (!d.bInPlay || (bSelectedOnly && !d.bSelected))
+                continue;
+            if (d.value >= 1 && d.value <= 6)
+                ++counts.c[At(d.value)];
+            else
+                ++counts.nInvalid;
+        }
+        bCounted = true;
     }
     return counts;
 }

@@ -51,17 +51,25 @@ public:
     // The dice as a turn starts: all six in play and enabled, none held.
     void ResetDice();
 
-    bool NoDieInPlay() const;
+    bool NoDieInPlay() const { return CountDiceInPlay() == 0; }
     int CountDiceInPlay() const;
     int CountUnselectedDice() const;
     int FaceCountInPlay(int face) const;
     // Face counts of the dice in play (all, or only the selected ones).
-    FaceCounts CountDice(bool bSelectedOnly) const;
+    const FaceCounts& CountDice(bool bSelectedOnly) const;
 
 private:
+    DieSlot& Change(int slot, bool bInPlayCounts);
+
     IGameDisplay& m_display;
     std::array<DieSlot, kDice> m_arrDice;
     std::array<HeldSlot, kDice> m_arrHeldDice;
+    // Counted at the first question after a change and kept until the next,
+    // so that the many questions a turn asks of the same dice count them once.
+    mutable FaceCounts m_inPlay;
+    mutable FaceCounts m_selected;
+    mutable bool m_bInPlayCounted = false;
+    mutable bool m_bSelectedCounted = false;
     bool m_bRollEnabled = false;
     bool m_bEndTurnEnabled = false;
 };

@@ -165,21 +165,22 @@ void CGame::RollDice()
         RefreshDisplay();
 
         m_board.Roll(m_seeds.NextSeed());
-        // Counted once: the bust test, the third-roll rule and the recorder all read the same dice.
+        // Checked once: the recorder and the bust test read the same answer.
         const FaceCounts rolled = CountDice(false);
+        const bool bScores = CDiceRules::HasScoringDice(rolled);
         if (m_pEvents)
-            m_pEvents->Rolled(CDiceRules::HasScoringDice(rolled));
-        PromptAfterRoll(rolled);
+            m_pEvents->Rolled(bScores);
+        PromptAfterRoll(rolled, bScores);
     }
     m_bBusy = false;
 }
 
 // A bust ends the turn; from the third roll on, a roll whose dice do not all
 // score leaves only End Turn, or banks at once when the turn is worth too little.
-void CGame::PromptAfterRoll(const FaceCounts& rolled)
+void CGame::PromptAfterRoll(const FaceCounts& rolled, bool bScores)
 {
     auto prompt = [this] { SetCommentary(GameCommentary::Line::SelectDice); };
-    if (!CDiceRules::HasScoringDice(rolled)) {
+    if (!bScores) {
         EndTurn(false);
     } else if (m_nRollCount >= 3 && !CDiceRules::AllDiceScore(rolled)) {
         if (m_nTurnScore + CDiceRules::ScoreDice(rolled) < kMinimumBank) {

@@ -83,6 +83,8 @@ public:
     int CountUnselectedDice() const { return m_board.CountUnselectedDice(); }
     int CountDiceInPlay() const { return m_board.CountDiceInPlay(); }
     int FaceCountInPlay(int face) const { return m_board.FaceCountInPlay(face); }
+    // The face counts of all the dice in play.
+    const FaceCounts& InPlayCounts() const { return m_board.CountDice(false); }
 
     const std::array<DieSlot, kDice>& Dice() const { return m_board.Dice(); }
     const std::array<HeldSlot, kDice>& HeldDice() const { return m_board.HeldDice(); }
@@ -120,7 +122,7 @@ public:
 private:
     void ComputerStep();
     CComputerPlayer& ComputerFor(const std::string& strSkill);
-    void PromptAfterRoll(const FaceCounts& rolled);
+    void PromptAfterRoll(const FaceCounts& rolled, bool bScores);
     void AddSelectionToTurn();
     void SetAsideSelection();
     void ResetTurn();
@@ -132,7 +134,7 @@ private:
     int RowOf(const Player* p) const;
     bool IsHumanTurnInProgress() const;
     // The dice's face counts; a value outside 1..6 is reported, the rest scored.
-    FaceCounts CountDice(bool bSelectedOnly) const;
+    const FaceCounts& CountDice(bool bSelectedOnly) const;
 
     IGameDisplay& m_display;
     IGameDialogs& m_dialogs;

@@ -34,9 +34,9 @@ void CGame::OnDie(int slot)
         m_board.SelectDie(slot, !bSelected);
 }
 
-FaceCounts CGame::CountDice(bool bSelectedOnly) const
+const FaceCounts& CGame::CountDice(bool bSelectedOnly) const
 {
-    const FaceCounts counts = m_board.CountDice(bSelectedOnly);
+    const FaceCounts& counts = m_board.CountDice(bSelectedOnly);
     for (int i = 0; i < counts.nInvalid; ++i)
         m_dialogs.MessageBox(kLogicError, MessageIcon::Exclamation);
     return counts;

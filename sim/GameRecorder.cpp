@@ -14,19 +14,16 @@ int GameRecorder::CurrentSeat() const
 
 void GameRecorder::Rolled(bool bScores)
 {
-    std::array<int, 6> values{};
-    std::size_t n = 0;
-    for (const auto& d : m_game.Dice())
-        if (d.bInPlay)
-            values[n++] = d.value;
+    const auto n = static_cast<std::size_t>(m_game.CountDiceInPlay());
     ++m_totals.rolls[n - 1];
     if (!bScores)
         ++m_totals.bustRolls[n - 1];
 
     if (m_pTrace) {
         *m_pTrace += "roll " + std::to_string(CurrentSeat());
-        for (std::size_t i = 0; i < n; ++i)
-            *m_pTrace += " " + std::to_string(values[i]);
+        for (const auto& d : m_game.Dice())
+            if (d.bInPlay)
+                *m_pTrace += " " + std::to_string(d.value);
         *m_pTrace += '\n';
     }
 }
