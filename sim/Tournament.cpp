@@ -4,6 +4,7 @@
 #include "GameRecorder.h"
 #include "NullDataFile.h"
 #include "NullGameWindow.h"
+#include "PlayToEnd.h"
 #include "SplitMixSeeds.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -91,8 +93,11 @@ void Tournament::PlayGame(std::uint64_t g, SimTotals& totals, std::string* pTrac
         *pTrace += "game " + std::to_string(g) + "\n";
 
     game.OnNewGame();
-    while (game.IsGameInProgress())
-        game.OnTimer(CGame::kTimerId);
+    PlayToEnd(game);
+    // A game without an end would have no winner to record.
+    if (game.IsGameInProgress())
+        throw std::logic_error("game " + std::to_string(g) + " still runs after " +
+                               std::to_string(kMostTicksOfAGame) + " ticks");
     recorder.GameWon();
 }
 

@@ -4,6 +4,7 @@
 #include "GameDlg.h"
 #include "LiveObjectCount.h"
 #include "MemoryProfile.h"
+#include "PlayToEnd.h"
 #include "ResidentMemory.h"
 #include "ScriptedSeeds.h"
 
@@ -82,11 +83,7 @@ void LongPlayTest::computerGamesRunInFlatMemory()
         clock.start();
         for (int game = 1; game <= kGames; ++game) {
             dlg.Game().OnNewGame();
-            long nGameTicks = 0;
-            while (dlg.Game().IsGameInProgress() && nGameTicks < kMaxTicks) {
-                dlg.Game().OnTimer(CGame::kTimerId);
-                ++nGameTicks;
-            }
+            const long nGameTicks = PlayToEnd(dlg.Game(), kMaxTicks);
             QVERIFY2(!dlg.Game().IsGameInProgress(), qPrintable(QString("game %1 did not end").arg(game)));
             QVERIFY(!dlg.IsTimerRunning());
             QVERIFY(dlg.Game().CurrentPlayer()->m_nScore >= 10000);

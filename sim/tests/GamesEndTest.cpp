@@ -2,6 +2,7 @@
 #include "MemoryProfile.h"
 #include "NullDataFile.h"
 #include "NullGameWindow.h"
+#include "PlayToEnd.h"
 #include "SplitMixSeeds.h"
 #include "Tournament.h"
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-// Far beyond any game seen: a game this long would never end.
-constexpr long kMaxTicks = 100000;
 constexpr std::uint64_t kGames = 1000;
 
 } // namespace
@@ -28,6 +27,7 @@ class GamesEndTest : public QObject
 private slots:
     void everyGameEnds_data();
     void everyGameEnds();
+    void playingStopsAtItsBound();
 };
 
 void GamesEndTest::everyGameEnds_data()
@@ -59,11 +59,7 @@ void GamesEndTest::everyGameEnds()
         MemoryProfile profile = seats;
         CGame game(window.Seams(), seeds, profile, scores);
         game.OnNewGame();
-        long nTicks = 0;
-        while (game.IsGameInProgress() && nTicks < kMaxTicks) {
-            game.OnTimer(CGame::kTimerId);
-            ++nTicks;
-        }
+        const long nTicks = PlayToEnd(game);
         QVERIFY2(!game.IsGameInProgress(),
                  qPrintable(QString("game %1 of seed %2 still runs after %3 ticks").arg(g).arg(kSeed).arg(nTicks)));
         const Player* winner = game.CurrentPlayer();
@@ -73,6 +69,24 @@ void GamesEndTest::everyGameEnds()
         nLongest = std::max(nLongest, nTicks);
     }
     qInfo("%llu games, the longest %ld ticks", static_cast<unsigned long long>(kGames), nLongest);
+}
+
+// A person's turn never ends on the timer: the play gives up after the ticks it
+// was allowed, with the game still on.
+void GamesEndTest::playingStopsAtItsBound()
+{
+    MemoryProfile seats;
+    seats.WriteProfileString("", PlayerSeats::kValueNames[0], "Ann;HUMAN;NORMAL");
+    seats.WriteProfileString("", PlayerSeats::kValueNames[1], Tournament::SeatString(2, "NORMAL"));
+    for (int seat = 2; seat < PlayerSeats::kSeatCount; ++seat)
+        seats.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(seat)], "-;INACTIVE;NORMAL");
+    NullGameWindow window;
+    SplitMixSeeds seeds(7);
+    NullDataFile scores;
+    CGame game(window.Seams(), seeds, seats, scores);
+    game.OnNewGame();
+    QCOMPARE(PlayToEnd(game, 50), 50L);
+    QVERIFY(game.IsGameInProgress());
 }
 
 QTEST_APPLESS_MAIN(GamesEndTest)
