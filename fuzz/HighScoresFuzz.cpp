@@ -2,9 +2,9 @@
 // back reads back the same, and a result added to it keeps the file's entries
 // that it does not push out.
 
-#include "BytesDataFile.h"
 #include "FuzzCheck.h"
 #include "HighScoreTable.h"
+#include "MemoryDataFile.h"
 
 #include <algorithm>
 #include <climits>
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int number = HighScoreTable::ParseNumber(bytes);
     FUZZ_CHECK(number == ClampedAtoi(bytes), "ParseNumber gave %d where atoi gives %d", number, ClampedAtoi(bytes));
 
-    BytesDataFile file(bytes);
+    MemoryDataFile file(bytes);
     HighScoreTable table(file);
     table.LoadHighScores();
     FUZZ_CHECK(table.IsLoaded(), "a file that could be read left the table unloaded");
@@ -81,22 +81,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = table.Serialize();
     CheckTenLinesEndingInCrLf(written);
 
-    BytesDataFile copy(written);
+    MemoryDataFile copy(written);
     HighScoreTable reread(copy);
     reread.LoadHighScores();
     CheckSameEntries(table, reread);
     FUZZ_CHECK(reread.Serialize() == written, "the written file does not write back byte for byte");
 
     // Saving goes through the file, not around it.
-    FUZZ_CHECK(reread.SaveHighScores() && copy.Bytes() == written, "SaveHighScores wrote other bytes");
+    FUZZ_CHECK(reread.SaveHighScores() && *copy.contents == written, "SaveHighScores wrote other bytes");
 
     // A result that beats everything goes first, into the table the file holds.
     HighScoreTable adder(file);
     FUZZ_CHECK(adder.AddHighScore("Top", INT_MAX, INT_MIN, "best") == HighScoreTable::AddResult::Saved,
                "adding to a readable file did not save");
-    CheckTenLinesEndingInCrLf(file.Bytes());
+    CheckTenLinesEndingInCrLf(*file.contents);
     std::vector<std::string> before = CrLfLines(written);
-    std::vector<std::string> after = CrLfLines(file.Bytes());
+    std::vector<std::string> after = CrLfLines(*file.contents);
     const auto top = std::find(after.begin(), after.end(), "Top;2147483647;-2147483648;best");
     if (top != after.end()) {
         after.erase(top);

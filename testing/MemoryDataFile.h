@@ -4,18 +4,28 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
-// A data file in memory; it can be made to fail reads and writes.
+// The score file in memory, read as the file on disk is read: up to the end of
+// the lines asked for. Switches make it fail reads or writes, hand out more
+// lines than asked for, or forget what it is given.
 class MemoryDataFile : public IDataFile
 {
 public:
-    ReadResult ReadLines(std::string& bytes, int) override
+    MemoryDataFile() = default;
+    explicit MemoryDataFile(std::string bytes) : contents(std::move(bytes)) {}
+
+    ReadResult ReadLines(std::string& bytes, int nMostLines) override
     {
-        if (bFailReads)
+        ++reads;
+        if (bFailReads) {
+            // What a half-finished read would have delivered; the reader must not use it.
+            bytes = "Half;1;1;read\r\n";
             return ReadResult::Failed;
+        }
         if (!contents)
             return ReadResult::NoFile;
-        bytes = *contents;
+        bytes = bIgnoreLineLimit ? *contents : FirstLines(*contents, nMostLines);
         return ReadResult::Read;
     }
     bool ReplaceAll(const std::string& bytes) override
@@ -23,7 +33,8 @@ public:
         ++writes;
         if (bFailWrites)
             return false;
-        contents = bytes;
+        if (!bForgetWrites)
+            contents = bytes;
         return true;
     }
     FileError Remove() override
@@ -35,8 +46,23 @@ public:
     }
     std::string FileName() const override { return "Tumbler.dat"; }
 
-    std::optional<std::string> contents;
+    std::optional<std::string> contents; // no value: there is no file
     bool bFailReads = false;
     bool bFailWrites = false;
+    bool bIgnoreLineLimit = false; // the reader must stop at its own limit
+    bool bForgetWrites = false;    // each write succeeds and leaves no file behind
+    int reads = 0;
     int writes = 0;
+
+private:
+    static std::string FirstLines(const std::string& text, int nLines)
+    {
+        std::size_t end = 0;
+        for (int n = 0; n < nLines && end != std::string::npos; ++n) {
+            end = text.find('\n', end);
+            if (end != std::string::npos)
+                ++end;
+        }
+        return text.substr(0, end);
+    }
 };

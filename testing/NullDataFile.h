@@ -1,13 +1,11 @@
 #pragma once
 
-#include "DataFileInterface.h"
+#include "MemoryDataFile.h"
 
-// Keeps simulated results out of the player's high-score file.
-class NullDataFile : public IDataFile
+// Keeps simulated results out of the player's high-score file: there is never
+// a file, and every save succeeds.
+class NullDataFile : public MemoryDataFile
 {
 public:
-    ReadResult ReadLines(std::string&, int) override { return ReadResult::NoFile; }
-    bool ReplaceAll(const std::string&) override { return true; }
-    FileError Remove() override { return FileError::NotFound; }
-    std::string FileName() const override { return "Tumbler.dat"; }
+    NullDataFile() { bForgetWrites = true; }
 };
