@@ -84,7 +84,8 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
 
     const DialogUnits units(font());
     setFixedSize(units.Size(kTable.cx, kTable.cy));
-    BuildControls(this, units, 0, kTable, [this](const DialogRow& row, QRect& rect) { return CreateControl(row, rect); });
+    BuildControls(this, units, 0, kTable,
+                  [this](const DialogRow& row, QRect& rect) { return CreateControl(row, rect); });
     AccessibleTexts::Apply(this, kAccessibleTexts);
     CContextHelp::Instance().Attach(this, ContextMenuTable(kTable));
 

@@ -1,8 +1,11 @@
 #include "AboutDlg.h"
 #include "AppMessageBox.h"
 #include "ContextHelp.h"
+#include "DialogHelpFilter.h"
 #include "DialogItems.h"
 #include "GameDlg.h"
+#include "HelpFile.h"
+#include "HelpTables.h"
 #include "HighScoresDlg.h"
 #include "MemoryDataFile.h"
 #include "MemoryProfile.h"
@@ -14,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QWhatsThis>
@@ -72,6 +76,34 @@ QGroupBox* GroupTitled(QWidget* dialog, const QString& title)
     return nullptr;
 }
 
+// Where a control's help falls short: no number, no popup for it in the
+// shipped file, or a right-click that leads elsewhere than F1.
+QStringList HelpGaps(const QDialog& dialog, const CHelpFile& file)
+{
+    const auto* filter = dialog.findChild<CDialogHelpFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!filter)
+        return {QStringLiteral("no help attached")};
+    QStringList gaps;
+    for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<const QMenuBar*>(control))
+            continue;
+        const int id = DialogItems::IdOf(control);
+        const quint32 helpId = DialogItems::HelpIdOf(control);
+        const QString name = QStringLiteral("%1 %2").arg(control->metaObject()->className()).arg(id);
+        // The file's popup for 0 stands in for any number it lacks, so 0 itself is a gap.
+        if (helpId == 0)
+            gaps << name + QStringLiteral(": no help number");
+        else if (!file.PopupText(helpId))
+            gaps << name + QStringLiteral(": no popup for %1").arg(helpId, 0, 16);
+        for (const HelpPair& pair : filter->Table())
+            if (pair.controlId == id && pair.helpId != helpId)
+                gaps << name + QStringLiteral(": right-click leads to %1").arg(pair.helpId, 0, 16);
+        if (id == DialogRow::kNoId && helpId != kStaticControlHelp)
+            gaps << name + QStringLiteral(": not the number of controls without an id");
+    }
+    return gaps;
+}
+
 quint32 LastPopup()
 {
     const auto& popup = CContextHelp::Instance().Viewer().LastPopup();
@@ -94,6 +126,8 @@ private slots:
     void everyGroupIsExplainedWhereItIsPointedAt_data();
     void everyGroupIsExplainedWhereItIsPointedAt();
     void missingHelpFileSaysSo();
+    void everyControlHasItsPopup_data();
+    void everyControlHasItsPopup();
 
 private:
     QStringList m_boxes;
@@ -130,7 +164,7 @@ void DialogHelpTest::f1OnTheNameFieldShowsItsPopup()
 {
     const auto dlg = MakeDialog("SelectPlayers");
     dlg->show();
-    QWidget* name = DialogItems::Find(dlg.get(), 1015);
+    QWidget* name = DialogItems::Find(dlg.get(), CSelectPlayersDlg::IDC_NAME);
     name->setFocus();
     QTest::keyClick(name, Qt::Key_F1);
     QCOMPARE(LastPopup(), 0x808703F7u);
@@ -141,11 +175,11 @@ void DialogHelpTest::rightClickLeadsThroughTheTable_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("control");
     QTest::addColumn<quint32>("topic");
-    QTest::newRow("High Scores Exit") << "HighScores" << 1 << 0x80640001u;
-    QTest::newRow("Select Players Exit") << "SelectPlayers" << 1 << 0x80640001u;
-    QTest::newRow("About OK") << "About" << 1 << 0x80640001u;
-    QTest::newRow("New High Score Done") << "NewHighScore" << 1 << 0x80640001u;
-    QTest::newRow("Select Players list") << "SelectPlayers" << 1002 << 0x806603EAu;
+    QTest::newRow("High Scores Exit") << "HighScores" << int(CHighScoresDlg::IDC_EXIT) << 0x80640001u;
+    QTest::newRow("Select Players Exit") << "SelectPlayers" << CSelectPlayersDlg::IDC_EXIT << 0x80640001u;
+    QTest::newRow("About OK") << "About" << int(CAboutDlg::IDC_OK) << 0x80640001u;
+    QTest::newRow("New High Score Done") << "NewHighScore" << int(CNewHighScoreDlg::IDC_DONE) << 0x80640001u;
+    QTest::newRow("Select Players list") << "SelectPlayers" << CSelectPlayersDlg::IDC_PLAYERS << 0x806603EAu;
 }
 
 void DialogHelpTest::rightClickLeadsThroughTheTable()
@@ -237,13 +271,36 @@ void DialogHelpTest::missingHelpFileSaysSo()
 
     const auto players = MakeDialog("SelectPlayers");
     players->show();
-    QTest::mouseClick(qobject_cast<QPushButton*>(DialogItems::Find(players.get(), 9)), Qt::LeftButton);
-    QWidget* name = DialogItems::Find(players.get(), 1015);
+    auto* help = qobject_cast<QPushButton*>(DialogItems::Find(players.get(), CSelectPlayersDlg::IDC_HELP));
+    QTest::mouseClick(help, Qt::LeftButton);
+    QWidget* name = DialogItems::Find(players.get(), CSelectPlayersDlg::IDC_NAME);
     name->setFocus();
     QTest::keyClick(name, Qt::Key_F1);
     QCOMPARE(m_boxes.size(), 3);
-    RightClick(DialogItems::Find(players.get(), 1));
+    RightClick(DialogItems::Find(players.get(), CSelectPlayersDlg::IDC_EXIT));
     QCOMPARE(m_boxes.size(), 3);
+}
+
+void DialogHelpTest::everyControlHasItsPopup_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char* dialog : {"Game", "SelectPlayers", "HighScores", "NewHighScore", "About"})
+        QTest::newRow(dialog) << dialog;
+}
+
+void DialogHelpTest::everyControlHasItsPopup()
+{
+    QFETCH(QString, dialog);
+    CHelpFile file;
+    QVERIFY2(file.Load(QStringLiteral(TUMBLER_HELP_FILE)), qPrintable(file.Error()));
+    QStringList gaps;
+    if (dialog == "Game") {
+        Game game;
+        gaps = HelpGaps(game.dlg, file);
+    } else {
+        gaps = HelpGaps(*MakeDialog(dialog), file);
+    }
+    QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(DialogHelpTest)

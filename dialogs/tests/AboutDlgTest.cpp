@@ -16,8 +16,8 @@ class AboutDlgTest : public QObject
 
 private slots:
     void titleAndFrame();
-    void controlsCarryTheirTextsAndHelpNumbers_data();
-    void controlsCarryTheirTextsAndHelpNumbers();
+    void controlsCarryTheirTexts_data();
+    void controlsCarryTheirTexts();
     void addressesAreLiveLinks();
     void textsFitTheirControls();
     void separatorHasTheNoIdHelpNumber();
@@ -43,32 +43,29 @@ void AboutDlgTest::titleAndFrame()
     QVERIFY(!dlg.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
-void AboutDlgTest::controlsCarryTheirTextsAndHelpNumbers_data()
+void AboutDlgTest::controlsCarryTheirTexts_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<quint32>("helpId");
 
-    QTest::newRow("OK") << 1 << "OK" << 0x80640001u;
-    QTest::newRow("name and version") << 1044 << "Tumbler v1.0" << 0x80640414u;
-    QTest::newRow("maker") << 1047 << "Corvane" << 0x80640417u;
-    QTest::newRow("postal address") << 1048 << AboutAddresses::kPostalAddress << 0x80640418u;
-    QTest::newRow("web link") << 1040 << AboutAddresses::kHomePage << 0x80640410u;
-    QTest::newRow("mail link") << 1041 << AboutAddresses::kMail << 0x80640411u;
-    QTest::newRow("logo") << 1043 << "" << 0x80640413u;
-    QTest::newRow("logo animation") << 1011 << "" << 0x806403F3u;
-    QTest::newRow("die animation") << 1021 << "" << 0x806403FDu;
+    QTest::newRow("OK") << int(CAboutDlg::IDC_OK) << "OK";
+    QTest::newRow("name and version") << int(CAboutDlg::IDC_NAME_VERSION) << "Tumbler v1.0";
+    QTest::newRow("maker") << int(CAboutDlg::IDC_MAKER_NAME) << "Corvane";
+    QTest::newRow("postal address") << int(CAboutDlg::IDC_POSTAL_ADDRESS) << AboutAddresses::kPostalAddress;
+    QTest::newRow("web link") << int(CAboutDlg::IDC_WEB_LINK) << AboutAddresses::kHomePage;
+    QTest::newRow("mail link") << int(CAboutDlg::IDC_MAIL_LINK) << AboutAddresses::kMail;
+    QTest::newRow("logo") << int(CAboutDlg::IDC_LOGO) << "";
+    QTest::newRow("logo animation") << int(CAboutDlg::IDC_LOGO_ANIMATION) << "";
+    QTest::newRow("die animation") << int(CAboutDlg::IDC_DIE_ANIMATION) << "";
 }
 
-void AboutDlgTest::controlsCarryTheirTextsAndHelpNumbers()
+void AboutDlgTest::controlsCarryTheirTexts()
 {
     QFETCH(int, id);
     QFETCH(QString, text);
-    QFETCH(quint32, helpId);
     CAboutDlg dlg;
     QWidget* control = DialogItems::Find(&dlg, id);
     QVERIFY(control);
-    QCOMPARE(DialogItems::HelpIdOf(control), helpId);
     if (auto* label = qobject_cast<QLabel*>(control))
         QCOMPARE(label->text(), text);
     else if (auto* button = qobject_cast<QPushButton*>(control))
@@ -235,7 +232,7 @@ void AboutDlgTest::everyWayOfClosingJustCloses()
     CAboutDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    auto* ok = qobject_cast<QPushButton*>(DialogItems::Find(&dlg, 1));
+    auto* ok = qobject_cast<QPushButton*>(DialogItems::Find(&dlg, CAboutDlg::IDC_OK));
     QVERIFY(ok->isDefault());
 
     if (how == QLatin1String("ok"))

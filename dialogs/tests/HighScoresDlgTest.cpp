@@ -64,15 +64,6 @@ void ShowAndActivate(QDialog& dialog)
 
 // The help numbers follow one rule: top bit, template number, control id;
 // the accepting button and controls without an id share the About box's numbers.
-quint32 ExpectedHelpId(int templateId, int controlId)
-{
-    if (controlId == 1)
-        return 0x80640001;
-    if (controlId == -1)
-        return 0x8064FFFF;
-    return 0x80000000u | quint32(templateId) << 16 | quint32(controlId);
-}
-
 // Every button and header text must be whole and every control inside the client area.
 void VerifyNothingClipped(const QDialog& dialog)
 {
@@ -138,7 +129,6 @@ private slots:
     void commentHoldsThirtyCharacters();
     void overlongCommentIsRefused();
 
-    void controlsCarryTheirHelpNumbers();
     void everyControlIsNamed();
     void nothingIsClipped_data();
     void nothingIsClipped();
@@ -224,7 +214,7 @@ void HighScoresDlgTest::exitAndEnterClose()
     if (byEnter)
         QTest::keyClick(dialog.m_listScores, Qt::Key_Return);
     else
-        QTest::mouseClick(Control<QPushButton>(&dialog, 1), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_EXIT), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
@@ -341,7 +331,7 @@ void HighScoresDlgTest::commentIsTakenOnDone()
     CNewHighScoreDlg dialog;
     QVERIFY(dialog.m_strComment.isEmpty());
     ShowAndActivate(dialog);
-    auto* done = Control<QPushButton>(&dialog, 1);
+    auto* done = Control<QPushButton>(&dialog, CNewHighScoreDlg::IDC_DONE);
     QCOMPARE(QApplication::focusWidget(), done);
     QVERIFY(done->isDefault());
 
@@ -395,7 +385,7 @@ void HighScoresDlgTest::commentHoldsThirtyCharacters()
     QCOMPARE(edit->text(), thirty);
     QTest::keyClicks(edit, "X");
     QCOMPARE(edit->text(), thirty);
-    QTest::mouseClick(Control<QPushButton>(&dialog, 1), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(&dialog, CNewHighScoreDlg::IDC_DONE), Qt::LeftButton);
     QCOMPARE(dialog.m_strComment, thirty);
     QVERIFY(m_boxTexts.isEmpty());
 }
@@ -408,28 +398,13 @@ void HighScoresDlgTest::overlongCommentIsRefused()
     auto* edit = Control<QLineEdit>(&dialog, CNewHighScoreDlg::IDC_COMMENT);
     edit->setMaxLength(40);
     edit->setText(QString(31, 'x'));
-    QTest::mouseClick(Control<QPushButton>(&dialog, 1), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(&dialog, CNewHighScoreDlg::IDC_DONE), Qt::LeftButton);
 
     QCOMPARE(m_boxTexts, QStringList{"Please enter no more than 30 characters."});
     QCOMPARE(m_boxIcons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.m_strComment.isEmpty());
     QCOMPARE(QApplication::focusWidget(), edit);
-}
-
-void HighScoresDlgTest::controlsCarryTheirHelpNumbers()
-{
-    CHighScoresDlg scores;
-    CNewHighScoreDlg comment;
-    const std::pair<QDialog*, int> dialogs[] = {{&scores, CHighScoresDlg::IDD}, {&comment, CNewHighScoreDlg::IDD}};
-    for (const auto& [dialog, templateId] : dialogs) {
-        const auto controls = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(controls.size(), 3);
-        for (const QWidget* control : controls) {
-            const int id = DialogItems::IdOf(control);
-            QCOMPARE(DialogItems::HelpIdOf(control), ExpectedHelpId(templateId, id));
-        }
-    }
 }
 
 void HighScoresDlgTest::everyControlIsNamed()

@@ -205,7 +205,7 @@ void GameDlgContrastTest::diceAndCommentaryStayReadable()
     QVERIFY(held->isVisible());
     QVERIFY2(Spread(held->grab().toImage(), FaceRect(held)) > 0.6, "the held die's pips blend into it");
 
-    QWidget* commentator = DialogItems::Find(t.dlg.get(), 1017);
+    QWidget* commentator = DialogItems::Find(t.dlg.get(), GameDlgLayout::kCommentator);
     const QImage words = commentator->grab().toImage();
     QCOMPARE(words.pixel(0, 0), qRgb(255, 255, 255));
     QVERIFY2(Spread(words, words.rect()) > 0.85, "the commentator's words are not black on white");
@@ -269,7 +269,7 @@ void GameDlgContrastTest::commentaryShowsEveryLetter()
                                  : QString::fromLatin1(name) + ", please select your dice.";
     // The words themselves are kept as they are; only their drawing wraps.
     QCOMPARE(t.Commentator(), expected);
-    QWidget* commentator = DialogItems::Find(t.dlg.get(), 1017);
+    QWidget* commentator = DialogItems::Find(t.dlg.get(), GameDlgLayout::kCommentator);
 
     const double shown = Ink(commentator->grab().toImage());
     const double whole = InkOfWholeText(expected, commentator->font());

@@ -1,6 +1,8 @@
 #include "ContextHelp.h"
 #include "DialogItems.h"
 #include "DieButton.h"
+#include "NewHighScoreDlg.h"
+#include "SelectPlayersDlg.h"
 #include "SettingsStorage.h"
 #include "WindowTable.h"
 
@@ -424,7 +426,7 @@ void GameDlgTest::selectPlayersEditsSeatsInPlace()
 {
     WindowTable t{kAnn, kCid};
     OnNextModal([](QWidget* dialog) {
-        auto* name = qobject_cast<QLineEdit*>(DialogItems::Find(dialog, 1015));
+        auto* name = qobject_cast<QLineEdit*>(DialogItems::Find(dialog, CSelectPlayersDlg::IDC_NAME));
         name->selectAll();
         QTest::keyClicks(name, "Zed");
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -446,7 +448,7 @@ void GameDlgTest::wonGameIsRecordedAndShown()
     QStringList shown;
     OnNextModal([&](QWidget* comment) {
         shown << comment->windowTitle();
-        QTest::keyClicks(DialogItems::Find(comment, 1015), "lucky");
+        QTest::keyClicks(DialogItems::Find(comment, CNewHighScoreDlg::IDC_COMMENT), "lucky");
         OnNextModal([&](QWidget* table) {
             shown << table->windowTitle();
             QTest::keyClick(table, Qt::Key_Escape);

@@ -4,6 +4,7 @@
 #include "DataFile.h"
 #include "DialogItems.h"
 #include "GameDlg.h"
+#include "GameDlgLayout.h"
 #include "MemoryProfile.h"
 #include "ScriptedSeeds.h"
 
@@ -69,7 +70,7 @@ public:
     QString FieldText(int id) const { return qobject_cast<QLineEdit*>(DialogItems::Find(dlg.get(), id))->text(); }
     QString Commentator() const
     {
-        return qobject_cast<QLabel*>(DialogItems::Find(dlg.get(), 1017))->text();
+        return qobject_cast<QLabel*>(DialogItems::Find(dlg.get(), GameDlgLayout::kCommentator))->text();
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
