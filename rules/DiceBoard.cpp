@@ -132,18 +132,6 @@ void CDiceBoard::ResetDice()
         SetHeldDie(slot, m_arrHeldDice[At(slot)].value, false);
 }
 
-int CDiceBoard::CountDiceInPlay() const
-{
-    const FaceCounts& inPlay = CountDice(false);
-    return inPlay.Total() + inPlay.nInvalid;
-}
-
-int CDiceBoard::CountUnselectedDice() const
-{
-    const FaceCounts& selected = CountDice(true);
-    return CountDiceInPlay() - selected.Total() - selected.nInvalid;
-}
-
 int CDiceBoard::FaceCountInPlay(int face) const
 {
     if (face >= 1 && face <= 6)
@@ -154,21 +142,18 @@ int CDiceBoard::FaceCountInPlay(int face) const
     return n;
 }
 
-const FaceCounts& CDiceBoard::CountDice(bool bSelectedOnly) const
+const FaceCounts& CDiceBoard::CountAgain(bool bSelectedOnly) const
 {
-    bool& bCounted = bSelectedOnly ? m_bSelectedCounted : m_bInPlayCounted;
     FaceCounts& counts = bSelectedOnly ? m_selected : m_inPlay;
-    if (!bCounted) {
-        counts = {};
-        for (const DieSlot& d : m_arrDice) {
-            if (!d.bInPlay || (bSelectedOnly && !d.bSelected))
-                continue;
-            if (d.value >= 1 && d.value <= 6)
-                ++counts.c[At(d.value)];
-            else
-                ++counts.nInvalid;
-        }
-        bCounted = true;
+    counts = {};
+    for (const DieSlot& d : m_arrDice) {
+        if (!d.bInPlay || (bSelectedOnly && !d.bSelected))
+            continue;
+        if (d.value >= 1 && d.value <= 6)
+            ++counts.c[At(d.value)];
+        else
+            ++counts.nInvalid;
     }
+    (bSelectedOnly ? m_bSelectedCounted : m_bInPlayCounted) = true;
     return counts;
 }

@@ -52,14 +52,28 @@ public:
     void ResetDice();
 
     bool NoDieInPlay() const { return CountDiceInPlay() == 0; }
-    int CountDiceInPlay() const;
-    int CountUnselectedDice() const;
+    int CountDiceInPlay() const
+    {
+        const FaceCounts& inPlay = CountDice(false);
+        return inPlay.Total() + inPlay.nInvalid;
+    }
+    int CountUnselectedDice() const
+    {
+        const FaceCounts& selected = CountDice(true);
+        return CountDiceInPlay() - selected.Total() - selected.nInvalid;
+    }
     int FaceCountInPlay(int face) const;
     // Face counts of the dice in play (all, or only the selected ones).
-    const FaceCounts& CountDice(bool bSelectedOnly) const;
+    const FaceCounts& CountDice(bool bSelectedOnly) const
+    {
+        if (bSelectedOnly)
+            return m_bSelectedCounted ? m_selected : CountAgain(true);
+        return m_bInPlayCounted ? m_inPlay : CountAgain(false);
+    }
 
 private:
     DieSlot& Change(int slot, bool bInPlayCounts);
+    const FaceCounts& CountAgain(bool bSelectedOnly) const;
 
     IGameDisplay& m_display;
     std::array<DieSlot, kDice> m_arrDice;

@@ -71,7 +71,7 @@ void CGame::OnNewGame()
     m_board.EnableAllDice(true);
     m_pacing.StartTimer(kTimerId, kTimerIntervalMs);
     m_bTurnInProgress = false;
-    m_pCurrentPlayer = m_rows.back();
+    SetCurrentPlayer(m_rows.back());
     OnTimer(kTimerId);
     m_bGameInProgress = true;
 }
@@ -87,7 +87,16 @@ void CGame::OnTimer(unsigned int /*nIDEvent*/)
 void CGame::ComputerStep()
 {
     BusyWait busy(m_pacing, m_bBusy);
-    ComputerFor(m_pCurrentPlayer->GetSkill()).PlayStep(*this);
+    // Looked up at the turn's first move: a skill changes only between games.
+    if (m_pComputerInTurn == nullptr)
+        m_pComputerInTurn = &ComputerFor(m_pCurrentPlayer->GetSkill());
+    m_pComputerInTurn->PlayStep(*this);
+}
+
+void CGame::SetCurrentPlayer(Player* pPlayer)
+{
+    m_pCurrentPlayer = pPlayer;
+    m_pComputerInTurn = nullptr;
 }
 
 // Made at a skill's first move and kept for the life of the game object, so
@@ -110,7 +119,7 @@ void CGame::PassTurn()
         if (Player* pWinner = RoundWinner()) {
             m_display.DeselectAllRows();
             m_display.SelectRow(RowOf(pWinner));
-            m_pCurrentPlayer = pWinner;
+            SetCurrentPlayer(pWinner);
             GameOver();
             m_bBusy = false;
             return;
@@ -120,7 +129,7 @@ void CGame::PassTurn()
 
     m_display.DeselectAllRows();
     m_display.SelectRow(next);
-    m_pCurrentPlayer = m_rows[static_cast<std::size_t>(next)];
+    SetCurrentPlayer(m_rows[static_cast<std::size_t>(next)]);
     m_nRollCount = 0;
     m_nTurnScore = 0;
     RefreshDisplay();
@@ -327,6 +336,7 @@ void CGame::FillPlayerList()
     for (int i = 0; i < m_players.GetSize(); ++i)
         m_players.GetAt(i)->m_nScore = 0;
     m_rows = m_players.ActivePlayers();
+    m_pComputerInTurn = nullptr;
     m_display.RebuildPlayerRows(m_rows);
 }
 

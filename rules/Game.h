@@ -122,6 +122,7 @@ public:
 private:
     void ComputerStep();
     CComputerPlayer& ComputerFor(const std::string& strSkill);
+    void SetCurrentPlayer(Player* pPlayer);
     void PromptAfterRoll(const FaceCounts& rolled, bool bScores);
     void AddSelectionToTurn();
     void SetAsideSelection();
@@ -134,7 +135,14 @@ private:
     int RowOf(const Player* p) const;
     bool IsHumanTurnInProgress() const;
     // The dice's face counts; a value outside 1..6 is reported, the rest scored.
-    const FaceCounts& CountDice(bool bSelectedOnly) const;
+    const FaceCounts& CountDice(bool bSelectedOnly) const
+    {
+        const FaceCounts& counts = m_board.CountDice(bSelectedOnly);
+        if (counts.nInvalid != 0)
+            ReportInvalidDice(counts.nInvalid);
+        return counts;
+    }
+    void ReportInvalidDice(int nInvalid) const;
 
     IGameDisplay& m_display;
     IGameDialogs& m_dialogs;
@@ -156,5 +164,6 @@ private:
     PlayerSeats m_players;
     std::vector<Player*> m_rows; // the player list: the line-up, one row each
     std::map<std::string, std::unique_ptr<CComputerPlayer>> m_computers; // by skill word
+    CComputerPlayer* m_pComputerInTurn = nullptr; // the one playing this turn, once it has moved
     HighScoreTable m_highScores;
 };

@@ -34,12 +34,10 @@ void CGame::OnDie(int slot)
         m_board.SelectDie(slot, !bSelected);
 }
 
-const FaceCounts& CGame::CountDice(bool bSelectedOnly) const
+void CGame::ReportInvalidDice(int nInvalid) const
 {
-    const FaceCounts& counts = m_board.CountDice(bSelectedOnly);
-    for (int i = 0; i < counts.nInvalid; ++i)
+    for (int i = 0; i < nInvalid; ++i)
         m_dialogs.MessageBox(kLogicError, MessageIcon::Exclamation);
-    return counts;
 }
 
 int CGame::ScoreSelection() const
@@ -111,7 +109,7 @@ void CGame::ArrangeRollEnabled(bool bEnable)
 
 void CGame::ArrangeTurnHolder(int row, bool bTurnInProgress)
 {
-    m_pCurrentPlayer = m_rows[static_cast<std::size_t>(row)];
+    SetCurrentPlayer(m_rows[static_cast<std::size_t>(row)]);
     m_bTurnInProgress = bTurnInProgress;
 }
 
