@@ -84,7 +84,7 @@ void GameDlgTest::opensWithNoGame()
     WindowTable t{kAnn, kCid};
     QCOMPARE(t.dlg->windowTitle(), QString("Tumbler"));
     QCOMPARE(t.Commentator(), QString("Please start a new game using File->New Game."));
-    for (int id : {1003, 1004, 1005})
+    for (int id : {GameDlgLayout::kRollCount, GameDlgLayout::kTurnScore, GameDlgLayout::kTurnNumber})
         QCOMPARE(t.FieldText(id), QString("0"));
     QVERIFY(!t.dlg->RollButton()->isEnabled());
     QVERIFY(!t.dlg->EndTurnButton()->isEnabled());
@@ -114,8 +114,8 @@ void GameDlgTest::newGameMakesTheFirstRoll()
     WindowTable t{kAnn, kCid};
     t.NewGame({1, 2, 3, 3, 4, 6});
     QCOMPARE(InPlay(*t.dlg), (Dice{1, 2, 3, 3, 4, 6}));
-    QCOMPARE(t.FieldText(1003), QString("1"));
-    QCOMPARE(t.FieldText(1005), QString("1"));
+    QCOMPARE(t.FieldText(GameDlgLayout::kRollCount), QString("1"));
+    QCOMPARE(t.FieldText(GameDlgLayout::kTurnNumber), QString("1"));
     QCOMPARE(t.Commentator(), QString("Ann, please select your dice."));
     QVERIFY(t.dlg->RollButton()->isEnabled());
     QVERIFY(t.dlg->EndTurnButton()->isEnabled());
@@ -213,7 +213,7 @@ void GameDlgTest::enterAsksBeforeEndingAGame()
         QVERIFY(t.dlg->Game().IsGameInProgress());
         QVERIFY(t.dlg->IsTimerRunning());
         // Roll took the selected die aside; otherwise it is still selected.
-        QCOMPARE(t.FieldText(1003), QString(focus == "roll" ? "2" : "1"));
+        QCOMPARE(t.FieldText(GameDlgLayout::kRollCount), QString(focus == "roll" ? "2" : "1"));
         QCOMPARE(t.dlg->Game().Dice()[0].bSelected, focus != "roll");
     }
 }
@@ -252,8 +252,8 @@ void GameDlgTest::invalidRollShowsMessageAndChangesNothing()
     QCOMPARE(t.boxes[0].icon, QMessageBox::Warning);
     QVERIFY(t.dlg->DieButton(1)->isChecked());
     QCOMPARE(InPlay(*t.dlg), (Dice{1, 2, 3, 3, 4, 6}));
-    QCOMPARE(t.FieldText(1003), QString("1"));
-    QCOMPARE(t.FieldText(1004), QString("0"));
+    QCOMPARE(t.FieldText(GameDlgLayout::kRollCount), QString("1"));
+    QCOMPARE(t.FieldText(GameDlgLayout::kTurnScore), QString("0"));
 }
 
 void GameDlgTest::humanTurnEndsThroughEndTurn()
@@ -283,8 +283,8 @@ void GameDlgTest::thirdRollRuleDisablesRoll()
     t.Click(t.dlg->DieButton(1));
     t.seeds.PushRoll({5, 2, 3});
     t.Click(t.dlg->RollButton());
-    QCOMPARE(t.FieldText(1003), QString("3"));
-    QCOMPARE(t.FieldText(1004), QString("300"));
+    QCOMPARE(t.FieldText(GameDlgLayout::kRollCount), QString("3"));
+    QCOMPARE(t.FieldText(GameDlgLayout::kTurnScore), QString("300"));
     QVERIFY(!t.dlg->RollButton()->isEnabled());
     QVERIFY(t.dlg->EndTurnButton()->isEnabled());
     QVERIFY(!t.dlg->DieButton(3)->isVisible());
@@ -323,14 +323,14 @@ void GameDlgTest::greyedRollSaysWhy()
         t.Click(t.dlg->DieButton(1));
         t.seeds.PushRoll(third);
         t.Click(t.dlg->RollButton());
-        QCOMPARE(t.FieldText(1003), QString("3"));
+        QCOMPARE(t.FieldText(GameDlgLayout::kRollCount), QString("3"));
     }
     if (then == "bank") {
         t.Click(t.dlg->DieButton(0));
         t.seeds.PushRoll({1, 2, 3, 3, 4, 6});
         t.Click(t.dlg->EndTurnButton());
         QCOMPARE(t.dlg->Game().Rows()[0]->m_nScore, 350);
-        QTRY_COMPARE(t.FieldText(1003), QString("1"));
+        QTRY_COMPARE(t.FieldText(GameDlgLayout::kRollCount), QString("1"));
     } else if (then == "about") {
         t.Trigger("actionAbout");
         QVERIFY(!t.dlg->Game().IsGameInProgress());
