@@ -1,0 +1,102 @@
+#pragma once
+
+#include "DiceRoll.h"
+#include "GameDisplayInterface.h"
+#include "Player.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Records what the game shows: the dice, the buttons, the fields and the rows.
+class FakeGameDisplay : public IGameDisplay
+{
+public:
+    struct Die
+    {
+        int face = 0;
+        bool bShown = true;
+        bool bEnabled = false;
+        bool bChecked = false;
+    };
+    struct Held
+    {
+        int face = 0;
+        bool bShown = false;
+    };
+    struct Row
+    {
+        std::string name;
+        int score = 0;
+    };
+
+    void ShowDieFace(int slot, int value) override { dice[At(slot)].face = value; }
+    void ShowDie(int slot, bool bShow) override { dice[At(slot)].bShown = bShow; }
+    void EnableDie(int slot, bool bEnable) override { dice[At(slot)].bEnabled = bEnable; }
+    void CheckDie(int slot, bool bCheck) override { dice[At(slot)].bChecked = bCheck; }
+    void ShowHeldDie(int slot, int value, bool bShow) override { held[At(slot)] = {value, bShow}; }
+    // Lands each die on its last frame, as the window's spin does.
+    void ShowRoll(const RollSpin& spin) override
+    {
+        const auto frames = CDiceRoll::FramesOf(spin);
+        for (std::size_t slot = 0; slot < frames.size(); ++slot) {
+            if (frames[slot].empty())
+                continue;
+            dice[slot].face = frames[slot].back();
+            framesShown += static_cast<int>(frames[slot].size());
+        }
+    }
+    void RepaintNow() override { ++repaints; }
+    void EnableRoll(bool bEnable) override { bRollEnabled = bEnable; }
+    void EnableEndTurn(bool bEnable) override { bEndTurnEnabled = bEnable; }
+    void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) override
+    {
+        turnScore = nTurnScore;
+        rollCount = nRollCount;
+        commentator = commentary.Text();
+        turnNumber = nTurnNumber;
+    }
+    void RebuildPlayerRows(const std::vector<Player*>& players) override
+    {
+        rows.clear();
+        for (const Player* p : players)
+            rows.push_back({p->GetName(), p->m_nScore});
+        selectedRow = -1;
+        ++rebuilds;
+    }
+    void DeselectAllRows() override { selectedRow = -1; }
+    void SelectRow(int row) override { selectedRow = row; }
+    void SetRowScore(int row, int nScore) override { rows[static_cast<std::size_t>(row)].score = nScore; }
+
+    std::vector<int> Faces() const
+    {
+        std::vector<int> v;
+        for (const Die& d : dice)
+            if (d.bShown)
+                v.push_back(d.face);
+        return v;
+    }
+    std::vector<int> HeldFaces() const
+    {
+        std::vector<int> v;
+        for (const Held& h : held)
+            if (h.bShown)
+                v.push_back(h.face);
+        return v;
+    }
+
+    std::array<Die, 6> dice{};
+    std::array<Held, 6> held{};
+    bool bRollEnabled = false;
+    bool bEndTurnEnabled = false;
+    int turnScore = 0, rollCount = 0, turnNumber = 0;
+    std::string commentator;
+    std::vector<Row> rows;
+    int selectedRow = -1;
+    int rebuilds = 0;
+    int repaints = 0;
+    int framesShown = 0;
+
+private:
+    static std::size_t At(int slot) { return static_cast<std::size_t>(slot); }
+};
