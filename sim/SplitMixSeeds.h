@@ -10,6 +10,7 @@ class SplitMixSeeds : public ISeedSource
 {
 public:
     explicit SplitMixSeeds(std::uint64_t state) : m_state(state) {}
+    void Restart(std::uint64_t state) { m_state = state; }
 
     std::uint64_t Next()
     {

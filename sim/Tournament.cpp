@@ -1,18 +1,13 @@
 #include "Tournament.h"
 
-#include "Game.h"
-#include "GameRecorder.h"
-#include "NullDataFile.h"
-#include "NullGameWindow.h"
-#include "PlayToEnd.h"
-#include "SplitMixSeeds.h"
+#include "TournamentTable.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
-#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -82,23 +77,18 @@ std::string Tournament::SeatString(int seat, const std::string& skill)
 
 void Tournament::PlayGame(std::uint64_t g, SimTotals& totals, std::string* pTrace) const
 {
-    NullGameWindow window;
-    SplitMixSeeds seeds((static_cast<std::uint64_t>(m_seed) << 32) | g);
-    NullDataFile scores;
-    MemoryProfile seats = m_seats;
-    CGame game(window.Seams(), seeds, seats, scores);
-    GameRecorder recorder(game, totals, pTrace);
-    game.SetEvents(&recorder);
-    if (pTrace)
-        *pTrace += "game " + std::to_string(g) + "\n";
+    NewTable()->Play(g, totals, pTrace);
+}
 
-    game.OnNewGame();
-    PlayToEnd(game);
-    // A game without an end would have no winner to record.
-    if (game.IsGameInProgress())
-        throw std::logic_error("game " + std::to_string(g) + " still runs after " +
-                               std::to_string(kMostTicksOfAGame) + " ticks");
-    recorder.GameWon();
+std::unique_ptr<TournamentTable> Tournament::NewTable() const
+{
+    return std::make_unique<TournamentTable>(m_seats, m_seed);
+}
+
+void Tournament::TableOf(std::unique_ptr<TournamentTable>& pTable) const
+{
+    if (!pTable)
+        pTable = NewTable();
 }
 
 SimTotals Tournament::Run(std::uint64_t nGames, unsigned nThreads, std::ostream* pTrace,
@@ -114,11 +104,13 @@ SimTotals Tournament::RunCounting(std::uint64_t nGames, unsigned nThreads,
                                   const std::stop_token& stop) const
 {
     std::vector<SimTotals> perThread(nThreads);
+    std::vector<std::unique_ptr<TournamentTable>> tables(nThreads);
     RunChunked(
         0, nGames, nThreads,
         [&](unsigned index, std::uint64_t first, std::uint64_t last) {
+            TableOf(tables[index]);
             for (std::uint64_t g = first; g < last; ++g)
-                PlayGame(g, perThread[index], nullptr);
+                tables[index]->Play(g, perThread[index], nullptr);
         },
         progress, 0, stop);
     SimTotals totals;
@@ -132,6 +124,7 @@ SimTotals Tournament::RunTracing(std::uint64_t nGames, unsigned nThreads, std::o
                                  const std::stop_token& stop) const
 {
     std::vector<SimTotals> perThread(nThreads);
+    std::vector<std::unique_ptr<TournamentTable>> tables(nThreads);
     std::vector<std::string> traces;
     for (std::uint64_t begin = 0; begin < nGames; begin += kTraceBlock) {
         const std::uint64_t end = std::min(nGames, begin + kTraceBlock);
@@ -139,8 +132,9 @@ SimTotals Tournament::RunTracing(std::uint64_t nGames, unsigned nThreads, std::o
         RunChunked(
             begin, end, nThreads,
             [&](unsigned index, std::uint64_t first, std::uint64_t last) {
+                TableOf(tables[index]);
                 for (std::uint64_t g = first; g < last; ++g)
-                    PlayGame(g, perThread[index], &traces[g - begin]);
+                    tables[index]->Play(g, perThread[index], &traces[g - begin]);
             },
             progress, begin, stop);
         if (stop.stop_requested())

@@ -1,18 +1,21 @@
 #include "Tournament.h"
+#include "TournamentTable.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <thread>
 
-// Computer turns played per second, the games spread over the benchmark's threads.
+// Computer turns played per second, the games spread over the benchmark's
+// threads, each playing on its own table as the simulator's workers do.
 static void BM_ComputerTurns(benchmark::State& state)
 {
     const Tournament tournament({"DARING", "NORMAL", "CAUTIOUS"}, 2024);
+    const std::unique_ptr<TournamentTable> pTable = tournament.NewTable();
     std::uint64_t g = static_cast<std::uint64_t>(state.thread_index()) << 24;
     SimTotals totals;
     for (auto _ : state)
-        tournament.PlayGame(g++, totals, nullptr);
+        pTable->Play(g++, totals, nullptr);
     state.SetItemsProcessed(static_cast<std::int64_t>(totals.nTurns));
     state.counters["turns/s"] = benchmark::Counter(static_cast<double>(totals.nTurns), benchmark::Counter::kIsRate);
 }

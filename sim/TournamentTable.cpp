@@ -1,0 +1,29 @@
+#include "TournamentTable.h"
+
+#include "GameRecorder.h"
+#include "PlayToEnd.h"
+
+#include <stdexcept>
+
+TournamentTable::TournamentTable(const MemoryProfile& seats, std::uint32_t runSeed)
+    : m_runSeed(runSeed), m_seeds(0), m_seats(seats), m_game(m_window.Seams(), m_seeds, m_seats, m_scores)
+{
+}
+
+void TournamentTable::Play(std::uint64_t g, SimTotals& totals, std::string* pTrace)
+{
+    m_seeds.Restart((static_cast<std::uint64_t>(m_runSeed) << 32) | g);
+    GameRecorder recorder(m_game, totals, pTrace);
+    m_game.SetEvents(&recorder);
+    if (pTrace)
+        *pTrace += "game " + std::to_string(g) + "\n";
+
+    m_game.OnNewGame();
+    PlayToEnd(m_game);
+    m_game.SetEvents(nullptr);
+    // A game without an end would have no winner to record.
+    if (m_game.IsGameInProgress())
+        throw std::logic_error("game " + std::to_string(g) + " still runs after " +
+                               std::to_string(kMostTicksOfAGame) + " ticks");
+    recorder.GameWon();
+}
