@@ -12,7 +12,6 @@ class ComputerPlayerTest : public QObject
 private slots:
     void decision_data();
     void decision();
-    void playsWholeTurnsByItself();
 };
 
 void ComputerPlayerTest::decision_data()
@@ -35,12 +34,22 @@ void ComputerPlayerTest::decision_data()
         << "NORMAL" << Dice{1, 3, 4} << 350 << 0 << 0 << false << Dice{1} << false;
     QTest::newRow("two left at 450 under threat rolls on")
         << "NORMAL" << Dice{1, 3, 4} << 350 << 0 << 9100 << false << Dice{1} << true;
+    QTest::newRow("no threat from a rival at 9000")
+        << "NORMAL" << Dice{1, 3, 4} << 350 << 0 << 9000 << false << Dice{1} << false;
+    QTest::newRow("a rival at 9001 is a threat")
+        << "NORMAL" << Dice{1, 3, 4} << 350 << 0 << 9001 << false << Dice{1} << true;
     QTest::newRow("keep-all adds the 5 before rolling on")
         << "NORMAL" << Dice{1, 5, 4} << 300 << 0 << 0 << false << Dice{1, 5} << true;
     QTest::newRow("daring banks 1000 with two left")
         << "DARING" << Dice{1, 3, 4} << 900 << 0 << 0 << false << Dice{1} << false;
     QTest::newRow("daring rolls two at 950")
         << "DARING" << Dice{1, 3, 4} << 850 << 0 << 0 << false << Dice{1} << true;
+    QTest::newRow("daring rolls the last die at 400")
+        << "DARING" << Dice{1, 3} << 300 << 0 << 0 << false << Dice{1} << true;
+    QTest::newRow("daring banks the last die at 401")
+        << "DARING" << Dice{1, 3} << 301 << 0 << 0 << false << Dice{1} << false;
+    QTest::newRow("normal banks the last die at 400")
+        << "NORMAL" << Dice{1, 3} << 300 << 0 << 0 << false << Dice{1} << false;
     QTest::newRow("cautious rolls the last die under 350")
         << "CAUTIOUS" << Dice{1, 3} << 0 << 0 << 0 << false << Dice{1} << true;
     QTest::newRow("cautious banks two left even below 350")
@@ -116,26 +125,6 @@ void ComputerPlayerTest::decision()
     if (!rolls) {
         QVERIFY(!t.game->IsTurnInProgress());
         QVERIFY(t.window.messages.empty());
-    }
-}
-
-void ComputerPlayerTest::playsWholeTurnsByItself()
-{
-    for (const char* skill : {"DARING", "NORMAL", "CAUTIOUS"}) {
-        const std::string seat = std::string("Cid;COMPUTER;") + skill;
-        GameTable t{seat.c_str()};
-        for (std::uint32_t s = 1; s < 400; ++s)
-            t.seeds.Push(s * 7919u);
-        t.game->OnNewGame();
-        int turns = 0;
-        for (int tick = 0; tick < 2000 && t.game->IsGameInProgress(); ++tick) {
-            if (!t.game->IsTurnInProgress())
-                ++turns;
-            t.game->OnTimer(1);
-        }
-        QVERIFY2(turns > 0, skill);
-        QVERIFY2(t.window.messages.empty(), skill); // never an invalid selection
-        QVERIFY(t.game->Row(0)->m_nScore >= 0);
     }
 }
 

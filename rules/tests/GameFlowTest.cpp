@@ -38,6 +38,7 @@ private slots:
     void unreadableFileIsNeverWrittenOver_data();
     void unreadableFileIsNeverWrittenOver();
     void endGameClearsTheBoard();
+    void computersPlayAWholeGame_data();
     void computersPlayAWholeGame();
 };
 
@@ -267,22 +268,53 @@ void GameFlowTest::endGameClearsTheBoard()
     QCOMPARE(t.window.HeldFaces(), std::vector<int>{});
 }
 
+void GameFlowTest::computersPlayAWholeGame_data()
+{
+    QTest::addColumn<QStringList>("seats");
+    QTest::addColumn<int>("tableScore"); // the score of each of the ten entries in the file
+    QTest::addColumn<bool>("bPlaces");
+    QTest::newRow("daring against cautious") << QStringList{"C1;COMPUTER;DARING", "C2;COMPUTER;CAUTIOUS"} << 100
+                                             << true;
+    QTest::newRow("normal alone") << QStringList{"-;INACTIVE;NORMAL", "Solo;COMPUTER;NORMAL"} << 100 << true;
+    QTest::newRow("every skill") << QStringList{"D;COMPUTER;DARING", "N;COMPUTER;NORMAL", "C;COMPUTER;CAUTIOUS"}
+                                 << 100 << true;
+    QTest::newRow("every skill, no place in the table")
+        << QStringList{"D;COMPUTER;DARING", "N;COMPUTER;NORMAL", "C;COMPUTER;CAUTIOUS"} << 99999 << false;
+}
+
 void GameFlowTest::computersPlayAWholeGame()
 {
-    GameTable t{"C1;COMPUTER;DARING", "C2;COMPUTER;CAUTIOUS"};
+    QFETCH(QStringList, seats);
+    QFETCH(int, tableScore);
+    QFETCH(bool, bPlaces);
+    std::vector<std::string> seat(3, "-;INACTIVE;NORMAL");
+    for (int i = 0; i < seats.size(); ++i)
+        seat[static_cast<std::size_t>(i)] = seats[i].toStdString();
+    GameTable t{seat[0].c_str(), seat[1].c_str(), seat[2].c_str()};
+    // Entries unlike the built-in ones, so that the outcome shows the file was read.
+    const std::string entry = "Old;" + std::to_string(tableScore) + ";99;old\r\n";
+    std::string table;
+    for (int i = 0; i < 10; ++i)
+        table += entry;
+    t.scores.contents = table;
     t.game->OnNewGame();
-    int ticks = 0;
-    while (t.game->IsGameInProgress() && ticks < 100000) {
+    for (int tick = 0; t.game->IsGameInProgress() && tick < 100000; ++tick)
         t.game->OnTimer(1);
-        ++ticks;
-    }
+
     QVERIFY(!t.game->IsGameInProgress());
+    QVERIFY(!t.window.bTimerRunning);
+    QVERIFY(t.window.messages.empty()); // never an invalid selection
     const Player* winner = t.game->CurrentPlayer();
-    const Player* loser = winner == t.game->Row(0) ? t.game->Row(1) : t.game->Row(0);
     QVERIFY(winner->m_nScore >= 10000);
-    QVERIFY(winner->m_nScore > loser->m_nScore);
-    QVERIFY(t.window.messages.empty());
+    for (const Player* p : t.game->Rows())
+        QVERIFY(p == winner || p->m_nScore < winner->m_nScore);
     QCOMPARE(t.window.newHighScoreDialogs, 0);
+    QCOMPARE(t.window.highScoresDialogs, bPlaces ? 1 : 0);
+    std::string expected = table;
+    if (bPlaces)
+        expected = winner->GetName() + ";" + std::to_string(winner->m_nScore) + ";" +
+                   std::to_string(t.game->TurnNumber()) + ";I have won.\r\n" + table.substr(0, 9 * entry.size());
+    QCOMPARE(QString::fromStdString(*t.scores.contents), QString::fromStdString(expected));
 }
 
 QTEST_APPLESS_MAIN(GameFlowTest)

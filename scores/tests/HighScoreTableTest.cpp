@@ -208,6 +208,8 @@ void HighScoreTableTest::readsFields_data()
                                       << std::string("x");
     QTest::newRow("32-bit limits") << std::string("n;2147483647;-2147483648;x") << std::string("n") << INT_MAX
                                    << INT_MIN << std::string("x");
+    QTest::newRow("one past the limits") << std::string("n;2147483648;-2147483649;x") << std::string("n")
+                                         << INT_MAX << INT_MIN << std::string("x");
     QTest::newRow("clamped") << std::string("n;99999999999;-99999999999;x") << std::string("n") << INT_MAX
                              << INT_MIN << std::string("x");
     QTest::newRow("clamped, long") << std::string("n;000000000000000000000000012;99999999999999999999999999;x")

@@ -246,7 +246,7 @@ void GameDlgAccessibilityTest::namesCatchUpWhenListeningStarts()
     WindowTable t{kAnn};
     t.NewGame({1, 2, 3, 3, 4, 6});
     RollKeeping(t, {0}, {5, 2, 3, 4, 6});
-    QTest::qWait(CGameDlgAccessibility::kSettleMs * 2);
+    QTRY_VERIFY(!t.dlg->findChild<CGameDlgAccessibility*>()->IsSettling());
     QWidget* commentator = DialogItems::Find(t.dlg.get(), 1017);
     QVERIFY(g_heard.empty());
     QCOMPARE(NameOf(t.dlg->DieButton(0)), QString());
