@@ -48,6 +48,132 @@ char SimpleEscape(char c)
     }
 }
 
+
+// Reads one value: runs of plain bytes are taken as they stand, escaped
+// characters are gathered as UTF-16 units so that a pair of escapes can make
+// one character, and quotes group blanks that would otherwise be dropped.
+class ValueReader
+{
+public:
+    explicit ValueReader(QByteArrayView raw) : m_raw(raw), m_size(raw.size()) {}
+
+    std::string Read()
+    {
+        SkipBlanks();
+        bool bGoOn = true;
+        while (bGoOn && m_i < m_size) {
+            const char ch = m_raw[m_i];
+            if (ch == '\\') {
+                ++m_i;
+                bGoOn = ReadEscape();
+                continue;
+            }
+            FlushEscaped();
+            if (ch == '"')
+                ReadQuote();
+            else
+                ReadRun();
+        }
+        FlushEscaped();
+        if (m_bChopAtEnd && !m_bQuoted)
+            ChopTrailingBlanks(m_text, m_chopLimit);
+        return std::move(m_text);
+    }
+
+private:
+    void SkipBlanks()
+    {
+        while (m_i < m_size && (m_raw[m_i] == ' ' || m_raw[m_i] == '\t'))
+            ++m_i;
+    }
+
+    void FlushEscaped()
+    {
+        if (m_escaped.isEmpty())
+            return;
+        const QByteArray utf8 = m_escaped.toUtf8();
+        m_text.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        m_escaped.clear();
+        m_chopLimit = m_text.size();
+    }
+
+    // Adds an escaped character's code; false when the value ends with it.
+    bool AppendCode(char16_t code)
+    {
+        m_escaped += QChar(code);
+        m_bChopAtEnd = m_i < m_size;
+        return m_bChopAtEnd;
+    }
+
+    // After a backslash; false when the value ends inside the escape.
+    bool ReadEscape()
+    {
+        if (m_i >= m_size) {
+            m_bChopAtEnd = false;
+            return false;
+        }
+        const char next = m_raw[m_i++];
+        if (const char simple = SimpleEscape(next)) {
+            m_escaped += QLatin1Char(simple);
+            return true;
+        }
+        if (next == 'x') {
+            if (m_i >= m_size) {
+                m_bChopAtEnd = false;
+                return false;
+            }
+            if (IsHexDigit(static_cast<char16_t>(m_raw[m_i]))) {
+                char16_t code = 0;
+                while (m_i < m_size && IsHexDigit(static_cast<char16_t>(m_raw[m_i])))
+                    code = static_cast<char16_t>((code << 4) + HexValue(m_raw[m_i++]));
+                return AppendCode(code);
+            }
+        } else if (IsOctalDigit(next)) {
+            auto code = static_cast<char16_t>(next - '0');
+            while (m_i < m_size && IsOctalDigit(m_raw[m_i]))
+                code = static_cast<char16_t>((code << 3) + (m_raw[m_i++] - '0'));
+            return AppendCode(code);
+        } else if (next == '\n' || next == '\r') {
+            // A backslash before a line break joins the lines.
+            if (m_i < m_size && (m_raw[m_i] == '\n' || m_raw[m_i] == '\r') && m_raw[m_i] != next)
+                ++m_i;
+        }
+        FlushEscaped();
+        m_chopLimit = m_text.size();
+        return true;
+    }
+
+    void ReadQuote()
+    {
+        ++m_i;
+        m_bQuoted = true;
+        m_bInQuotes = !m_bInQuotes;
+        if (!m_bInQuotes) {
+            SkipBlanks();
+            m_chopLimit = m_text.size();
+        }
+    }
+
+    void ReadRun()
+    {
+        qsizetype runEnd = m_i + 1;
+        while (runEnd < m_size && m_raw[runEnd] != '\\' && m_raw[runEnd] != '"')
+            ++runEnd;
+        m_text.append(m_raw.data() + m_i, static_cast<std::size_t>(runEnd - m_i));
+        m_i = runEnd;
+    }
+
+    QByteArrayView m_raw;
+    qsizetype m_size;
+    qsizetype m_i = 0;
+    std::string m_text;
+    QString m_escaped;
+    bool m_bInQuotes = false;
+    bool m_bQuoted = false;
+    bool m_bChopAtEnd = true;
+    std::size_t m_chopLimit = 0;
+};
+
 } // namespace
 
 namespace IniEscapes {
@@ -112,97 +238,7 @@ void AppendEscapedKey(QStringView key, QByteArray& out)
 
 std::string Unescape(QByteArrayView raw)
 {
-    std::string text;
-    // Escaped characters are numbers of UTF-16 units, gathered so that a pair of escapes
-    // can make one character; the text between escapes is taken byte for byte.
-    QString escaped;
-    const qsizetype size = raw.size();
-    qsizetype i = 0;
-    bool inQuotes = false;
-    bool quoted = false;
-    bool chopAtEnd = true;
-    std::size_t chopLimit = 0;
-    const auto skipBlanks = [&] {
-        while (i < size && (raw[i] == ' ' || raw[i] == '\t'))
-            ++i;
-    };
-    const auto flushEscaped = [&] {
-        if (escaped.isEmpty())
-            return;
-        const QByteArray utf8 = escaped.toUtf8();
-        text.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-        escaped.clear();
-        chopLimit = text.size();
-    };
-    // Adds an escaped character's code; false when the value ends with it.
-    const auto appendCode = [&](char16_t code) {
-        escaped += QChar(code);
-        chopAtEnd = i < size;
-        return chopAtEnd;
-    };
-    skipBlanks();
-    while (i < size) {
-        const char ch = raw[i];
-        if (ch == '\\') {
-            ++i;
-            if (i >= size) {
-                chopAtEnd = false;
-                break;
-            }
-            const char next = raw[i++];
-            if (const char simple = SimpleEscape(next)) {
-                escaped += QLatin1Char(simple);
-                continue;
-            }
-            if (next == 'x') {
-                if (i >= size) {
-                    chopAtEnd = false;
-                    break;
-                }
-                if (IsHexDigit(static_cast<char16_t>(raw[i]))) {
-                    char16_t code = 0;
-                    while (i < size && IsHexDigit(static_cast<char16_t>(raw[i])))
-                        code = static_cast<char16_t>((code << 4) + HexValue(raw[i++]));
-                    if (!appendCode(code))
-                        break;
-                    continue;
-                }
-            } else if (IsOctalDigit(next)) {
-                auto code = static_cast<char16_t>(next - '0');
-                while (i < size && IsOctalDigit(raw[i]))
-                    code = static_cast<char16_t>((code << 3) + (raw[i++] - '0'));
-                if (!appendCode(code))
-                    break;
-                continue;
-            } else if (next == '\n' || next == '\r') {
-                if (i < size && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != next)
-                    ++i;
-            }
-            flushEscaped();
-            chopLimit = text.size();
-            continue;
-        }
-        flushEscaped();
-        if (ch == '"') {
-            ++i;
-            quoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes) {
-                skipBlanks();
-                chopLimit = text.size();
-            }
-            continue;
-        }
-        qsizetype runEnd = i + 1;
-        while (runEnd < size && raw[runEnd] != '\\' && raw[runEnd] != '"')
-            ++runEnd;
-        text.append(raw.data() + i, static_cast<std::size_t>(runEnd - i));
-        i = runEnd;
-    }
-    flushEscaped();
-    if (chopAtEnd && !quoted)
-        ChopTrailingBlanks(text, chopLimit);
-    return text;
+    return ValueReader(raw).Read();
 }
 
 void AppendEscapedText(std::string_view text, QByteArray& out)
