@@ -1,9 +1,9 @@
 #include "AppMessageBox.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
-#include "FakeDataFile.h"
 #include "ForeignLock.h"
 #include "HighScoresDlg.h"
+#include "MemoryDataFile.h"
 #include "NewHighScoreDlg.h"
 #include "NoRootOverride.h"
 #include "ScratchFolder.h"
@@ -93,9 +93,9 @@ void VerifyNothingClipped(const QDialog& dialog)
 }
 
 // A data file whose removal fails with a chosen cause.
-class UndeletableDataFile : public FakeDataFile {
+class UndeletableDataFile : public MemoryDataFile {
 public:
-    explicit UndeletableDataFile(FileError cause) : m_cause(cause) { content = "Ann;20000;10;best\r\n"; }
+    explicit UndeletableDataFile(FileError cause) : m_cause(cause) { contents = "Ann;20000;10;best\r\n"; }
     FileError Remove() override { return m_cause; }
 
 private:
@@ -262,7 +262,7 @@ void HighScoresDlgTest::clearFailureNamesItsCause()
     UndeletableDataFile file(cause);
     CHighScoresDlg dialog(&file);
     ShowAndActivate(dialog);
-    file.content.reset();  // a refill would now show the defaults
+    file.contents.reset();  // a refill would now show the defaults
     QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
 
     QCOMPARE(m_boxTexts, QStringList{text});
