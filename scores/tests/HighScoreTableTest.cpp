@@ -1,7 +1,7 @@
 #include "DataFile.h"
-#include "FakeDataFile.h"
 #include "ForeignLock.h"
 #include "HighScoreTable.h"
+#include "MemoryDataFile.h"
 #include "NoRootOverride.h"
 #include "ScratchFolder.h"
 #include "StdStringToString.h"
@@ -76,7 +76,7 @@ private:
 
 void HighScoreTableTest::startsWithDefaultsUnloaded()
 {
-    FakeDataFile file;
+    MemoryDataFile file;
     HighScoreTable table(file);
     QVERIFY(!table.IsLoaded());
     const auto& entries = table.GetHighScores();  // no file: the defaults stay
@@ -106,7 +106,7 @@ void HighScoreTableTest::qualificationAgainstDefaults()
     QFETCH(int, turns);
     QFETCH(int, rank);
 
-    FakeDataFile file;
+    MemoryDataFile file;
     HighScoreTable table(file);
     QCOMPARE(table.IsHighScore(score, turns), rank != 0);
 
@@ -119,8 +119,8 @@ void HighScoreTableTest::qualificationAgainstDefaults()
     }
 
     // Saved even when nothing was inserted: ten lines in rank order, each ending in CR LF.
-    QVERIFY(file.content);
-    const std::vector<std::string> lines = SplitCrLf(*file.content);
+    QVERIFY(file.contents);
+    const std::vector<std::string> lines = SplitCrLf(*file.contents);
     QCOMPARE(lines.size(), size_t(HighScoreTable::kEntries));
     for (int i = 0; i < HighScoreTable::kEntries; ++i) {
         const HighScore& entry = *entries[i];
@@ -157,28 +157,28 @@ void HighScoreTableTest::addReadsTheFileAgainFirst()
     QFETCH(HighScoreTable::AddResult, result);
     QFETCH(QStringList, file);
 
-    FakeDataFile data;
-    data.content = "Ann;20000;10;best\r\n";
+    MemoryDataFile data;
+    data.contents = "Ann;20000;10;best\r\n";
     HighScoreTable table(data);
     if (bReadFirst)
         QCOMPARE(table.GetHighScores().front()->GetName(), std::string("Ann"));
     if (change == "edited")
-        data.content = "Cy;30000;9;edited\r\n";
+        data.contents = "Cy;30000;9;edited\r\n";
     else if (change == "removed")
-        data.content.reset();
-    data.bFailRead = change == "unreadable";
+        data.contents.reset();
+    data.bFailReads = change == "unreadable";
 
     QCOMPARE(table.AddHighScore("Bob", 15000, 20, ""), result);
-    QVERIFY(data.content);
-    const std::vector<std::string> lines = SplitCrLf(*data.content);
+    QVERIFY(data.contents);
+    const std::vector<std::string> lines = SplitCrLf(*data.contents);
     QCOMPARE(lines.size(), size_t(result == HighScoreTable::AddResult::Saved ? HighScoreTable::kEntries : 1));
     for (int i = 0; i < file.size(); ++i)
         QCOMPARE(QString::fromStdString(lines[i]), file[i]);
     // What the table holds is what the file holds: an unreadable file leaves it as it was.
-    data.bFailRead = false;
+    data.bFailReads = false;
     const std::string held = table.Serialize();
     if (result == HighScoreTable::AddResult::Saved)
-        QCOMPARE(held, *data.content);
+        QCOMPARE(held, *data.contents);
     else
         QCOMPARE(held.find("Bob;"), std::string::npos);
 }
@@ -224,8 +224,8 @@ void HighScoreTableTest::readsFields()
     QFETCH(int, turns);
     QFETCH(std::string, comment);
 
-    FakeDataFile file;
-    file.content = line + "\r\n";
+    MemoryDataFile file;
+    file.contents = line + "\r\n";
     HighScoreTable table(file);
     const HighScore& entry = *table.GetHighScores().front();
     QCOMPARE(entry.GetName(), name);
@@ -266,8 +266,9 @@ void HighScoreTableTest::readsLines()
     QFETCH(std::string, bytes);
     QFETCH(QList<QByteArray>, comments);
 
-    FakeDataFile file;
-    file.content = bytes;
+    MemoryDataFile file;
+    file.contents = bytes;
+    file.bIgnoreLineLimit = true;  // the table itself must stop at ten
     HighScoreTable table(file);
     const auto& entries = table.GetHighScores();
     QVERIFY(table.IsLoaded());
@@ -334,21 +335,21 @@ void HighScoreTableTest::writesBackByteForByte()
 
 void HighScoreTableTest::unreadableFileKeepsTableAndRetries()
 {
-    FakeDataFile file;
-    file.bFailRead = true;
+    MemoryDataFile file;
+    file.bFailReads = true;
     HighScoreTable table(file);
     QVERIFY(table.IsHighScore(10000, 89));
     QVERIFY(!table.IsLoaded());
     QVERIFY(IsDefaultEntry(*table.GetHighScores().front(), 0));
-    QCOMPARE(file.nReads, 2);
+    QCOMPARE(file.reads, 2);
 
-    file.bFailRead = false;
-    file.content = "Ann;20000;10;best\r\n";
+    file.bFailReads = false;
+    file.contents = "Ann;20000;10;best\r\n";
     QCOMPARE(table.GetHighScores().front()->GetName(), std::string("Ann"));
     QVERIFY(table.IsLoaded());
     table.IsHighScore(1, 1);
     table.GetHighScores();
-    QCOMPARE(file.nReads, 3);  // once loaded, the table keeps what it read
+    QCOMPARE(file.reads, 3);  // once loaded, the table keeps what it read
 
     // The same with a real file: first missing, then a folder in its place, then present.
     HighScoreTable onDisk;
@@ -365,14 +366,14 @@ void HighScoreTableTest::unreadableFileKeepsTableAndRetries()
 
 void HighScoreTableTest::failedSaveKeepsTableAndOldFile()
 {
-    FakeDataFile file;
-    file.content = "Ann;20000;10;best\r\n";
+    MemoryDataFile file;
+    file.contents = "Ann;20000;10;best\r\n";
     HighScoreTable table(file);
     table.GetHighScores();
-    file.bFailReplace = true;
+    file.bFailWrites = true;
     QCOMPARE(table.AddHighScore("Eve", 30000, 1, "new"), HighScoreTable::AddResult::NotWritten);
     QVERIFY(!table.SaveHighScores());
-    QCOMPARE(*file.content, std::string("Ann;20000;10;best\r\n"));
+    QCOMPARE(*file.contents, std::string("Ann;20000;10;best\r\n"));
     const auto& entries = table.GetHighScores();
     QCOMPARE(entries[0]->GetName(), std::string("Eve"));
     QCOMPARE(entries[1]->GetName(), std::string("Ann"));
