@@ -6,6 +6,7 @@
 #include "GameDlg.h"
 #include "HighScoresDlg.h"
 #include "MemoryProfile.h"
+#include "PlayToEnd.h"
 #include "PrivateMount.h"
 #include "ScriptedSeeds.h"
 
@@ -102,8 +103,7 @@ void ScoreFileFaultsTest::gameOverOnAFullDiskSaysNothing()
     DialogCloser closer(&dlg);
     auto playToTheEnd = [&dlg] {
         dlg.Game().OnNewGame();
-        for (int tick = 0; dlg.Game().IsGameInProgress() && tick < 100000; ++tick)
-            dlg.Game().OnTimer(CGame::kTimerId);
+        PlayToEnd(dlg.Game());
         QVERIFY(!dlg.Game().IsGameInProgress());
     };
 
@@ -160,8 +160,7 @@ void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow()
     auto playToTheEnd = [&dlg] {
         DialogCloser closer(&dlg);
         dlg.Game().OnNewGame();
-        for (int tick = 0; dlg.Game().IsGameInProgress() && tick < 100000; ++tick)
-            dlg.Game().OnTimer(CGame::kTimerId);
+        PlayToEnd(dlg.Game());
         QVERIFY(!dlg.Game().IsGameInProgress());
     };
     playToTheEnd();

@@ -1,4 +1,5 @@
 #include "GameTable.h"
+#include "PlayToEnd.h"
 
 #include <QTest>
 
@@ -298,8 +299,7 @@ void GameFlowTest::computersPlayAWholeGame()
         table += entry;
     t.scores.contents = table;
     t.game->OnNewGame();
-    for (int tick = 0; t.game->IsGameInProgress() && tick < 100000; ++tick)
-        t.game->OnTimer(1);
+    PlayToEnd(*t.game);
 
     QVERIFY(!t.game->IsGameInProgress());
     QVERIFY(!t.window.bTimerRunning);
