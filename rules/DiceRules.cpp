@@ -49,24 +49,47 @@ bool CDiceRules::IsStraight(const FaceCounts& counts)
     return true;
 }
 
+// The points of the combination six dice make, in one look at the counts;
+// 0 when they make none. Fewer dice are never one, and are told apart at once.
+int CDiceRules::SpecialCombinationScore(const FaceCounts& counts)
+{
+    if (counts.Total() != 6)
+        return 0;
+    int nSingles = 0, nPairs = 0, nTriples = 0;
+    for (int f = 1; f <= 6; ++f) {
+        switch (counts.c[f]) {
+        case 6:
+            return 10000;
+        case 4:
+            nPairs += 2;
+            break;
+        case 3:
+            ++nTriples;
+            break;
+        case 2:
+            ++nPairs;
+            break;
+        case 1:
+            ++nSingles;
+            break;
+        default:
+            break;
+        }
+    }
+    if (nTriples == 2)
+        return 3000;
+    return nPairs == 3 || nSingles == 6 ? 2000 : 0;
+}
+
 bool CDiceRules::IsSpecialCombination(const FaceCounts& counts)
 {
-    // Each of them takes all six dice: fewer are never one, and are told apart at once.
-    if (counts.Total() != 6)
-        return false;
-    return IsSixOfAKind(counts) || IsTwoTriples(counts) || IsThreePairs(counts) || IsStraight(counts);
+    return SpecialCombinationScore(counts) != 0;
 }
 
 int CDiceRules::ScoreDice(const FaceCounts& counts)
 {
-    if (counts.Total() == 6) {
-        if (IsSixOfAKind(counts))
-            return 10000;
-        if (IsTwoTriples(counts))
-            return 3000;
-        if (IsThreePairs(counts) || IsStraight(counts))
-            return 2000;
-    }
+    if (const int nSpecial = SpecialCombinationScore(counts))
+        return nSpecial;
 
     int points = 0;
     for (int f = 1; f <= 6; ++f)

@@ -33,5 +33,6 @@ public:
     static constexpr int kTripleValue[7] = {0, 1000, 200, 300, 400, 500, 600};
 
 private:
+    static int SpecialCombinationScore(const FaceCounts& counts);
     static bool OnlyOnesFivesAndTriples(const FaceCounts& counts);
 };
