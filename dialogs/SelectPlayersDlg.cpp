@@ -109,8 +109,8 @@ std::size_t WordIndexOf(int nRadio)
 
 } // namespace
 
-CSelectPlayersDlg::CSelectPlayersDlg(QWidget* pParent)
-    : QDialog(pParent)
+CSelectPlayersDlg::CSelectPlayersDlg(PlayerSeats& players, QWidget* pParent)
+    : QDialog(pParent), m_players(players)
 {
     setWindowTitle(QStringLiteral("Select Players"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -262,21 +262,19 @@ bool CSelectPlayersDlg::OnInitDialog()
     m_listPlayers->setPalette(palette);
     m_listPlayers->setIconSize(QSize(kSeatPictureSize, kSeatPictureSize));
 
-    if (m_pPlayers) {
-        for (int i = 0; i < m_pPlayers->GetSize(); ++i) {
-            Player* p = m_pPlayers->GetAt(i);
-            const int image = p->IsType(PlayerWords::kComputer) ? kImageComputer
-                              : p->IsType(PlayerWords::kHuman)  ? kImagePeople
-                                                                : kImageNone;
-            auto* seat = new QListWidgetItem(m_imageList[image], StoredText::ToDisplay(p->GetName()), m_listPlayers);
-            seat->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(p)));
-            // Sized to its label, a renamed seat shrinks and its picture moves, while the list
-            // repaints only the new, smaller rectangle. Filling its whole cell, a seat covers all
-            // it drew before; the label stays right under the picture, as a fresh list lays it.
-            seat->setSizeHint(m_listPlayers->gridSize());
-            seat->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            seat->setData(Qt::AccessibleDescriptionRole, QString::fromLatin1(kSeatPictureWords[image]));
-        }
+    for (int i = 0; i < m_players.GetSize(); ++i) {
+        Player* p = m_players.GetAt(i);
+        const int image = p->IsType(PlayerWords::kComputer) ? kImageComputer
+                          : p->IsType(PlayerWords::kHuman)  ? kImagePeople
+                                                            : kImageNone;
+        auto* seat = new QListWidgetItem(m_imageList[image], StoredText::ToDisplay(p->GetName()), m_listPlayers);
+        seat->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(p)));
+        // Sized to its label, a renamed seat shrinks and its picture moves, while the list
+        // repaints only the new, smaller rectangle. Filling its whole cell, a seat covers all
+        // it drew before; the label stays right under the picture, as a fresh list lays it.
+        seat->setSizeHint(m_listPlayers->gridSize());
+        seat->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        seat->setData(Qt::AccessibleDescriptionRole, QString::fromLatin1(kSeatPictureWords[image]));
     }
     SelectFirstItem();
     ShowSelectedPlayer();
@@ -442,7 +440,7 @@ void CSelectPlayersDlg::OnNameChanged()
 
 void CSelectPlayersDlg::OnOK()
 {
-    const int nActive = m_pPlayers ? static_cast<int>(m_pPlayers->ActivePlayers().size()) : 0;
+    const int nActive = static_cast<int>(m_players.ActivePlayers().size());
     if (nActive < 2) {
         AppMessageBox::Show(this, QStringLiteral("Please select at least 2 active players."),
                             QMessageBox::Information);

@@ -22,8 +22,8 @@ class QShowEvent;
 // once, and nothing is undone on closing. Exit insists on two active seats;
 // Esc and the close box leave without asking.
 //
-// The caller sets m_pPlayers after construction, so the list is filled when
-// the dialog is first shown (by exec() or show()), not in the constructor.
+// The list is filled when the dialog is first shown (by exec() or show()),
+// not in the constructor.
 class CSelectPlayersDlg : public QDialog
 {
     Q_OBJECT
@@ -48,14 +48,13 @@ public:
     // Indexes into m_imageList, which are also the seat pictures' order.
     enum SeatImage { kImageComputer = 0, kImagePeople = 1, kImageNone = 2 };
 
-    explicit CSelectPlayersDlg(QWidget* pParent = nullptr);
+    explicit CSelectPlayersDlg(PlayerSeats& players, QWidget* pParent = nullptr);
 
     QLineEdit* m_editName = nullptr;
     QListWidget* m_listPlayers = nullptr;
     QString m_strName;
     int m_nType = -1;  // 0 inactive, 1 human, 2 computer, -1 none checked
     int m_nSkill = -1; // 0 daring, 1 normal, 2 cautious, -1 none checked
-    PlayerSeats* m_pPlayers = nullptr;
     std::array<QIcon, 3> m_imageList;
 
     // true: controls into the fields; false: fields into the controls.
@@ -87,6 +86,7 @@ private:
     void FitNameLimit(const QString& strName);
     static void CheckRadio(QButtonGroup* group, int nIndex);
 
+    PlayerSeats& m_players;
     QButtonGroup* m_groupType = nullptr;
     QButtonGroup* m_groupSkill = nullptr;
     QGroupBox* m_boxSkill = nullptr;

@@ -195,8 +195,7 @@ void CGameDlg::OnSelectPlayers()
     if (!m_game.ConfirmEndGame())
         return;
     m_game.EndGame();
-    CSelectPlayersDlg dlg(this);
-    dlg.m_pPlayers = &m_game.Seats();
+    CSelectPlayersDlg dlg(m_game.Seats(), this);
     dlg.exec();
     m_game.FillPlayerList();
 }

@@ -48,11 +48,8 @@ PlayerSeats& DefaultSeats()
 
 std::unique_ptr<QDialog> MakeDialog(const QString& name)
 {
-    if (name == "SelectPlayers") {
-        auto dlg = std::make_unique<CSelectPlayersDlg>();
-        dlg->m_pPlayers = &DefaultSeats();
-        return dlg;
-    }
+    if (name == "SelectPlayers")
+        return std::make_unique<CSelectPlayersDlg>(DefaultSeats());
     static MemoryDataFile scores;
     if (name == "HighScores")
         return std::make_unique<CHighScoresDlg>(&scores);

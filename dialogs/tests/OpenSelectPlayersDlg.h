@@ -26,9 +26,9 @@ class OpenSelectPlayersDlg
 public:
     explicit OpenSelectPlayersDlg(const QStringList& stored = kDefaultSeats)
     {
+        // The dialog reads its seats only when first shown.
         for (const QString& s : stored)
             seats.AddPlayer(s.toStdString());
-        dlg.m_pPlayers = &seats;
         dlg.show();
         dlg.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -83,5 +83,5 @@ public:
     }
 
     PlayerSeats seats;
-    CSelectPlayersDlg dlg;
+    CSelectPlayersDlg dlg{seats};
 };

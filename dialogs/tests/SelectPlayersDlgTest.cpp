@@ -408,7 +408,8 @@ void SelectPlayersDlgTest::textsFitTheirControls()
     QFont font = original;
     font.setPointSizeF(original.pointSizeF() * fontScale);
     QApplication::setFont(font);
-    auto dlg = std::make_unique<CSelectPlayersDlg>();
+    PlayerSeats seats;
+    auto dlg = std::make_unique<CSelectPlayersDlg>(seats);
     QApplication::setFont(original);
 
     const auto children = dlg->findChildren<QWidget*>();
