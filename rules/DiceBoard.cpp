@@ -144,16 +144,18 @@ int CDiceBoard::FaceCountInPlay(int face) const
 
 const FaceCounts& CDiceBoard::CountAgain(bool bSelectedOnly) const
 {
-    FaceCounts& counts = bSelectedOnly ? m_selected : m_inPlay;
-    counts = {};
+    // Added without a branch per die: which dice are in play, picked or of
+    // which face is not predictable. c[0] takes the dice out of 1..6.
+    std::array<int, 7> c{};
     for (const DieSlot& d : m_arrDice) {
-        if (!d.bInPlay || (bSelectedOnly && !d.bSelected))
-            continue;
-        if (d.value >= 1 && d.value <= 6)
-            ++counts.c[At(d.value)];
-        else
-            ++counts.nInvalid;
+        const int n = d.bInPlay && (d.bSelected || !bSelectedOnly) ? 1 : 0;
+        const bool bValid = d.value >= 1 && d.value <= 6;
+        c[bValid ? At(d.value) : 0] += n;
     }
+    FaceCounts& counts = bSelectedOnly ? m_selected : m_inPlay;
+    counts.nInvalid = c[0];
+    c[0] = 0;
+    counts.c = c;
     (bSelectedOnly ? m_bSelectedCounted : m_bInPlayCounted) = true;
     return counts;
 }

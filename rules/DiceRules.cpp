@@ -51,34 +51,27 @@ bool CDiceRules::IsStraight(const FaceCounts& counts)
 
 // The points of the combination six dice make, in one look at the counts;
 // 0 when they make none. Fewer dice are never one, and are told apart at once.
+// Six dice that make none always show some face once (five and one, four and
+// two singles, a triple, a pair and a single, ...), unless all six are singles.
 int CDiceRules::SpecialCombinationScore(const FaceCounts& counts)
 {
     if (counts.Total() != 6)
         return 0;
-    int nSingles = 0, nPairs = 0, nTriples = 0;
+    // Tallied without a branch per face: the faces of a roll are not predictable.
+    int nSingles = 0, nTriples = 0, nSixes = 0;
     for (int f = 1; f <= 6; ++f) {
-        switch (counts.c[f]) {
-        case 6:
-            return 10000;
-        case 4:
-            nPairs += 2;
-            break;
-        case 3:
-            ++nTriples;
-            break;
-        case 2:
-            ++nPairs;
-            break;
-        case 1:
-            ++nSingles;
-            break;
-        default:
-            break;
-        }
+        nSingles += counts.c[f] == 1 ? 1 : 0;
+        nTriples += counts.c[f] == 3 ? 1 : 0;
+        nSixes += counts.c[f] == 6 ? 1 : 0;
     }
-    if (nTriples == 2)
-        return 3000;
-    return nPairs == 3 || nSingles == 6 ? 2000 : 0;
+    if (nSixes != 0)
+        return 10000;
+    if (nSingles == 6)
+        return 2000; // the straight
+    if (nSingles != 0)
+        return 0;
+    // What is left: two triples, or three pairs (a pair may be four of a kind).
+    return nTriples == 2 ? 3000 : 2000;
 }
 
 bool CDiceRules::IsSpecialCombination(const FaceCounts& counts)
