@@ -55,7 +55,7 @@ void CGameApp::InitInstance()
     if (!TakeSingleInstance())
         return;
 
-    CContextHelp::Instance().SetHelpFile(CHelpFile::HelpFilePathFor(applicationFilePath()));
+    m_help.SetHelpFile(CHelpFile::HelpFilePathFor(applicationFilePath()));
     CArtCache::Instance().Open(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                                QStringLiteral("/art-cache"));
     if (GetProfileInt("", "ShowStartupScreen", 1) != 0)
@@ -88,7 +88,7 @@ bool CGameApp::TakeSingleInstance()
 
 void CGameApp::ShowAboutBox()
 {
-    CAboutDlg dlg(m_pMainWnd);
+    CAboutDlg dlg(m_services, m_pMainWnd);
     dlg.exec();
 }
 
@@ -96,7 +96,7 @@ void CGameApp::RunGameWindow()
 {
     ClockSeedSource seeds;
     DataFile scores;
-    CGameDlg dlg(seeds, *this, scores);
+    CGameDlg dlg(m_services, seeds, *this, scores);
     dlg.SetAboutHandler([this] { ShowAboutBox(); });
     m_pMainWnd = &dlg;
     dlg.exec();

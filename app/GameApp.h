@@ -1,5 +1,8 @@
 #pragma once
 
+#include "AppMessageBox.h"
+#include "ContextHelp.h"
+#include "DialogServices.h"
 #include "SettingsStorage.h"
 
 #include <QApplication>
@@ -26,6 +29,7 @@ public:
     virtual void ShowAboutBox();
 
 protected:
+    const DialogServices& Services() const { return m_services; }
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Constructs the game window and runs it until it closes.
     virtual void RunGameWindow();
@@ -38,6 +42,9 @@ private:
     void OnExitRequested();
     void CloseWindowsForExit();
 
+    AppMessageBox m_boxes;
+    CContextHelp m_help{m_boxes};
+    const DialogServices m_services{m_help, m_boxes};
     std::unique_ptr<CSingleInstance> m_pInstance;
     std::unique_ptr<CExitSignals> m_pExitSignals;
     QTimer m_exitTimer;

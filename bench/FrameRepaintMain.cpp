@@ -11,6 +11,7 @@
 // xcb on an X display.
 
 #include "DataFile.h"
+#include "FakeDialogServices.h"
 #include "GameDlg.h"
 #include "MemoryProfile.h"
 #include "PlayerSeats.h"
@@ -89,8 +90,9 @@ int main(int argc, char* argv[])
         profile.WriteProfileString("", PlayerSeats::kValueNames[i], "-;INACTIVE;NORMAL");
     DataFile scores;
     ScriptedSeeds seeds;
+    FakeDialogServices services;
 
-    CGameDlg dlg(seeds, profile, scores);
+    CGameDlg dlg(services, seeds, profile, scores);
     dlg.SetTimings(0.0, 0);
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg, 10000)) {

@@ -1,25 +1,15 @@
 #pragma once
 
-#include <QMessageBox>
-#include <QString>
-
-#include <functional>
-
-class QWidget;
+#include "MessageBoxes.h"
 
 // The program's message boxes: always titled "Tumbler", modal to their parent.
-class AppMessageBox
+class AppMessageBox : public IMessageBoxes
 {
 public:
     static constexpr const char* kTitle = "Tumbler";
 
-    static void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning);
-    // Yes/No with the question-mark icon; true for Yes.
-    static bool AskYesNo(QWidget* parent, const QString& text);
-
-    // Tests answer the boxes here instead of on screen. Returns the button pressed.
-    using Responder = std::function<QMessageBox::StandardButton(const QString& text, QMessageBox::Icon icon)>;
-    static void SetResponder(Responder responder);
+    void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning) override;
+    bool AskYesNo(QWidget* parent, const QString& text) override;
 
 private:
     static QMessageBox::StandardButton Run(QWidget* parent, const QString& text, QMessageBox::Icon icon,

@@ -7,6 +7,7 @@
 #include "AccessibleTexts.h"
 #include "DiceArt.h"
 #include "DialogItems.h"
+#include "DialogServices.h"
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
 #include "FrameAnimation.h"
@@ -75,8 +76,8 @@ QPixmap RenderPicture(const QString& resource, QSize box, qreal ratio)
 
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* pParent)
-    : QDialog(pParent)
+CAboutDlg::CAboutDlg(const DialogServices& services, QWidget* pParent)
+    : QDialog(pParent), m_webLink(services.boxes), m_mailLink(services.boxes)
 {
     setWindowTitle(QString::fromLatin1(kTitle));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -87,7 +88,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
     BuildControls(this, units, 0, kTable,
                   [this](const DialogRow& row, QRect& rect) { return CreateControl(row, rect); });
     AccessibleTexts::Apply(this, kAccessibleTexts);
-    CContextHelp::Instance().Attach(this, ContextMenuTable(kTable));
+    services.help.Attach(this, ContextMenuTable(kTable));
 
     OnInitDialog();
 }

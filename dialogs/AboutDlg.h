@@ -6,6 +6,7 @@
 #include <QDialog>
 
 struct DialogRow;
+struct DialogServices;
 class QRect;
 
 // The About box: program name and version, the maker with its addresses,
@@ -29,7 +30,7 @@ public:
         IDC_POSTAL_ADDRESS = 1048,
     };
 
-    explicit CAboutDlg(QWidget* pParent = nullptr);
+    explicit CAboutDlg(const DialogServices& services, QWidget* pParent = nullptr);
     ~CAboutDlg() override;
 
 protected:

@@ -4,7 +4,8 @@
 #include "HelpTables.h"
 
 #include "AccessibleTexts.h"
-#include "AppMessageBox.h"
+#include "DialogServices.h"
+#include "MessageBoxes.h"
 #include "DataFile.h"
 #include "DialogItems.h"
 #include "StoredText.h"
@@ -71,10 +72,14 @@ QString ClearFailureText(FileError cause, const QString& fileName)
 
 }  // namespace
 
-CHighScoresDlg::CHighScoresDlg(QWidget* pParent) : CHighScoresDlg(nullptr, pParent) {}
+CHighScoresDlg::CHighScoresDlg(const DialogServices& services, QWidget* pParent)
+    : CHighScoresDlg(services, nullptr, pParent)
+{
+}
 
-CHighScoresDlg::CHighScoresDlg(IDataFile* pDataFile, QWidget* pParent)
+CHighScoresDlg::CHighScoresDlg(const DialogServices& services, IDataFile* pDataFile, QWidget* pParent)
     : QDialog(pParent),
+      m_boxes(services.boxes),
       m_pOwnedFile(pDataFile ? nullptr : std::make_unique<DataFile>()),
       m_file(pDataFile ? *pDataFile : *m_pOwnedFile)
 {
@@ -87,7 +92,7 @@ CHighScoresDlg::CHighScoresDlg(IDataFile* pDataFile, QWidget* pParent)
     connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_CLEAR_HIGH_SCORES)), &QPushButton::clicked, this,
             &CHighScoresDlg::OnClearHighScores);
-    CContextHelp::Instance().Attach(this, ContextMenuTable(kTable));
+    services.help.Attach(this, ContextMenuTable(kTable));
 
     OnInitDialog();
 }
@@ -138,7 +143,7 @@ void CHighScoresDlg::OnClearHighScores()
     HighScoreTable table(m_file);
     const FileError cause = table.RemoveHighScoreFile();
     if (cause != FileError::None) {
-        AppMessageBox::Show(this, ClearFailureText(cause, QString::fromStdString(m_file.FileName())),
+        m_boxes.Show(this, ClearFailureText(cause, QString::fromStdString(m_file.FileName())),
                             QMessageBox::Critical);
         return;
     }

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+struct DialogServices;
 class IDataFile;
+class IMessageBoxes;
 class QTreeWidget;
 
 // Shows the ten entries of the high-score file and lets the user delete the
@@ -17,9 +19,9 @@ public:
     enum { IDD = 161, IDC_EXIT = 1, IDC_SCORE_LIST = 1022, IDC_CLEAR_HIGH_SCORES = 1023 };
 
     // Works on "Tumbler.dat" in the current directory.
-    explicit CHighScoresDlg(QWidget* pParent = nullptr);
+    explicit CHighScoresDlg(const DialogServices& services, QWidget* pParent = nullptr);
     // Works on the given file, which must outlive the dialog.
-    explicit CHighScoresDlg(IDataFile* pDataFile, QWidget* pParent = nullptr);
+    CHighScoresDlg(const DialogServices& services, IDataFile* pDataFile, QWidget* pParent = nullptr);
     ~CHighScoresDlg() override;
 
     QTreeWidget* m_listScores = nullptr;
@@ -32,6 +34,7 @@ public:
 private:
     void OnInitDialog();
 
+    IMessageBoxes& m_boxes;
     std::unique_ptr<IDataFile> m_pOwnedFile;
     IDataFile& m_file;
     bool m_bClearedFile = false;

@@ -1,6 +1,6 @@
 #include "HyperlinkLabel.h"
 
-#include "AppMessageBox.h"
+#include "MessageBoxes.h"
 #include "SvgLibrary.h"
 
 #include <QGuiApplication>
@@ -48,8 +48,8 @@ QString Unbroken(const QString& address)
 
 } // namespace
 
-CHyperlinkLabel::CHyperlinkLabel(QWidget* parent)
-    : QLabel(parent), m_linkCursor(MakeLinkCursor())
+CHyperlinkLabel::CHyperlinkLabel(IMessageBoxes& boxes, QWidget* parent)
+    : QLabel(parent), m_boxes(boxes), m_linkCursor(MakeLinkCursor())
 {
     setTextFormat(Qt::PlainText);
     // Without tracking, moves with no button held never reach us and the hand would not show.
@@ -88,7 +88,7 @@ QString CHyperlinkLabel::FailureMessage() const
 
 void CHyperlinkLabel::ShowFailure()
 {
-    AppMessageBox::Show(this, FailureMessage(), QMessageBox::Information);
+    m_boxes.Show(this, FailureMessage(), QMessageBox::Information);
 }
 
 void CHyperlinkLabel::LaunchDesktopOpener(const QString& target)

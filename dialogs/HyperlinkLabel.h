@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class IMessageBoxes;
 class QUrl;
 
 // A static text that behaves like a link: blue and underlined, a pointing hand
@@ -27,7 +28,7 @@ public:
     static int RunningOpeners();
 
 protected:
-    explicit CHyperlinkLabel(QWidget* parent = nullptr);
+    explicit CHyperlinkLabel(IMessageBoxes& boxes, QWidget* parent = nullptr);
 
     virtual QString ToolTipFor(const QString& text) const = 0;
 
@@ -50,6 +51,7 @@ private:
     void LaunchDesktopOpener(const QString& target);
     static QCursor MakeLinkCursor();
 
+    IMessageBoxes& m_boxes;
     QCursor m_linkCursor;
     std::optional<QFont> m_underlineFont; // the parent's font when first painted
     bool m_bToolTipMade = false;

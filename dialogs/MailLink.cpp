@@ -1,7 +1,7 @@
 #include "MailLink.h"
 
-CMailLink::CMailLink(QWidget* parent)
-    : CHyperlinkLabel(parent)
+CMailLink::CMailLink(IMessageBoxes& boxes, QWidget* parent)
+    : CHyperlinkLabel(boxes, parent)
 {
 }
 

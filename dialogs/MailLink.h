@@ -8,7 +8,7 @@ class CMailLink : public CHyperlinkLabel
     Q_OBJECT
 
 public:
-    explicit CMailLink(QWidget* parent = nullptr);
+    explicit CMailLink(IMessageBoxes& boxes, QWidget* parent = nullptr);
 
 protected:
     QString ToolTipFor(const QString& text) const override;

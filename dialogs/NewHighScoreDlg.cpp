@@ -4,7 +4,8 @@
 #include "HelpTables.h"
 
 #include "AccessibleTexts.h"
-#include "AppMessageBox.h"
+#include "DialogServices.h"
+#include "MessageBoxes.h"
 #include "DialogItems.h"
 #include "DialogTemplate.h"
 
@@ -38,7 +39,8 @@ constexpr DialogTable kTable{D::IDD, 227, 77, kRows};
 
 }  // namespace
 
-CNewHighScoreDlg::CNewHighScoreDlg(QWidget* pParent) : QDialog(pParent)
+CNewHighScoreDlg::CNewHighScoreDlg(const DialogServices& services, QWidget* pParent)
+    : QDialog(pParent), m_boxes(services.boxes)
 {
     BuildDialog(this, "New High Score", kTable);
     m_pEditComment = qobject_cast<QLineEdit*>(DialogItems::Find(this, IDC_COMMENT));
@@ -48,7 +50,7 @@ CNewHighScoreDlg::CNewHighScoreDlg(QWidget* pParent) : QDialog(pParent)
     auto* doneButton = qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_DONE));
     doneButton->setDefault(true);
     connect(doneButton, &QPushButton::clicked, this, &CNewHighScoreDlg::accept);
-    CContextHelp::Instance().Attach(this, ContextMenuTable(kTable));
+    services.help.Attach(this, ContextMenuTable(kTable));
 }
 
 CNewHighScoreDlg::~CNewHighScoreDlg() = default;
@@ -80,7 +82,7 @@ bool CNewHighScoreDlg::UpdateData(bool bSaveAndValidate)
     }
     const QString text = m_pEditComment->text();
     if (text.size() > kMaxCommentLength) {
-        AppMessageBox::Show(this, QStringLiteral("Please enter no more than %1 characters.").arg(kMaxCommentLength),
+        m_boxes.Show(this, QStringLiteral("Please enter no more than %1 characters.").arg(kMaxCommentLength),
                             QMessageBox::Warning);
         m_pEditComment->setFocus();
         m_pEditComment->selectAll();

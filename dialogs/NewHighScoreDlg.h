@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct DialogServices;
+class IMessageBoxes;
 class QLineEdit;
 
 // Asks a human winner for a comment for the high-score table. Closed with
@@ -17,7 +19,7 @@ public:
     enum { IDD = 162, IDC_DONE = 1, IDC_COMMENT = 1015 };
     static constexpr int kMaxCommentLength = 30;
 
-    explicit CNewHighScoreDlg(QWidget* pParent = nullptr);
+    explicit CNewHighScoreDlg(const DialogServices& services, QWidget* pParent = nullptr);
     ~CNewHighScoreDlg() override;
 
     QString m_strComment;
@@ -33,5 +35,6 @@ private:
     // edit's text is refused, which leaves m_strComment as it was.
     bool UpdateData(bool bSaveAndValidate);
 
+    IMessageBoxes& m_boxes;
     QLineEdit* m_pEditComment = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "HelpTables.h"
 
 #include "AccessibleTexts.h"
-#include "AppMessageBox.h"
+#include "MessageBoxes.h"
 #include "DialogItems.h"
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
@@ -109,8 +109,8 @@ std::size_t WordIndexOf(int nRadio)
 
 } // namespace
 
-CSelectPlayersDlg::CSelectPlayersDlg(PlayerSeats& players, QWidget* pParent)
-    : QDialog(pParent), m_players(players)
+CSelectPlayersDlg::CSelectPlayersDlg(const DialogServices& services, PlayerSeats& players, QWidget* pParent)
+    : QDialog(pParent), m_services(services), m_players(players)
 {
     setWindowTitle(QStringLiteral("Select Players"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -121,7 +121,7 @@ CSelectPlayersDlg::CSelectPlayersDlg(PlayerSeats& players, QWidget* pParent)
     m_imageList[kImageNone] = LoadSeatPicture(QStringLiteral(":/res/seat-none-32.svg"));
 
     CreateControls();
-    CContextHelp::Instance().Attach(this, ContextMenuTable(kTable));
+    m_services.help.Attach(this, ContextMenuTable(kTable));
 }
 
 void CSelectPlayersDlg::CreateControls()
@@ -442,7 +442,7 @@ void CSelectPlayersDlg::OnOK()
 {
     const int nActive = static_cast<int>(m_players.ActivePlayers().size());
     if (nActive < 2) {
-        AppMessageBox::Show(this, QStringLiteral("Please select at least 2 active players."),
+        m_services.boxes.Show(this, QStringLiteral("Please select at least 2 active players."),
                             QMessageBox::Information);
         return;
     }
@@ -453,5 +453,5 @@ void CSelectPlayersDlg::OnOK()
 // The Select Players help topic opens here once the help viewer exists.
 void CSelectPlayersDlg::OnHelp()
 {
-    CContextHelp::Instance().Help(kSelectPlayersTopic, this);
+    m_services.help.Help(kSelectPlayersTopic, this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DialogServices.h"
+
 #include <QDialog>
 #include <QIcon>
 #include <QString>
@@ -48,7 +50,7 @@ public:
     // Indexes into m_imageList, which are also the seat pictures' order.
     enum SeatImage { kImageComputer = 0, kImagePeople = 1, kImageNone = 2 };
 
-    explicit CSelectPlayersDlg(PlayerSeats& players, QWidget* pParent = nullptr);
+    CSelectPlayersDlg(const DialogServices& services, PlayerSeats& players, QWidget* pParent = nullptr);
 
     QLineEdit* m_editName = nullptr;
     QListWidget* m_listPlayers = nullptr;
@@ -86,6 +88,7 @@ private:
     void FitNameLimit(const QString& strName);
     static void CheckRadio(QButtonGroup* group, int nIndex);
 
+    const DialogServices m_services;
     PlayerSeats& m_players;
     QButtonGroup* m_groupType = nullptr;
     QButtonGroup* m_groupSkill = nullptr;

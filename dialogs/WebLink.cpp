@@ -1,7 +1,7 @@
 #include "WebLink.h"
 
-CWebLink::CWebLink(QWidget* parent)
-    : CHyperlinkLabel(parent)
+CWebLink::CWebLink(IMessageBoxes& boxes, QWidget* parent)
+    : CHyperlinkLabel(boxes, parent)
 {
 }
 

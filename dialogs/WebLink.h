@@ -8,7 +8,7 @@ class CWebLink : public CHyperlinkLabel
     Q_OBJECT
 
 public:
-    explicit CWebLink(QWidget* parent = nullptr);
+    explicit CWebLink(IMessageBoxes& boxes, QWidget* parent = nullptr);
 
 protected:
     QString ToolTipFor(const QString& text) const override;

@@ -1,6 +1,5 @@
 #include "GameDlg.h"
 
-#include "AppMessageBox.h"
 #include "ContextHelp.h"
 #include "HelpTables.h"
 #include "DialogItems.h"
@@ -11,6 +10,7 @@
 #include "GameDlgControls.h"
 #include "GameDlgLayout.h"
 #include "HighScoresDlg.h"
+#include "MessageBoxes.h"
 #include "NewHighScoreDlg.h"
 #include "PlayerList.h"
 #include "SelectPlayersDlg.h"
@@ -52,10 +52,11 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 
 } // namespace
 
-CGameDlg::CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, QWidget* parent)
+CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile,
+                   QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_scoreFile(scoreFile), m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
+      m_services(services), m_scoreFile(scoreFile), m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
     // The window takes the application's icon: setting it again here would have
@@ -63,7 +64,7 @@ CGameDlg::CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, 
     m_pMenuBar = CGameDlgControls::CreateMenu(this);
     BuildControls();
     ConnectSignals();
-    CContextHelp::Instance().Attach(this, ContextMenuTable(GameDlgLayout::kTable), CContextHelp::TitleBarHelp::None);
+    m_services.help.Attach(this, ContextMenuTable(GameDlgLayout::kTable), CContextHelp::TitleBarHelp::None);
 
     for (int slot = 0; slot < kDice; ++slot)
         ShowDieFace(slot, m_game.Dice()[static_cast<std::size_t>(slot)].value);
@@ -195,14 +196,14 @@ void CGameDlg::OnSelectPlayers()
     if (!m_game.ConfirmEndGame())
         return;
     m_game.EndGame();
-    CSelectPlayersDlg dlg(m_game.Seats(), this);
+    CSelectPlayersDlg dlg(m_services, m_game.Seats(), this);
     dlg.exec();
     m_game.FillPlayerList();
 }
 
 void CGameDlg::OnHelpIndex()
 {
-    CContextHelp::Instance().HelpIndex(this);
+    m_services.help.HelpIndex(this);
 }
 
 void CGameDlg::keyPressEvent(QKeyEvent* event)
@@ -372,12 +373,12 @@ void CGameDlg::SetRowScore(int row, int nScore)
 
 void CGameDlg::MessageBox(const std::string& text, MessageIcon icon)
 {
-    AppMessageBox::Show(this, StoredText::ToDisplay(text), BoxIcon(icon));
+    m_services.boxes.Show(this, StoredText::ToDisplay(text), BoxIcon(icon));
 }
 
 bool CGameDlg::AskYesNo(const std::string& text)
 {
-    return AppMessageBox::AskYesNo(this, StoredText::ToDisplay(text));
+    return m_services.boxes.AskYesNo(this, StoredText::ToDisplay(text));
 }
 
 void CGameDlg::Wait(int ms)
@@ -436,14 +437,14 @@ void CGameDlg::StopTimer(int)
 
 std::string CGameDlg::RunNewHighScoreDialog()
 {
-    CNewHighScoreDlg dlg(this);
+    CNewHighScoreDlg dlg(m_services, this);
     dlg.exec();
     return dlg.Comment();
 }
 
 void CGameDlg::RunHighScoresDialog()
 {
-    CHighScoresDlg dlg(&m_scoreFile, this);
+    CHighScoresDlg dlg(m_services, &m_scoreFile, this);
     dlg.exec();
     // Otherwise the next result would write the cleared entries back.
     if (dlg.HasClearedFile())

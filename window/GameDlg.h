@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogServices.h"
 #include "Game.h"
 #include "GameSeams.h"
 
@@ -28,7 +29,8 @@ class CGameDlg : public QDialog, public IGameDisplay, public IGameDialogs, publi
     Q_OBJECT
 
 public:
-    CGameDlg(ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile, QWidget* parent = nullptr);
+    CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile,
+             QWidget* parent = nullptr);
     ~CGameDlg() override;
 
     // Pauses and roll frames are shortened for tests; 1.0 and the default frame are the real ones.
@@ -101,6 +103,7 @@ private:
     void ExplainRoll();
     static QIcon FaceIcon(int value);
 
+    const DialogServices m_services;
     IDataFile& m_scoreFile;
     CGame m_game;
 

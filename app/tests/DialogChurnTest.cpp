@@ -1,6 +1,7 @@
 #include "AboutDlg.h"
 #include "ContextHelp.h"
 #include "DialogCloser.h"
+#include "FakeDialogServices.h"
 #include "GameDlg.h"
 #include "HelpWindow.h"
 #include "LiveObjectCount.h"
@@ -32,11 +33,14 @@ private slots:
     void initTestCase();
     void dialogOpensAndClosesWithoutGrowth_data();
     void dialogOpensAndClosesWithoutGrowth();
+
+private:
+    FakeDialogServices m_services;
 };
 
 void DialogChurnTest::initTestCase()
 {
-    CContextHelp::Instance().SetHelpFile(TUMBLER_HELP_FILE);
+    m_services.help.SetHelpFile(TUMBLER_HELP_FILE);
     // The offscreen platform says so at every window raised; a thousand times is noise.
     static const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -58,9 +62,9 @@ void DialogChurnTest::dialogOpensAndClosesWithoutGrowth()
     ScriptedSeeds seeds;
     MemoryProfile profile;
     MemoryDataFile scores;
-    CGameDlg game(seeds, profile, scores);
-    game.SetAboutHandler([&game] {
-        CAboutDlg about(&game);
+    CGameDlg game(m_services, seeds, profile, scores);
+    game.SetAboutHandler([this, &game] {
+        CAboutDlg about(m_services, &game);
         about.exec();
     });
     game.show();
@@ -78,9 +82,9 @@ void DialogChurnTest::dialogOpensAndClosesWithoutGrowth()
     } else if (dialog == "About") {
         openAndClose = [&game] { game.OnAbout(); };
     } else {
-        openAndClose = [&game] {
+        openAndClose = [this, &game] {
             game.OnHelpIndex();
-            CHelpWindow* window = CContextHelp::Instance().Viewer().Window();
+            CHelpWindow* window = m_services.help.Viewer().Window();
             QVERIFY(window && window->isVisible());
             QVERIFY(QTest::qWaitForWindowExposed(window));
             window->close();
@@ -109,7 +113,7 @@ void DialogChurnTest::dialogOpensAndClosesWithoutGrowth()
 
     if (dialog != "Help")
         QCOMPARE(closer.nClosed, kWarmUp + kOpenings);
-    QVERIFY(!CContextHelp::Instance().Viewer().Window());
+    QVERIFY(!m_services.help.Viewer().Window());
     QVERIFY2(survivors.isEmpty(), qPrintable("left behind: " + survivors.join(", ")));
     QCOMPARE(QApplication::allWidgets().size(), nWidgets);
     if (kResidentMemoryMeansLeaks)

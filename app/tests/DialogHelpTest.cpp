@@ -1,8 +1,8 @@
 #include "AboutDlg.h"
-#include "AppMessageBox.h"
 #include "ContextHelp.h"
 #include "DialogHelpFilter.h"
 #include "DialogItems.h"
+#include "FakeDialogServices.h"
 #include "GameDlg.h"
 #include "HelpFile.h"
 #include "HelpTables.h"
@@ -30,10 +30,12 @@ using DialogFactory = std::function<std::unique_ptr<QDialog>()>;
 
 struct Game
 {
+    explicit Game(const DialogServices& services) : dlg{services, seeds, profile, scores} {}
+
     ScriptedSeeds seeds;
     MemoryProfile profile;
     MemoryDataFile scores;
-    CGameDlg dlg{seeds, profile, scores};
+    CGameDlg dlg;
 };
 
 PlayerSeats& DefaultSeats()
@@ -46,16 +48,16 @@ PlayerSeats& DefaultSeats()
     return seats;
 }
 
-std::unique_ptr<QDialog> MakeDialog(const QString& name)
+std::unique_ptr<QDialog> MakeDialog(const DialogServices& services, const QString& name)
 {
     if (name == "SelectPlayers")
-        return std::make_unique<CSelectPlayersDlg>(DefaultSeats());
+        return std::make_unique<CSelectPlayersDlg>(services, DefaultSeats());
     static MemoryDataFile scores;
     if (name == "HighScores")
-        return std::make_unique<CHighScoresDlg>(&scores);
+        return std::make_unique<CHighScoresDlg>(services, &scores);
     if (name == "NewHighScore")
-        return std::make_unique<CNewHighScoreDlg>();
-    return std::make_unique<CAboutDlg>();
+        return std::make_unique<CNewHighScoreDlg>(services);
+    return std::make_unique<CAboutDlg>(services);
 }
 
 void RightClick(QWidget* control)
@@ -101,9 +103,9 @@ QStringList HelpGaps(const QDialog& dialog, const CHelpFile& file)
     return gaps;
 }
 
-quint32 LastPopup()
+quint32 LastPopup(CContextHelp& help)
 {
-    const auto& popup = CContextHelp::Instance().Viewer().LastPopup();
+    const auto& popup = help.Viewer().LastPopup();
     return popup ? popup->contextId : 0;
 }
 
@@ -115,7 +117,6 @@ class DialogHelpTest : public QObject
 
 private slots:
     void init();
-    void cleanup();
     void f1OnRollShowsItsPopup();
     void f1OnTheNameFieldShowsItsPopup();
     void rightClickLeadsThroughTheTable_data();
@@ -127,44 +128,40 @@ private slots:
     void everyControlHasItsPopup();
 
 private:
+    FakeDialogServices m_services;
     QStringList m_boxes;
 };
 
 void DialogHelpTest::init()
 {
-    CContextHelp::Instance().SetHelpFile(TUMBLER_HELP_FILE);
+    m_services.help.SetHelpFile(TUMBLER_HELP_FILE);
     m_boxes.clear();
-    AppMessageBox::SetResponder([this](const QString& text, QMessageBox::Icon) {
+    m_services.boxes.script = [this](const QString& text, QMessageBox::Icon) {
         m_boxes << text;
         return QMessageBox::Ok;
-    });
-}
-
-void DialogHelpTest::cleanup()
-{
-    AppMessageBox::SetResponder({});
+    };
 }
 
 void DialogHelpTest::f1OnRollShowsItsPopup()
 {
-    Game game;
+    Game game(m_services);
     game.dlg.show();
     game.dlg.findChild<QAction*>("actionNewGame")->trigger();
     game.dlg.StopTimer(1);
     game.dlg.RollButton()->setFocus();
     QTest::keyClick(game.dlg.RollButton(), Qt::Key_F1);
-    QCOMPARE(LastPopup(), 0x806603E8u);
+    QCOMPARE(LastPopup(m_services.help), 0x806603E8u);
     QVERIFY(game.dlg.Game().IsGameInProgress());
 }
 
 void DialogHelpTest::f1OnTheNameFieldShowsItsPopup()
 {
-    const auto dlg = MakeDialog("SelectPlayers");
+    const auto dlg = MakeDialog(m_services, "SelectPlayers");
     dlg->show();
     QWidget* name = DialogItems::Find(dlg.get(), CSelectPlayersDlg::IDC_NAME);
     name->setFocus();
     QTest::keyClick(name, Qt::Key_F1);
-    QCOMPARE(LastPopup(), 0x808703F7u);
+    QCOMPARE(LastPopup(m_services.help), 0x808703F7u);
 }
 
 void DialogHelpTest::rightClickLeadsThroughTheTable_data()
@@ -184,14 +181,14 @@ void DialogHelpTest::rightClickLeadsThroughTheTable()
     QFETCH(QString, dialog);
     QFETCH(int, control);
     QFETCH(quint32, topic);
-    const auto dlg = MakeDialog(dialog);
+    const auto dlg = MakeDialog(m_services, dialog);
     dlg->show();
     RightClick(DialogItems::Find(dlg.get(), control));
-    QMenu* menu = CContextHelp::Instance().Viewer().ContextMenu();
+    QMenu* menu = m_services.help.Viewer().ContextMenu();
     QVERIFY(menu);
     QCOMPARE(menu->actions().size(), 1);
     menu->actions().first()->trigger();
-    QCOMPARE(LastPopup(), topic);
+    QCOMPARE(LastPopup(m_services.help), topic);
 }
 
 void DialogHelpTest::everyGroupIsExplainedWhereItIsPointedAt_data()
@@ -222,10 +219,10 @@ void DialogHelpTest::everyGroupIsExplainedWhereItIsPointedAt()
     std::unique_ptr<QDialog> other;
     QDialog* dlg = nullptr;
     if (dialog == "Game") {
-        game = std::make_unique<Game>();
+        game = std::make_unique<Game>(m_services);
         dlg = &game->dlg;
     } else {
-        other = MakeDialog(dialog);
+        other = MakeDialog(m_services, dialog);
         dlg = other.get();
     }
     dlg->show();
@@ -241,7 +238,7 @@ void DialogHelpTest::everyGroupIsExplainedWhereItIsPointedAt()
 
     QWhatsThis::enterWhatsThisMode();
     QTest::mouseClick(under, Qt::LeftButton, {}, local);
-    const auto& popup = CContextHelp::Instance().Viewer().LastPopup();
+    const auto& popup = m_services.help.Viewer().LastPopup();
     QVERIFY(popup);
     QCOMPARE(popup->control.data(), box);
     QCOMPARE(popup->contextId, whatsThisTopic);
@@ -249,24 +246,24 @@ void DialogHelpTest::everyGroupIsExplainedWhereItIsPointedAt()
 
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, local, under->mapToGlobal(local));
     QApplication::sendEvent(under, &rightClick);
-    QMenu* menu = CContextHelp::Instance().Viewer().ContextMenu();
+    QMenu* menu = m_services.help.Viewer().ContextMenu();
     QCOMPARE(menu != nullptr, menuTopic != 0);
     if (menu) {
         menu->actions().first()->trigger();
-        QCOMPARE(LastPopup(), menuTopic);
+        QCOMPARE(LastPopup(m_services.help), menuTopic);
         menu->close();
     }
 }
 
 void DialogHelpTest::missingHelpFileSaysSo()
 {
-    CContextHelp::Instance().SetHelpFile(QDir::temp().filePath("no-such-help-file.HLP"));
-    Game game;
+    m_services.help.SetHelpFile(QDir::temp().filePath("no-such-help-file.HLP"));
+    Game game(m_services);
     game.dlg.show();
     game.dlg.findChild<QAction*>("actionHelpIndex")->trigger();
     QCOMPARE(m_boxes, QStringList{"Failed to launch help."});
 
-    const auto players = MakeDialog("SelectPlayers");
+    const auto players = MakeDialog(m_services, "SelectPlayers");
     players->show();
     auto* help = qobject_cast<QPushButton*>(DialogItems::Find(players.get(), CSelectPlayersDlg::IDC_HELP));
     QTest::mouseClick(help, Qt::LeftButton);
@@ -292,10 +289,10 @@ void DialogHelpTest::everyControlHasItsPopup()
     QVERIFY2(file.Load(QStringLiteral(TUMBLER_HELP_FILE)), qPrintable(file.Error()));
     QStringList gaps;
     if (dialog == "Game") {
-        Game game;
+        Game game(m_services);
         gaps = HelpGaps(game.dlg, file);
     } else {
-        gaps = HelpGaps(*MakeDialog(dialog), file);
+        gaps = HelpGaps(*MakeDialog(m_services, dialog), file);
     }
     QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QStringLiteral("; "))));
 }

@@ -1,5 +1,6 @@
 #include "ArtCache.h"
 #include "GameApp.h"
+#include "FakeDialogServices.h"
 #include "GameDlg.h"
 #include "MemoryDataFile.h"
 #include "MemoryProfile.h"
@@ -108,7 +109,8 @@ void GameAppTest::gameWindowPaintsOnTheGuiThreadAlone()
     ScriptedSeeds seeds;
     MemoryProfile profile;
     MemoryDataFile scores;
-    CGameDlg dlg(seeds, profile, scores);
+    FakeDialogServices services;
+    CGameDlg dlg(services, seeds, profile, scores);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     dlg.repaint();

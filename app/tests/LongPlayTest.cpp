@@ -1,6 +1,6 @@
-#include "AppMessageBox.h"
 #include "DataFile.h"
 #include "DialogCloser.h"
+#include "FakeDialogServices.h"
 #include "GameDlg.h"
 #include "LiveObjectCount.h"
 #include "MemoryProfile.h"
@@ -53,10 +53,11 @@ void LongPlayTest::computerGamesRunInFlatMemory()
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
     QStringList boxes;
-    AppMessageBox::SetResponder([&boxes](const QString& text, QMessageBox::Icon) {
+    FakeDialogServices services;
+    services.boxes.script = [&boxes](const QString& text, QMessageBox::Icon) {
         boxes << text;
         return QMessageBox::Ok;
-    });
+    };
 
     MemoryProfile profile;
     const char* const seats[] = {"Dora;COMPUTER;DARING", "Nora;COMPUTER;NORMAL", "Cato;COMPUTER;CAUTIOUS",
@@ -66,7 +67,7 @@ void LongPlayTest::computerGamesRunInFlatMemory()
     ScriptedSeeds seeds;
     DataFile scores;
     {
-        CGameDlg dlg(seeds, profile, scores);
+        CGameDlg dlg(services, seeds, profile, scores);
         dlg.SetTimings(0.0, 0);
         if (bShown) {
             dlg.show();
@@ -109,7 +110,6 @@ void LongPlayTest::computerGamesRunInFlatMemory()
             QVERIFY2(nEndKiB <= nSettledKiB * (1.0 + kAllowedGrowth),
                      qPrintable(QString("resident memory grew from %1 to %2 KiB").arg(nSettledKiB).arg(nEndKiB)));
     }
-    AppMessageBox::SetResponder({});
     QDir::setCurrent(previous);
 }
 
@@ -118,10 +118,11 @@ void LongPlayTest::computerGamesRunInFlatMemory()
 // pictures, some KiB a game, up to its limit of 10 MB.
 void LongPlayTest::playerListKeepsItsSeatIcons()
 {
+    FakeDialogServices services;
     MemoryProfile profile;
     ScriptedSeeds seeds;
     DataFile scores;
-    CGameDlg dlg(seeds, profile, scores);
+    CGameDlg dlg(services, seeds, profile, scores);
     QTreeWidget* list = dlg.PlayerList();
     QCOMPARE(list->topLevelItemCount(), 2);
     const qint64 human = list->topLevelItem(0)->icon(0).cacheKey();

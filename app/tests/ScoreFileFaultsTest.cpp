@@ -1,6 +1,6 @@
-#include "AppMessageBox.h"
 #include "DataFile.h"
 #include "DialogCloser.h"
+#include "FakeDialogServices.h"
 #include "FillDisk.h"
 #include "ForeignLock.h"
 #include "GameDlg.h"
@@ -89,16 +89,17 @@ void ScoreFileFaultsTest::gameOverOnAFullDiskSaysNothing()
     QVERIFY(FillUp(disk));
 
     QStringList boxes;
-    AppMessageBox::SetResponder([&boxes](const QString& text, QMessageBox::Icon) {
+    FakeDialogServices services;
+    services.boxes.script = [&boxes](const QString& text, QMessageBox::Icon) {
         boxes << text;
         return QMessageBox::Ok;
-    });
+    };
     MemoryProfile profile;
     profile.WriteProfileString("", PlayerSeats::kValueNames[0], "Dora;COMPUTER;DARING");
     profile.WriteProfileString("", PlayerSeats::kValueNames[1], "Cato;COMPUTER;CAUTIOUS");
     ScriptedSeeds seeds;
     DataFile scores(QFile::encodeName(disk + "/Tumbler.dat").toStdString());
-    CGameDlg dlg(seeds, profile, scores);
+    CGameDlg dlg(services, seeds, profile, scores);
     dlg.SetTimings(0.0, 0);
     DialogCloser closer(&dlg);
     auto playToTheEnd = [&dlg] {
@@ -126,7 +127,6 @@ void ScoreFileFaultsTest::gameOverOnAFullDiskSaysNothing()
     QVERIFY(boxes.isEmpty());
     QCOMPARE(ReadFile(disk + "/Tumbler.dat"), dlg.Game().HighScores().Serialize());
     QCOMPARE(dlg.Game().HighScores().GetHighScores()[0]->GetName(), std::string("Old"));
-    AppMessageBox::SetResponder({});
 }
 
 void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow_data()
@@ -146,16 +146,17 @@ void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow()
     WriteFile(path, old);
 
     QStringList boxes;
-    AppMessageBox::SetResponder([&boxes](const QString& text, QMessageBox::Icon) {
+    FakeDialogServices services;
+    services.boxes.script = [&boxes](const QString& text, QMessageBox::Icon) {
         boxes << text;
         return QMessageBox::Ok;
-    });
+    };
     MemoryProfile profile;
     profile.WriteProfileString("", PlayerSeats::kValueNames[0], "Dora;COMPUTER;DARING");
     profile.WriteProfileString("", PlayerSeats::kValueNames[1], "Cato;COMPUTER;CAUTIOUS");
     ScriptedSeeds seeds;
     DataFile scores(QFile::encodeName(path).toStdString());
-    CGameDlg dlg(seeds, profile, scores);
+    CGameDlg dlg(services, seeds, profile, scores);
     dlg.SetTimings(0.0, 0);
     auto playToTheEnd = [&dlg] {
         DialogCloser closer(&dlg);
@@ -198,7 +199,6 @@ void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow()
         QCOMPARE(after.find("Old;"), std::string::npos);
         QCOMPARE(after, dlg.Game().HighScores().Serialize());
     }
-    AppMessageBox::SetResponder({});
 }
 
 QTEST_MAIN(ScoreFileFaultsTest)

@@ -1,4 +1,4 @@
-#include "AppMessageBox.h"
+#include "FakeDialogServices.h"
 #include "GameDlg.h"
 #include "GarbageBytes.h"
 #include "ImmutableFlag.h"
@@ -59,6 +59,7 @@ private:
     QString UserFile() const { return UserFolder() + "/Tumbler.ini"; }
 
     std::unique_ptr<QTemporaryDir> m_configDir;
+    FakeDialogServices m_services;
     QStringList m_boxes;
 };
 
@@ -70,15 +71,14 @@ void SettingsFaultsTest::init()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_configDir->filePath("user"));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, m_configDir->filePath("system"));
     m_boxes.clear();
-    AppMessageBox::SetResponder([this](const QString& text, QMessageBox::Icon) {
+    m_services.boxes.script = [this](const QString& text, QMessageBox::Icon) {
         m_boxes << text;
         return QMessageBox::Ok;
-    });
+    };
 }
 
 void SettingsFaultsTest::cleanup()
 {
-    AppMessageBox::SetResponder({});
     m_configDir.reset();
 }
 
@@ -130,7 +130,7 @@ void SettingsFaultsTest::gameGoesOnOverUnusableSettings()
     {
         ScriptedSeeds seeds;
         MemoryDataFile scores;
-        CGameDlg dlg(seeds, storage, scores);
+        CGameDlg dlg(m_services, seeds, storage, scores);
         dlg.SetTimings(0.0, 0);
         dlg.show();
         QCOMPARE(dlg.PlayerList()->topLevelItemCount(), 2);

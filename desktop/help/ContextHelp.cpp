@@ -1,9 +1,8 @@
 #include "ContextHelp.h"
 
-#include "AppMessageBox.h"
+#include "MessageBoxes.h"
 #include "DialogHelpFilter.h"
 #include "DialogItems.h"
-#include "HelpFile.h"
 #include "HelpTables.h"
 
 #include <QApplication>
@@ -12,15 +11,7 @@
 #include <QWhatsThis>
 #include <QWidget>
 
-CContextHelp& CContextHelp::Instance()
-{
-    static CContextHelp instance(QCoreApplication::instance()
-                                     ? CHelpFile::HelpFilePathFor(QCoreApplication::applicationFilePath())
-                                     : QString());
-    return instance;
-}
-
-CContextHelp::CContextHelp(const QString& helpFile) : m_viewer(helpFile)
+CContextHelp::CContextHelp(IMessageBoxes& boxes, const QString& helpFile) : m_boxes(boxes), m_viewer(helpFile)
 {
 }
 
@@ -47,7 +38,7 @@ bool CContextHelp::Help(quint32 contextId, QWidget* window)
     CancelModes();
     if (m_viewer.ShowTopic(contextId))
         return true;
-    AppMessageBox::Show(MessageParent(window), QString::fromLatin1(kFailedToLaunchHelp));
+    m_boxes.Show(MessageParent(window), QString::fromLatin1(kFailedToLaunchHelp));
     return false;
 }
 
@@ -56,7 +47,7 @@ bool CContextHelp::HelpIndex(QWidget* window)
     CancelModes();
     if (m_viewer.ShowContents())
         return true;
-    AppMessageBox::Show(MessageParent(window), QString::fromLatin1(kFailedToLaunchHelp));
+    m_boxes.Show(MessageParent(window), QString::fromLatin1(kFailedToLaunchHelp));
     return false;
 }
 
@@ -64,7 +55,7 @@ void CContextHelp::OnHelpInfo(QDialog* dialog, QWidget* control, std::optional<Q
 {
     CancelModes();
     if (!m_viewer.ShowPopup(PopupIdOf(control), control, at))
-        AppMessageBox::Show(dialog, QString::fromLatin1(kFailedToLaunchHelp));
+        m_boxes.Show(dialog, QString::fromLatin1(kFailedToLaunchHelp));
 }
 
 void CContextHelp::OnContextMenu(QWidget* control, const std::vector<HelpPair>& table, std::optional<QPoint> at)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class IMessageBoxes;
 class QDialog;
 class QWidget;
 
@@ -24,10 +25,7 @@ public:
 
     enum class TitleBarHelp { Shown, None };
 
-    // The program's instance, looking for the help file beside the program.
-    static CContextHelp& Instance();
-
-    explicit CContextHelp(const QString& helpFile = {});
+    explicit CContextHelp(IMessageBoxes& boxes, const QString& helpFile = {});
     CContextHelp(const CContextHelp&) = delete;
     CContextHelp& operator=(const CContextHelp&) = delete;
 
@@ -52,5 +50,6 @@ private:
     static void CancelModes();
     static QWidget* MessageParent(QWidget* window);
 
+    IMessageBoxes& m_boxes;
     CHelpViewer m_viewer;
 };

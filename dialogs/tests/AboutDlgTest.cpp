@@ -1,6 +1,7 @@
 #include "AboutAddresses.h"
 #include "AboutDlg.h"
 #include "DialogItems.h"
+#include "FakeDialogServices.h"
 #include "FrameAnimation.h"
 #include "UnnamedControls.h"
 
@@ -31,11 +32,14 @@ private slots:
 
     void everyWayOfClosingJustCloses_data();
     void everyWayOfClosingJustCloses();
+
+private:
+    FakeDialogServices m_services;
 };
 
 void AboutDlgTest::titleAndFrame()
 {
-    CAboutDlg dlg;
+    CAboutDlg dlg(m_services);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("About Tumbler"));
     QVERIFY(dlg.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
     QVERIFY(dlg.windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -63,7 +67,7 @@ void AboutDlgTest::controlsCarryTheirTexts()
 {
     QFETCH(int, id);
     QFETCH(QString, text);
-    CAboutDlg dlg;
+    CAboutDlg dlg(m_services);
     QWidget* control = DialogItems::Find(&dlg, id);
     QVERIFY(control);
     if (auto* label = qobject_cast<QLabel*>(control))
@@ -76,7 +80,7 @@ void AboutDlgTest::controlsCarryTheirTexts()
 
 void AboutDlgTest::addressesAreLiveLinks()
 {
-    CAboutDlg dlg;
+    CAboutDlg dlg(m_services);
     QVERIFY(qobject_cast<CWebLink*>(DialogItems::Find(&dlg, CAboutDlg::IDC_WEB_LINK)));
     QVERIFY(qobject_cast<CMailLink*>(DialogItems::Find(&dlg, CAboutDlg::IDC_MAIL_LINK)));
     QVERIFY(QString::fromLatin1(AboutAddresses::kMail).startsWith(QLatin1String("mailto:")));
@@ -85,7 +89,7 @@ void AboutDlgTest::addressesAreLiveLinks()
 
 void AboutDlgTest::textsFitTheirControls()
 {
-    CAboutDlg dlg;
+    CAboutDlg dlg(m_services);
     for (int id : {1044, 1047, 1048, 1040, 1041}) {
         auto* label = qobject_cast<QLabel*>(DialogItems::Find(&dlg, id));
         QFont font = dlg.font();
@@ -97,7 +101,7 @@ void AboutDlgTest::textsFitTheirControls()
 
 void AboutDlgTest::separatorHasTheNoIdHelpNumber()
 {
-    CAboutDlg dlg;
+    CAboutDlg dlg(m_services);
     int lines = 0;
     for (QFrame* frame : dlg.findChildren<QFrame*>()) {
         if (frame->frameShape() != QFrame::HLine)
@@ -111,7 +115,7 @@ void AboutDlgTest::separatorHasTheNoIdHelpNumber()
 
 void AboutDlgTest::everyControlIsNamed()
 {
-    CAboutDlg dlg;
+    CAboutDlg dlg(m_services);
     dlg.show();
     QCOMPARE(UnnamedControls(&dlg), QString());
     QCOMPARE(DialogItems::Find(&dlg, CAboutDlg::IDC_LOGO_ANIMATION)->accessibleName(), QString("Logo animation"));
@@ -119,7 +123,7 @@ void AboutDlgTest::everyControlIsNamed()
 
 void AboutDlgTest::logoFillsItsRectangleAtScreenResolution()
 {
-    CAboutDlg dlg;
+    CAboutDlg dlg(m_services);
     auto* logo = qobject_cast<QLabel*>(DialogItems::Find(&dlg, CAboutDlg::IDC_LOGO));
     const QPixmap pixmap = logo->pixmap();
     QCOMPARE(pixmap.devicePixelRatio(), dlg.devicePixelRatioF());
@@ -132,7 +136,7 @@ void AboutDlgTest::logoFillsItsRectangleAtScreenResolution()
 
 void AboutDlgTest::dieClipShowsTheFacesInOrderAndLoops()
 {
-    CAboutDlg dlg;
+    CAboutDlg dlg(m_services);
     auto* die = qobject_cast<CFrameAnimation*>(DialogItems::Find(&dlg, CAboutDlg::IDC_DIE_ANIMATION));
     QVERIFY(die);
     QVERIFY(die->IsPlaying());
@@ -151,7 +155,7 @@ void AboutDlgTest::dieClipShowsTheFacesInOrderAndLoops()
 
 void AboutDlgTest::logoClipLoopsItsThreeFrames()
 {
-    CAboutDlg dlg;
+    CAboutDlg dlg(m_services);
     auto* line = qobject_cast<CFrameAnimation*>(DialogItems::Find(&dlg, CAboutDlg::IDC_LOGO_ANIMATION));
     QVERIFY(line);
     QVERIFY(line->IsPlaying());
@@ -175,7 +179,7 @@ void AboutDlgTest::logoClipLoopsItsThreeFrames()
 // Also run at 150 % and 200 % (see CMakeLists.txt).
 void AboutDlgTest::logoLineIsDrawnInWholePixels()
 {
-    CAboutDlg dlg;
+    CAboutDlg dlg(m_services);
     dlg.show();
     auto* line = qobject_cast<CFrameAnimation*>(DialogItems::Find(&dlg, CAboutDlg::IDC_LOGO_ANIMATION));
     line->Stop();
@@ -209,7 +213,7 @@ void AboutDlgTest::logoLineIsDrawnInWholePixels()
 
 void AboutDlgTest::clipsAdvanceByThemselves()
 {
-    CAboutDlg dlg;
+    CAboutDlg dlg(m_services);
     dlg.show();
     auto* die = qobject_cast<CFrameAnimation*>(DialogItems::Find(&dlg, CAboutDlg::IDC_DIE_ANIMATION));
     QSignalSpy spy(die, &CFrameAnimation::frameChanged);
@@ -229,7 +233,7 @@ void AboutDlgTest::everyWayOfClosingJustCloses_data()
 void AboutDlgTest::everyWayOfClosingJustCloses()
 {
     QFETCH(QString, how);
-    CAboutDlg dlg;
+    CAboutDlg dlg(m_services);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     auto* ok = qobject_cast<QPushButton*>(DialogItems::Find(&dlg, CAboutDlg::IDC_OK));

@@ -1,6 +1,6 @@
-#include "AppMessageBox.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
+#include "FakeDialogServices.h"
 #include "ForeignLock.h"
 #include "HighScoresDlg.h"
 #include "MemoryDataFile.h"
@@ -135,6 +135,7 @@ private slots:
 
 private:
     ScratchFolder m_scratch;
+    FakeDialogServices m_services;
     QStringList m_boxTexts;
     QList<QMessageBox::Icon> m_boxIcons;
 };
@@ -144,22 +145,21 @@ void HighScoresDlgTest::init()
     m_scratch.Enter();
     m_boxTexts.clear();
     m_boxIcons.clear();
-    AppMessageBox::SetResponder([this](const QString& text, QMessageBox::Icon icon) {
+    m_services.boxes.script = [this](const QString& text, QMessageBox::Icon icon) {
         m_boxTexts << text;
         m_boxIcons << icon;
         return QMessageBox::Ok;
-    });
+    };
 }
 
 void HighScoresDlgTest::cleanup()
 {
-    AppMessageBox::SetResponder(nullptr);
     m_scratch.Leave();
 }
 
 void HighScoresDlgTest::showsDefaultsBeforeAnyResult()
 {
-    CHighScoresDlg dialog;
+    CHighScoresDlg dialog(m_services);
     ShowAndActivate(dialog);
     QTreeWidget* list = dialog.m_listScores;
     QCOMPARE(list, Control<QTreeWidget>(&dialog, CHighScoresDlg::IDC_SCORE_LIST));
@@ -190,7 +190,7 @@ void HighScoresDlgTest::showsDefaultsBeforeAnyResult()
 void HighScoresDlgTest::showsTheFileInTheCurrentFolder()
 {
     ScratchFolder::Write("Tumbler.dat", "Ann;12000;31;one;two\r\nBob;-5;7;\r\nlonely\n");
-    CHighScoresDlg dialog;
+    CHighScoresDlg dialog(m_services);
     QList<Row> expected = DefaultRows();
     expected[0] = Row{"Ann", "12000", "31", "one;two"};
     expected[1] = Row{"Bob", "-5", "7", ""};
@@ -209,7 +209,7 @@ void HighScoresDlgTest::exitAndEnterClose_data()
 void HighScoresDlgTest::exitAndEnterClose()
 {
     QFETCH(bool, byEnter);
-    CHighScoresDlg dialog;
+    CHighScoresDlg dialog(m_services);
     ShowAndActivate(dialog);
     if (byEnter)
         QTest::keyClick(dialog.m_listScores, Qt::Key_Return);
@@ -222,7 +222,7 @@ void HighScoresDlgTest::exitAndEnterClose()
 void HighScoresDlgTest::clearTwice()
 {
     ScratchFolder::Write("Tumbler.dat", "Ann;20000;10;best\r\n");
-    CHighScoresDlg dialog;
+    CHighScoresDlg dialog(m_services);
     ShowAndActivate(dialog);
     QCOMPARE(dialog.m_listScores->topLevelItem(0)->text(0), QString("Ann"));
     auto* clear = Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES);
@@ -260,7 +260,7 @@ void HighScoresDlgTest::clearFailureNamesItsCause()
     QFETCH(QString, text);
 
     UndeletableDataFile file(cause);
-    CHighScoresDlg dialog(&file);
+    CHighScoresDlg dialog(m_services, &file);
     ShowAndActivate(dialog);
     file.contents.reset();  // a refill would now show the defaults
     QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
@@ -275,7 +275,7 @@ void HighScoresDlgTest::clearFailureNamesItsCause()
 void HighScoresDlgTest::clearOfALockedFileIsASharingViolation()
 {
     ScratchFolder::Write("Tumbler.dat", "Ann;20000;10;best\r\n");
-    CHighScoresDlg dialog;
+    CHighScoresDlg dialog(m_services);
     {
         ForeignLock lock("Tumbler.dat", ForeignLock::Holder::OtherDescription);
         QVERIFY(lock.IsHeld());
@@ -302,7 +302,7 @@ void HighScoresDlgTest::clearOfWhatThePlayerMayNotWriteIsDenied()
         ScratchFolder::Write("Tumbler.dat", "Ann;20000;10;best\r\n");
         QVERIFY(QFile::setPermissions("Tumbler.dat", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
-    CHighScoresDlg dialog;
+    CHighScoresDlg dialog(m_services);
     const QList<Row> shown = Rows(dialog.m_listScores);
     QCOMPARE(shown.front().front(), QString(bFolder ? "Computer" : "Ann"));
     {
@@ -328,7 +328,7 @@ void HighScoresDlgTest::commentIsTakenOnDone_data()
 void HighScoresDlgTest::commentIsTakenOnDone()
 {
     QFETCH(bool, byEnter);
-    CNewHighScoreDlg dialog;
+    CNewHighScoreDlg dialog(m_services);
     QVERIFY(dialog.m_strComment.isEmpty());
     ShowAndActivate(dialog);
     auto* done = Control<QPushButton>(&dialog, CNewHighScoreDlg::IDC_DONE);
@@ -359,7 +359,7 @@ void HighScoresDlgTest::cancelRecordsNoComment_data()
 void HighScoresDlgTest::cancelRecordsNoComment()
 {
     QFETCH(bool, byEscape);
-    CNewHighScoreDlg dialog;
+    CNewHighScoreDlg dialog(m_services);
     ShowAndActivate(dialog);
     auto* edit = Control<QLineEdit>(&dialog, CNewHighScoreDlg::IDC_COMMENT);
     edit->setFocus();
@@ -377,7 +377,7 @@ void HighScoresDlgTest::cancelRecordsNoComment()
 void HighScoresDlgTest::commentHoldsThirtyCharacters()
 {
     const QString thirty = "123456789012345678901234567890";
-    CNewHighScoreDlg dialog;
+    CNewHighScoreDlg dialog(m_services);
     ShowAndActivate(dialog);
     auto* edit = Control<QLineEdit>(&dialog, CNewHighScoreDlg::IDC_COMMENT);
     edit->setFocus();
@@ -393,7 +393,7 @@ void HighScoresDlgTest::commentHoldsThirtyCharacters()
 void HighScoresDlgTest::overlongCommentIsRefused()
 {
     // The edit's own limit keeps this from happening; lift it to reach the check behind it.
-    CNewHighScoreDlg dialog;
+    CNewHighScoreDlg dialog(m_services);
     ShowAndActivate(dialog);
     auto* edit = Control<QLineEdit>(&dialog, CNewHighScoreDlg::IDC_COMMENT);
     edit->setMaxLength(40);
@@ -409,8 +409,8 @@ void HighScoresDlgTest::overlongCommentIsRefused()
 
 void HighScoresDlgTest::everyControlIsNamed()
 {
-    CHighScoresDlg scores;
-    CNewHighScoreDlg comment;
+    CHighScoresDlg scores(m_services);
+    CNewHighScoreDlg comment(m_services);
     for (QDialog* dialog : {static_cast<QDialog*>(&scores), static_cast<QDialog*>(&comment)}) {
         dialog->show();
         QCOMPARE(UnnamedControls(dialog), QString());
@@ -435,9 +435,9 @@ void HighScoresDlgTest::nothingIsClipped()
     QApplication::setFont(font);
     const auto restore = qScopeGuard([&] { QApplication::setFont(previous); });
 
-    CHighScoresDlg scores;
+    CHighScoresDlg scores(m_services);
     VerifyNothingClipped(scores);
-    CNewHighScoreDlg comment;
+    CNewHighScoreDlg comment(m_services);
     VerifyNothingClipped(comment);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogItems.h"
+#include "FakeDialogServices.h"
 #include "PlayerSeats.h"
 #include "SelectPlayersDlg.h"
 
@@ -20,12 +21,17 @@ inline constexpr int kTypeIds[] = {CSelectPlayersDlg::IDC_TYPE_INACTIVE, CSelect
 inline constexpr int kSkillIds[] = {CSelectPlayersDlg::IDC_SKILL_DARING, CSelectPlayersDlg::IDC_SKILL_NORMAL,
                                     CSelectPlayersDlg::IDC_SKILL_CAUTIOUS};
 
-// Seats made from stored values and the dialog open on them, as the game window runs it.
+// Seats made from stored values and the dialog open on them, as the game window runs it;
+// its message boxes are answered OK and kept as "text (icon n)".
 class OpenSelectPlayersDlg
 {
 public:
     explicit OpenSelectPlayersDlg(const QStringList& stored = kDefaultSeats)
     {
+        services.boxes.script = [this](const QString& text, QMessageBox::Icon icon) {
+            messages << QStringLiteral("%1 (icon %2)").arg(text).arg(icon);
+            return QMessageBox::Ok;
+        };
         // The dialog reads its seats only when first shown.
         for (const QString& s : stored)
             seats.AddPlayer(s.toStdString());
@@ -82,6 +88,8 @@ public:
         QTest::mouseClick(radio, Qt::LeftButton, {}, indicator.center());
     }
 
+    FakeDialogServices services;
+    QStringList messages;
     PlayerSeats seats;
-    CSelectPlayersDlg dlg{seats};
+    CSelectPlayersDlg dlg{services, seats};
 };

@@ -1,4 +1,3 @@
-#include "AppMessageBox.h"
 #include "OpenSelectPlayersDlg.h"
 #include "UnnamedControls.h"
 
@@ -22,9 +21,6 @@ class SelectPlayersDlgTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void opensWithFirstSeatShown();
     void computerClickAppliesAtOnce();
     void leavingComputerKeepsSkillText_data();
@@ -46,24 +42,7 @@ private slots:
     void everyControlIsNamedAndSeatsSayTheirType();
     void textsFitTheirControls_data();
     void textsFitTheirControls();
-
-private:
-    QStringList m_messages;
 };
-
-void SelectPlayersDlgTest::init()
-{
-    m_messages.clear();
-    AppMessageBox::SetResponder([this](const QString& text, QMessageBox::Icon icon) {
-        m_messages << QStringLiteral("%1 (icon %2)").arg(text).arg(icon);
-        return QMessageBox::Ok;
-    });
-}
-
-void SelectPlayersDlgTest::cleanup()
-{
-    AppMessageBox::SetResponder(nullptr);
-}
 
 void SelectPlayersDlgTest::opensWithFirstSeatShown()
 {
@@ -83,7 +62,7 @@ void SelectPlayersDlgTest::opensWithFirstSeatShown()
     QCOMPARE(d.Checked(kSkillIds), -1);
     QVERIFY(!d.SkillsEnabled());
     QCOMPARE(QApplication::focusWidget(), d.dlg.m_listPlayers);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(d.messages.isEmpty());
 }
 
 void SelectPlayersDlgTest::computerClickAppliesAtOnce()
@@ -208,9 +187,9 @@ void SelectPlayersDlgTest::exitNeedsTwoActiveSeats()
     QCOMPARE(d.dlg.isVisible(), !accepted);
     if (accepted) {
         QCOMPARE(d.dlg.result(), int(QDialog::Accepted));
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(d.messages.isEmpty());
     } else {
-        QCOMPARE(m_messages, QStringList{QString("Please select at least 2 active players. (icon %1)")
+        QCOMPARE(d.messages, QStringList{QString("Please select at least 2 active players. (icon %1)")
                                               .arg(QMessageBox::Information)});
     }
 }
@@ -235,7 +214,7 @@ void SelectPlayersDlgTest::escapeOrCloseSkipsTheCheck()
 
     QVERIFY(!d.dlg.isVisible());
     QCOMPARE(d.dlg.result(), int(QDialog::Rejected));
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(d.messages.isEmpty());
     QCOMPARE(d.Type(1), QString("INACTIVE"));
 }
 
@@ -408,8 +387,9 @@ void SelectPlayersDlgTest::textsFitTheirControls()
     QFont font = original;
     font.setPointSizeF(original.pointSizeF() * fontScale);
     QApplication::setFont(font);
+    FakeDialogServices services;
     PlayerSeats seats;
-    auto dlg = std::make_unique<CSelectPlayersDlg>(seats);
+    auto dlg = std::make_unique<CSelectPlayersDlg>(services, seats);
     QApplication::setFont(original);
 
     const auto children = dlg->findChildren<QWidget*>();

@@ -394,7 +394,7 @@ void GameDlgTest::menuCommandsAskDuringAGame()
     QCOMPARE(abouts, 0);
 
     // Help Index neither asks nor ends the game.
-    CContextHelp::Instance().SetHelpFile(TUMBLER_HELP_FILE);
+    t.services.help.SetHelpFile(TUMBLER_HELP_FILE);
     t.Trigger("actionHelpIndex");
     QCOMPARE(t.boxes.size(), std::size_t(1));
     QVERIFY(t.dlg->IsTimerRunning());
@@ -469,16 +469,17 @@ void GameDlgTest::seatsSurviveARestart()
     QTemporaryDir config;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.filePath("user"));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, config.filePath("system"));
+    FakeDialogServices services;
     ScriptedSeeds seeds;
     DataFile scores;
     {
         CSettingsStorage settings;
-        CGameDlg first(seeds, settings, scores);
+        CGameDlg first(services, seeds, settings, scores);
         first.Game().Seats().GetAt(0)->SetName("Zoe");
         first.Game().Seats().GetAt(2)->SetType("COMPUTER");
     }
     CSettingsStorage settings;
-    CGameDlg second(seeds, settings, scores);
+    CGameDlg second(services, seeds, settings, scores);
     QCOMPARE(second.Game().Seats().GetAt(0)->GetName(), std::string("Zoe"));
     QCOMPARE(second.PlayerList()->topLevelItemCount(), 3);
     QCOMPARE(second.PlayerList()->topLevelItem(2)->text(0), QString("Compact Computer"));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppMessageBox.h"
 #include "DataFile.h"
 #include "DialogItems.h"
+#include "FakeDialogServices.h"
 #include "GameDlg.h"
 #include "GameDlgLayout.h"
 #include "MemoryProfile.h"
@@ -42,21 +42,20 @@ public:
             m_profile.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(i++)], s);
         for (; i < PlayerSeats::kSeatCount; ++i)
             m_profile.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(i)], "-;INACTIVE;NORMAL");
-        AppMessageBox::SetResponder([this](const QString& text, QMessageBox::Icon icon) {
+        services.boxes.script = [this](const QString& text, QMessageBox::Icon icon) {
             boxes.push_back({text, icon});
             const bool yes = answers.empty() || answers.front();
             if (!answers.empty())
                 answers.pop_front();
             return icon == QMessageBox::Question ? (yes ? QMessageBox::Yes : QMessageBox::No) : QMessageBox::Ok;
-        });
-        dlg = std::make_unique<CGameDlg>(seeds, m_profile, m_scores);
+        };
+        dlg = std::make_unique<CGameDlg>(services, seeds, m_profile, m_scores);
         dlg->SetTimings(0.0, 0);
         dlg->show();
     }
     ~WindowTable()
     {
         dlg.reset();
-        AppMessageBox::SetResponder({});
         QDir::setCurrent(m_oldDir);
     }
 
@@ -74,6 +73,7 @@ public:
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
+    FakeDialogServices services;
     ScriptedSeeds seeds;
     std::unique_ptr<CGameDlg> dlg;
     std::vector<Box> boxes;

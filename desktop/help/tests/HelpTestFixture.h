@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppMessageBox.h"
 #include "ContextHelp.h"
 #include "DialogItems.h"
+#include "FakeMessageBoxes.h"
 #include "HelpTables.h"
 
 #include <QApplication>
@@ -128,6 +128,7 @@ struct Box
 struct HelpFixture
 {
     std::unique_ptr<QTemporaryDir> dir;
+    FakeMessageBoxes messageBoxes;
     std::unique_ptr<CContextHelp> help;
     QList<Box> boxes;
 
@@ -138,12 +139,12 @@ struct HelpFixture
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(kHelpText);
         file.close();
-        help = std::make_unique<CContextHelp>(file.fileName());
+        help = std::make_unique<CContextHelp>(messageBoxes, file.fileName());
         boxes.clear();
-        AppMessageBox::SetResponder([this](const QString& text, QMessageBox::Icon icon) {
+        messageBoxes.script = [this](const QString& text, QMessageBox::Icon icon) {
             boxes.append({text, icon, QWhatsThis::inWhatsThisMode()});
             return QMessageBox::Ok;
-        });
+        };
     }
 
     void TearDown()
@@ -154,7 +155,6 @@ struct HelpFixture
         QWhatsThis::hideText();
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
-        AppMessageBox::SetResponder({});
         help.reset();
     }
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// The questions and notices the program puts to the user, behind one seam so
+// that tests answer them by script instead of on screen.
+class IMessageBoxes
+{
+public:
+    virtual ~IMessageBoxes() = default;
+
+    virtual void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning) = 0;
+    // Yes/No with the question-mark icon; true for Yes.
+    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+};
