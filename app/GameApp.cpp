@@ -10,7 +10,6 @@
 #include "HelpFile.h"
 #include "GameDlg.h"
 #include "SingleInstance.h"
-#include "SvgIconEngine.h"
 
 #include <QStandardPaths>
 
@@ -22,7 +21,7 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("Corvane"));
     // Lets Wayland desktops match the window to its menu entry and icon.
     setDesktopFileName(QStringLiteral("com.example.Tumbler"));
-    setStyle(new CDialogStyle);
+    setStyle(new CDialogStyle(m_library));
     // The X11 plugin draws the window icon at four sizes up to 128 pixels and
     // hands them all to the server, some milliseconds of start-up: the icon
     // follows once the first window is painted.
@@ -40,7 +39,7 @@ bool CGameApp::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint) {
         removeEventFilter(this);
         QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(CSvgIconEngine::Icon(QStringLiteral(":/res/tumbler.svg"))); },
+            this, [this] { setWindowIcon(m_library.Icon(QStringLiteral(":/res/tumbler.svg"))); },
             Qt::QueuedConnection);
     }
     return QApplication::eventFilter(watched, event);
@@ -56,15 +55,14 @@ void CGameApp::InitInstance()
         return;
 
     m_help.SetHelpFile(CHelpFile::HelpFilePathFor(applicationFilePath()));
-    CArtCache::Instance().Open(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                               QStringLiteral("/art-cache"));
+    m_artCache.Open(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/art-cache"));
     if (GetProfileInt("", "ShowStartupScreen", 1) != 0)
         ShowAboutBox();
     if (!m_bExitRequested)
         RunGameWindow();
     m_exitTimer.stop();
     // A cache that cannot be written only means drawing the art again next time.
-    CArtCache::Instance().Save();
+    m_artCache.Save();
 }
 
 bool CGameApp::TakeSingleInstance()

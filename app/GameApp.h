@@ -1,9 +1,11 @@
 #pragma once
 
 #include "AppMessageBox.h"
+#include "ArtCache.h"
 #include "ContextHelp.h"
 #include "DialogServices.h"
 #include "SettingsStorage.h"
+#include "SvgLibrary.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -44,7 +46,9 @@ private:
 
     AppMessageBox m_boxes;
     CContextHelp m_help{m_boxes};
-    const DialogServices m_services{m_help, m_boxes};
+    CArtCache m_artCache;
+    CSvgLibrary m_library{m_artCache};
+    const DialogServices m_services{m_help, m_library, m_boxes};
     std::unique_ptr<CSingleInstance> m_pInstance;
     std::unique_ptr<CExitSignals> m_pExitSignals;
     QTimer m_exitTimer;

@@ -66,12 +66,6 @@ void AppendNumber(QByteArray& out, T value)
 
 } // namespace
 
-CArtCache& CArtCache::Instance()
-{
-    static CArtCache cache;
-    return cache;
-}
-
 QString CArtCache::KeyOf(const QString& picture, QSize pixels)
 {
     return picture + u'@' + QString::number(pixels.width()) + u'x' + QString::number(pixels.height());

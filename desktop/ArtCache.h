@@ -27,7 +27,6 @@ public:
         QImage drawing; // ARGB32, premultiplied
     };
 
-    static CArtCache& Instance();
 
     // Reads the drawings kept at filePath, and keeps those of this run there from now on.
     void Open(const QString& filePath);

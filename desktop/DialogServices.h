@@ -1,6 +1,7 @@
 #pragma once
 
 class CContextHelp;
+class CSvgLibrary;
 class IMessageBoxes;
 
 // What every dialog of the program draws on, made once by the application
@@ -9,5 +10,6 @@ class IMessageBoxes;
 struct DialogServices
 {
     CContextHelp& help;
+    CSvgLibrary& library; // and through it the art cache
     IMessageBoxes& boxes;
 };

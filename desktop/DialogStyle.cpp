@@ -1,6 +1,6 @@
 #include "DialogStyle.h"
 
-#include "SvgIconEngine.h"
+#include "SvgLibrary.h"
 
 #include <QPainter>
 #include <QStyleOptionGroupBox>
@@ -93,7 +93,7 @@ const char* OwnPicture(QStyle::StandardPixmap standard)
 
 } // namespace
 
-CDialogStyle::CDialogStyle() = default;
+CDialogStyle::CDialogStyle(CSvgLibrary& library) : m_library(library) {}
 
 void CDialogStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
@@ -165,6 +165,6 @@ int CDialogStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
 QIcon CDialogStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
 {
     if (const char* picture = OwnPicture(standardIcon))
-        return CSvgIconEngine::Icon(QString::fromLatin1(picture));
+        return m_library.Icon(QString::fromLatin1(picture));
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+class CSvgLibrary;
+
 // The desktop's own style with pieces of its own:
 // - group frames drawn as an etched line whose top
 //   runs through the middle of a plain (not bold) title. Fusion draws them from
@@ -15,7 +17,7 @@
 class CDialogStyle : public QProxyStyle
 {
 public:
-    CDialogStyle();
+    explicit CDialogStyle(CSvgLibrary& library);
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
@@ -27,4 +29,7 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+
+private:
+    CSvgLibrary& m_library;
 };

@@ -10,22 +10,14 @@
 
 struct CSvgIconEngine::Art
 {
+    CSvgLibrary& library;
     QString picture;
     QHash<quint64, QPixmap> drawn;
 };
 
-QIcon CSvgIconEngine::Icon(const QString& picture)
+QIcon CSvgIconEngine::MakeIcon(CSvgLibrary& library, const QString& picture)
 {
-    // An icon made anew would draw every size anew and fill Qt's pixmap cache
-    // with the drawings: every caller asking for a picture shares one.
-    static QHash<QString, QIcon> made;
-    auto it = made.find(picture);
-    if (it == made.end()) {
-        auto art = std::make_shared<Art>();
-        art->picture = picture;
-        it = made.insert(picture, QIcon(new CSvgIconEngine(std::move(art))));
-    }
-    return *it;
+    return QIcon(new CSvgIconEngine(std::make_shared<Art>(Art{library, picture, {}})));
 }
 
 CSvgIconEngine::CSvgIconEngine(std::shared_ptr<Art> art) : m_art(std::move(art)) {}
@@ -40,7 +32,7 @@ QPixmap CSvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State
 
     QPixmap drawing;
     if (mode == QIcon::Normal || mode == QIcon::Active || mode == QIcon::Selected) {
-        drawing = QPixmap::fromImage(CSvgLibrary::Instance().Drawing(m_art->picture, size));
+        drawing = QPixmap::fromImage(m_art->library.Drawing(m_art->picture, size));
     } else {
         // Greyed the way the style greys every other picture.
         QStyleOption option;
@@ -76,5 +68,5 @@ QString CSvgIconEngine::key() const
 
 bool CSvgIconEngine::isNull()
 {
-    return !CSvgLibrary::Instance().IsValid(m_art->picture);
+    return !m_art->library.IsValid(m_art->picture);
 }

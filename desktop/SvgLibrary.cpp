@@ -1,6 +1,7 @@
 #include "SvgLibrary.h"
 
 #include "ArtCache.h"
+#include "SvgIconEngine.h"
 
 #include <QImage>
 #include <QPainter>
@@ -24,11 +25,9 @@ PictureRef Split(const QString& picture)
 
 } // namespace
 
-CSvgLibrary& CSvgLibrary::Instance()
-{
-    static CSvgLibrary library;
-    return library;
-}
+CSvgLibrary::CSvgLibrary(CArtCache& cache) : m_cache(cache) {}
+
+CSvgLibrary::~CSvgLibrary() = default;
 
 QSvgRenderer& CSvgLibrary::Renderer(const QString& path)
 {
@@ -50,8 +49,7 @@ void CSvgLibrary::Render(const QString& picture, QPainter* painter, const QRectF
 
 QImage CSvgLibrary::Drawing(const QString& picture, QSize pixels)
 {
-    CArtCache& cache = CArtCache::Instance();
-    QImage drawing = cache.Find(picture, pixels);
+    QImage drawing = m_cache.Find(picture, pixels);
     if (!drawing.isNull())
         return drawing;
     drawing = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -60,7 +58,7 @@ QImage CSvgLibrary::Drawing(const QString& picture, QSize pixels)
         QPainter painter(&drawing);
         Render(picture, &painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     }
-    cache.Keep(picture, drawing);
+    m_cache.Keep(picture, drawing);
     return drawing;
 }
 
@@ -73,9 +71,17 @@ QSizeF CSvgLibrary::PictureSize(const QString& picture)
 
 bool CSvgLibrary::IsValid(const QString& picture)
 {
-    if (CArtCache::Instance().Holds(picture))
+    if (m_cache.Holds(picture))
         return true;
     const PictureRef ref = Split(picture);
     QSvgRenderer& renderer = Renderer(ref.file);
     return renderer.isValid() && (ref.element.isEmpty() || renderer.elementExists(ref.element));
+}
+
+QIcon CSvgLibrary::Icon(const QString& picture)
+{
+    auto it = m_icons.find(picture);
+    if (it == m_icons.end())
+        it = m_icons.insert(picture, CSvgIconEngine::MakeIcon(*this, picture));
+    return *it;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QHashFunctions>
+#include <QHash>
+#include <QIcon>
 #include <QString>
 
 #include <memory>
 #include <unordered_map>
 
+class CArtCache;
 class QImage;
 class QPainter;
 class QRectF;
@@ -21,7 +23,10 @@ class QSvgRenderer;
 class CSvgLibrary
 {
 public:
-    static CSvgLibrary& Instance();
+    explicit CSvgLibrary(CArtCache& cache);
+    ~CSvgLibrary();
+    CSvgLibrary(const CSvgLibrary&) = delete;
+    CSvgLibrary& operator=(const CSvgLibrary&) = delete;
 
     QSvgRenderer& Renderer(const QString& path);
 
@@ -35,6 +40,13 @@ public:
     // Whether the file parsed and holds the element (or the art cache has a drawing of it).
     bool IsValid(const QString& picture);
 
+    // The picture as an icon drawn at whatever size it is asked for (see
+    // CSvgIconEngine). An icon made anew would draw every size anew and fill
+    // Qt's pixmap cache with the drawings: every caller asking for a picture shares one.
+    QIcon Icon(const QString& picture);
+
 private:
+    CArtCache& m_cache;
     std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> m_parsed;
+    QHash<QString, QIcon> m_icons;
 };

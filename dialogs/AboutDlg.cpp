@@ -63,13 +63,13 @@ const QStringList kLineClip = {
 
 // The picture fills as much of its rectangle as its shape allows, drawn at
 // the screen's own resolution so it stays sharp on high-density displays.
-QPixmap RenderPicture(const QString& resource, QSize box, qreal ratio)
+QPixmap RenderPicture(CSvgLibrary& library, const QString& resource, QSize box, qreal ratio)
 {
-    QSize size = CSvgLibrary::Instance().PictureSize(resource).toSize();
+    QSize size = library.PictureSize(resource).toSize();
     size.scale(box, Qt::KeepAspectRatio);
     const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
                        static_cast<int>(std::ceil(size.height() * ratio)));
-    QPixmap pixmap = QPixmap::fromImage(CSvgLibrary::Instance().Drawing(resource, pixels));
+    QPixmap pixmap = QPixmap::fromImage(library.Drawing(resource, pixels));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
@@ -77,7 +77,7 @@ QPixmap RenderPicture(const QString& resource, QSize box, qreal ratio)
 } // namespace
 
 CAboutDlg::CAboutDlg(const DialogServices& services, QWidget* pParent)
-    : QDialog(pParent), m_webLink(services.boxes), m_mailLink(services.boxes)
+    : QDialog(pParent), m_library(services.library), m_webLink(services), m_mailLink(services)
 {
     setWindowTitle(QString::fromLatin1(kTitle));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -122,11 +122,11 @@ QWidget* CAboutDlg::NewControl(const DialogRow& row, const QRect& rect)
     case Kind::Picture: {
         auto* picture = new QLabel(this);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setPixmap(RenderPicture(text, rect.size(), devicePixelRatioF()));
+        picture->setPixmap(RenderPicture(m_library, text, rect.size(), devicePixelRatioF()));
         return picture;
     }
     case Kind::Animation:
-        return new CFrameAnimation(this);
+        return new CFrameAnimation(m_library, this);
     case Kind::Line: {
         auto* line = new QFrame(this);
         line->setFrameStyle(QFrame::HLine | QFrame::Sunken);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class CSvgLibrary;
 struct DialogRow;
 struct DialogServices;
 class QRect;
@@ -40,6 +41,7 @@ private:
     QWidget* CreateControl(const DialogRow& row, QRect& rect);
     QWidget* NewControl(const DialogRow& row, const QRect& rect);
 
+    CSvgLibrary& m_library;
     CWebLink m_webLink;
     CMailLink m_mailLink;
 };

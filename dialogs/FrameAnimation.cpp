@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-CFrameAnimation::CFrameAnimation(QWidget* parent)
-    : QWidget(parent)
+CFrameAnimation::CFrameAnimation(CSvgLibrary& library, QWidget* parent)
+    : QWidget(parent), m_library(library)
 {
     m_timer.setInterval(kFrameIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &CFrameAnimation::Step);
@@ -48,7 +48,7 @@ void CFrameAnimation::Stop()
 
 QSize CFrameAnimation::FrameSize() const
 {
-    return m_framePaths.isEmpty() ? QSize() : CSvgLibrary::Instance().PictureSize(m_framePaths.front()).toSize();
+    return m_framePaths.isEmpty() ? QSize() : m_library.PictureSize(m_framePaths.front()).toSize();
 }
 
 void CFrameAnimation::Step()
@@ -64,7 +64,7 @@ void CFrameAnimation::paintEvent(QPaintEvent*)
 {
     if (m_framePaths.isEmpty())
         return;
-    CSvgLibrary& library = CSvgLibrary::Instance();
+    CSvgLibrary& library = m_library;
     const QString& frame = m_framePaths[m_nCurrentFrame];
     QPainter painter(this);
     if (m_bWholePixels) {
@@ -80,7 +80,7 @@ void CFrameAnimation::paintEvent(QPaintEvent*)
 
 void CFrameAnimation::PaintWholePixels(QPainter& painter, const QString& frame)
 {
-    const QSize design = CSvgLibrary::Instance().PictureSize(frame).toSize();
+    const QSize design = m_library.PictureSize(frame).toSize();
     if (design.isEmpty())
         return;
     // Worked out in screen pixels, so that the frame starts on one.
@@ -88,7 +88,7 @@ void CFrameAnimation::PaintWholePixels(QPainter& painter, const QString& frame)
     const QSize room(static_cast<int>(std::floor(width() * ratio)), static_cast<int>(std::floor(height() * ratio)));
     const int scale = std::max(1, std::min(room.width() / design.width(), room.height() / design.height()));
     const QSize pixels = design * scale;
-    QImage image = CSvgLibrary::Instance().Drawing(frame, pixels);
+    QImage image = m_library.Drawing(frame, pixels);
     image.setDevicePixelRatio(ratio);
     const QRect target = QStyle::alignedRect(layoutDirection(), m_alignment, pixels, QRect(QPoint(0, 0), room));
     painter.drawImage(QPointF(target.topLeft()) / ratio, image);

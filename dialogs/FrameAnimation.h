@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class CSvgLibrary;
 class QPainter;
 
 // A looping clip of pictures, one every 200 ms, drawn over whatever lies
@@ -15,7 +16,7 @@ class CFrameAnimation : public QWidget
 public:
     static constexpr int kFrameIntervalMs = 200;
 
-    explicit CFrameAnimation(QWidget* parent = nullptr);
+    explicit CFrameAnimation(CSvgLibrary& library, QWidget* parent = nullptr);
     ~CFrameAnimation() override;
 
     // Takes the clip's frames (SVG pictures, see CSvgLibrary) and starts playing from the first.
@@ -49,6 +50,7 @@ protected:
 private:
     void PaintWholePixels(QPainter& painter, const QString& frame);
 
+    CSvgLibrary& m_library;
     QStringList m_framePaths;
     int m_nCurrentFrame = 0;
     Qt::Alignment m_alignment = Qt::AlignCenter;

@@ -1,5 +1,6 @@
 #include "HyperlinkLabel.h"
 
+#include "DialogServices.h"
 #include "MessageBoxes.h"
 #include "SvgLibrary.h"
 
@@ -48,8 +49,8 @@ QString Unbroken(const QString& address)
 
 } // namespace
 
-CHyperlinkLabel::CHyperlinkLabel(IMessageBoxes& boxes, QWidget* parent)
-    : QLabel(parent), m_boxes(boxes), m_linkCursor(MakeLinkCursor())
+CHyperlinkLabel::CHyperlinkLabel(const DialogServices& services, QWidget* parent)
+    : QLabel(parent), m_boxes(services.boxes), m_linkCursor(MakeLinkCursor(services.library))
 {
     setTextFormat(Qt::PlainText);
     // Without tracking, moves with no button held never reach us and the hand would not show.
@@ -68,13 +69,13 @@ int CHyperlinkLabel::RunningOpeners()
     return g_nRunningOpeners;
 }
 
-QCursor CHyperlinkLabel::MakeLinkCursor()
+QCursor CHyperlinkLabel::MakeLinkCursor(CSvgLibrary& library)
 {
     // Drawn at the screen's resolution so the hand is as sharp as the system's own pointers.
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     const int side = static_cast<int>(std::ceil(kCursorSize * ratio));
     QPixmap pixmap =
-        QPixmap::fromImage(CSvgLibrary::Instance().Drawing(QStringLiteral(":/res/link-cursor.svg"), {side, side}));
+        QPixmap::fromImage(library.Drawing(QStringLiteral(":/res/link-cursor.svg"), {side, side}));
     pixmap.setDevicePixelRatio(ratio);
     return QCursor(pixmap, qRound(kCursorHotX * ratio), qRound(kCursorHotY * ratio));
 }

@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 
+class CSvgLibrary;
 class IMessageBoxes;
 class QUrl;
+struct DialogServices;
 
 // A static text that behaves like a link: blue and underlined, a pointing hand
 // over it, a tooltip saying what a click does, and a click that hands the
@@ -28,7 +30,7 @@ public:
     static int RunningOpeners();
 
 protected:
-    explicit CHyperlinkLabel(IMessageBoxes& boxes, QWidget* parent = nullptr);
+    explicit CHyperlinkLabel(const DialogServices& services, QWidget* parent = nullptr);
 
     virtual QString ToolTipFor(const QString& text) const = 0;
 
@@ -49,7 +51,7 @@ private:
     void ShowFailure();
     // Runs xdg-open on the text without waiting: a browser may take its time to start.
     void LaunchDesktopOpener(const QString& target);
-    static QCursor MakeLinkCursor();
+    static QCursor MakeLinkCursor(CSvgLibrary& library);
 
     IMessageBoxes& m_boxes;
     QCursor m_linkCursor;

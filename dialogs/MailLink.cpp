@@ -1,7 +1,7 @@
 #include "MailLink.h"
 
-CMailLink::CMailLink(IMessageBoxes& boxes, QWidget* parent)
-    : CHyperlinkLabel(boxes, parent)
+CMailLink::CMailLink(const DialogServices& services, QWidget* parent)
+    : CHyperlinkLabel(services, parent)
 {
 }
 

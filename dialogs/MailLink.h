@@ -8,7 +8,7 @@ class CMailLink : public CHyperlinkLabel
     Q_OBJECT
 
 public:
-    explicit CMailLink(IMessageBoxes& boxes, QWidget* parent = nullptr);
+    explicit CMailLink(const DialogServices& services, QWidget* parent = nullptr);
 
 protected:
     QString ToolTipFor(const QString& text) const override;

@@ -10,7 +10,7 @@
 #include "DialogUnits.h"
 #include "PlayerSeats.h"
 #include "StoredText.h"
-#include "SvgIconEngine.h"
+#include "SvgLibrary.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -85,9 +85,9 @@ constexpr int kIconCellHeight = 46;
 constexpr int kSeatPictureSize = 32;
 
 // An SVG icon is drawn afresh at the screen's scale, so the pictures stay sharp at 150 and 200 %.
-QIcon LoadSeatPicture(const QString& path)
+QIcon LoadSeatPicture(CSvgLibrary& library, const QString& path)
 {
-    return CSvgIconEngine::Icon(path);
+    return library.Icon(path);
 }
 
 // The words of the type and skill radios in button order. Text that is not
@@ -116,9 +116,9 @@ CSelectPlayersDlg::CSelectPlayersDlg(const DialogServices& services, PlayerSeats
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
 
-    m_imageList[kImageComputer] = LoadSeatPicture(QStringLiteral(":/res/seat-computer-32.svg"));
-    m_imageList[kImagePeople] = LoadSeatPicture(QStringLiteral(":/res/seat-people-32.svg"));
-    m_imageList[kImageNone] = LoadSeatPicture(QStringLiteral(":/res/seat-none-32.svg"));
+    m_imageList[kImageComputer] = LoadSeatPicture(m_services.library, QStringLiteral(":/res/seat-computer-32.svg"));
+    m_imageList[kImagePeople] = LoadSeatPicture(m_services.library, QStringLiteral(":/res/seat-people-32.svg"));
+    m_imageList[kImageNone] = LoadSeatPicture(m_services.library, QStringLiteral(":/res/seat-none-32.svg"));
 
     CreateControls();
     m_services.help.Attach(this, ContextMenuTable(kTable));

@@ -1,7 +1,7 @@
 #include "WebLink.h"
 
-CWebLink::CWebLink(IMessageBoxes& boxes, QWidget* parent)
-    : CHyperlinkLabel(boxes, parent)
+CWebLink::CWebLink(const DialogServices& services, QWidget* parent)
+    : CHyperlinkLabel(services, parent)
 {
 }
 

@@ -8,7 +8,7 @@ class CWebLink : public CHyperlinkLabel
     Q_OBJECT
 
 public:
-    explicit CWebLink(IMessageBoxes& boxes, QWidget* parent = nullptr);
+    explicit CWebLink(const DialogServices& services, QWidget* parent = nullptr);
 
 protected:
     QString ToolTipFor(const QString& text) const override;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ArtCache.h"
 #include "ContextHelp.h"
 #include "DialogServices.h"
 #include "FakeMessageBoxes.h"
+#include "SvgLibrary.h"
 
 // The dialogs' services for a test: the context help on the given help file,
-// the message boxes answered by script. Hands itself to a dialog's constructor.
+// the art drawn afresh (its cache never opened), the message boxes answered by script. Hands itself to a dialog's constructor.
 class FakeDialogServices
 {
 public:
@@ -17,7 +19,9 @@ public:
 
     FakeMessageBoxes boxes;
     CContextHelp help;
+    CArtCache artCache;
+    CSvgLibrary library{artCache};
 
 private:
-    const DialogServices m_services{help, boxes};
+    const DialogServices m_services{help, library, boxes};
 };

@@ -15,7 +15,7 @@
 #include "PlayerList.h"
 #include "SelectPlayersDlg.h"
 #include "StoredText.h"
-#include "SvgIconEngine.h"
+#include "SvgLibrary.h"
 #include "WhiteStatic.h"
 
 #include <QApplication>
@@ -84,15 +84,9 @@ void CGameDlg::SetTimings(double pauseScale, int frameMs)
     m_nFrameMs = frameMs;
 }
 
-QIcon CGameDlg::FaceIcon(int value)
+QIcon CGameDlg::FaceIcon(int value) const
 {
-    static const std::array<QIcon, 6> faces = [] {
-        std::array<QIcon, 6> icons;
-        for (int v = 1; v <= 6; ++v)
-            icons[static_cast<std::size_t>(v - 1)] = CSvgIconEngine::Icon(DieFacePicture(v));
-        return icons;
-    }();
-    return (value >= 1 && value <= 6) ? faces[static_cast<std::size_t>(value - 1)] : QIcon();
+    return (value >= 1 && value <= 6) ? m_services.library.Icon(DieFacePicture(value)) : QIcon();
 }
 
 void CGameDlg::BuildControls()
@@ -104,7 +98,7 @@ void CGameDlg::BuildControls()
 
     std::size_t nDie = 0, nHeld = 0;
     ::BuildControls(this, du, top, GameDlgLayout::kTable, [&](const DialogRow& item, QRect& rect) {
-        QWidget* w = CGameDlgControls::Create(item, rect, du, this);
+        QWidget* w = CGameDlgControls::Create(m_services.library, item, rect, du, this);
         switch (item.kind) {
         case Kind::Die:
             m_arrDieButtons[nDie++] = static_cast<CDieButton*>(w);

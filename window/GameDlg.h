@@ -101,7 +101,7 @@ private:
     void Wait(int ms);
     void FocusBeforeDie(int slot);
     void ExplainRoll();
-    static QIcon FaceIcon(int value);
+    QIcon FaceIcon(int value) const;
 
     const DialogServices m_services;
     IDataFile& m_scoreFile;

@@ -22,16 +22,17 @@ namespace {
 using GameDlgLayout::Kind;
 
 // Renders an SVG resource to a pixmap of the given logical size, sharp at the screen's scale.
-QPixmap RenderSvg(const QString& path, QSize size, qreal dpr)
+QPixmap RenderSvg(CSvgLibrary& library, const QString& path, QSize size, qreal dpr)
 {
-    QPixmap pixmap = QPixmap::fromImage(CSvgLibrary::Instance().Drawing(path, size * dpr));
+    QPixmap pixmap = QPixmap::fromImage(library.Drawing(path, size * dpr));
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
 
 } // namespace
 
-QWidget* CGameDlgControls::Create(const DialogRow& item, QRect& rect, const DialogUnits& du, QWidget* parent)
+QWidget* CGameDlgControls::Create(CSvgLibrary& library, const DialogRow& item, QRect& rect, const DialogUnits& du,
+                                  QWidget* parent)
 {
     const QString text = QString::fromLatin1(item.text);
     QWidget* w = nullptr;
@@ -89,7 +90,7 @@ QWidget* CGameDlgControls::Create(const DialogRow& item, QRect& rect, const Dial
     }
     case Kind::Bubble: {
         auto* bubble = new QLabel(parent);
-        bubble->setPixmap(RenderSvg(QStringLiteral(":/res/bubble.svg"), rect.size(), parent->devicePixelRatioF()));
+        bubble->setPixmap(RenderSvg(library, QStringLiteral(":/res/bubble.svg"), rect.size(), parent->devicePixelRatioF()));
         w = bubble;
         break;
     }
@@ -99,13 +100,13 @@ QWidget* CGameDlgControls::Create(const DialogRow& item, QRect& rect, const Dial
     case Kind::Brain: {
         auto* brain = new QLabel(parent);
         const int side = std::min(rect.width(), rect.height());
-        brain->setPixmap(RenderSvg(QStringLiteral(":/res/brain.svg"), QSize(side, side), parent->devicePixelRatioF()));
+        brain->setPixmap(RenderSvg(library, QStringLiteral(":/res/brain.svg"), QSize(side, side), parent->devicePixelRatioF()));
         brain->setAlignment(Qt::AlignCenter);
         w = brain;
         break;
     }
     case Kind::PlayerList:
-        w = new CPlayerList(du.BaseX(), parent);
+        w = new CPlayerList(library, du.BaseX(), parent);
         break;
     default:
         qFatal("game window row %d: a kind the window does not make", item.id);

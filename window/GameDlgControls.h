@@ -2,6 +2,7 @@
 
 #include "GameDlgLayout.h"
 
+class CSvgLibrary;
 class DialogUnits;
 class QMenuBar;
 class QRect;
@@ -13,7 +14,8 @@ class QWidget;
 class CGameDlgControls
 {
 public:
-    static QWidget* Create(const DialogRow& item, QRect& rect, const DialogUnits& du, QWidget* parent);
+    static QWidget* Create(CSvgLibrary& library, const DialogRow& item, QRect& rect, const DialogUnits& du,
+                           QWidget* parent);
     // The commands are found by their object names ("actionNewGame", ...).
     static QMenuBar* CreateMenu(QWidget* window);
 };

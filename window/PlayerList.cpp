@@ -3,7 +3,7 @@
 #include "Player.h"
 #include "PlayerRowDelegate.h"
 #include "StoredText.h"
-#include "SvgIconEngine.h"
+#include "SvgLibrary.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -12,18 +12,18 @@
 namespace {
 
 // Image of a player's type: computer, people, or the "no" sign.
-QIcon TypeIcon(const Player* p)
+QIcon TypeIcon(CSvgLibrary& library, const Player* p)
 {
     if (p->IsType(PlayerWords::kComputer))
-        return CSvgIconEngine::Icon(QStringLiteral(":/res/seat-computer-16.svg"));
+        return library.Icon(QStringLiteral(":/res/seat-computer-16.svg"));
     if (p->IsType(PlayerWords::kHuman))
-        return CSvgIconEngine::Icon(QStringLiteral(":/res/seat-people-16.svg"));
-    return CSvgIconEngine::Icon(QStringLiteral(":/res/seat-none-16.svg"));
+        return library.Icon(QStringLiteral(":/res/seat-people-16.svg"));
+    return library.Icon(QStringLiteral(":/res/seat-none-16.svg"));
 }
 
 } // namespace
 
-CPlayerList::CPlayerList(int nBaseX, QWidget* parent) : QTreeWidget(parent)
+CPlayerList::CPlayerList(CSvgLibrary& library, int nBaseX, QWidget* parent) : QTreeWidget(parent), m_library(library)
 {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -64,7 +64,7 @@ void CPlayerList::Rebuild(const std::vector<Player*>& rows)
     for (const Player* p : rows) {
         auto* item = new QTreeWidgetItem(this);
         item->setText(0, StoredText::ToIsolatedDisplay(p->GetName()));
-        item->setIcon(0, TypeIcon(p));
+        item->setIcon(0, TypeIcon(m_library, p));
         item->setText(1, QString::number(p->m_nScore));
         item->setTextAlignment(1, Qt::AlignCenter);
     }

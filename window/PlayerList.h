@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class CSvgLibrary;
 class Player;
 
 // The game window's player list: a row per player of the line-up with the
@@ -17,7 +18,7 @@ class CPlayerList : public QTreeWidget
 
 public:
     // nBaseX: the horizontal dialog base unit the columns are sized by.
-    CPlayerList(int nBaseX, QWidget* parent);
+    CPlayerList(CSvgLibrary& library, int nBaseX, QWidget* parent);
 
     void Rebuild(const std::vector<Player*>& rows);
     void SelectRow(int row);
@@ -34,4 +35,6 @@ protected:
 
 private:
     void NameRows();
+
+    CSvgLibrary& m_library;
 };

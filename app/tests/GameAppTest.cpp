@@ -47,7 +47,7 @@ protected:
     {
         steps << "game";
         if (bDrawsAPicture)
-            CSvgLibrary::Instance().Drawing(QStringLiteral(":/res/brain.svg"), QSize(8, 8));
+            Services().library.Drawing(QStringLiteral(":/res/brain.svg"), QSize(8, 8));
         if (gameWindow)
             gameWindow();
     }
@@ -153,9 +153,9 @@ void GameAppTest::artDrawnInARunIsThereForTheNext()
     m_app.bDrawsAPicture = true;
     m_app.InitInstance();
     m_app.bDrawsAPicture = false;
-    CArtCache::Instance().Open(file);
-    QVERIFY(!CArtCache::Instance().Find(QStringLiteral(":/res/brain.svg"), QSize(8, 8)).isNull());
-    CArtCache::Instance().Close();
+    CArtCache cache;
+    cache.Open(file);
+    QVERIFY(!cache.Find(QStringLiteral(":/res/brain.svg"), QSize(8, 8)).isNull());
 }
 
 void GameAppTest::laterStartAsksTheFirstToRaise_data()

@@ -44,13 +44,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// The picture drawn while no cache is open.
-QImage FreshDrawing(const QString& picture, QSize pixels)
-{
-    CArtCache::Instance().Close();
-    return CSvgLibrary::Instance().Drawing(picture, pixels);
-}
-
 } // namespace
 
 class ArtCacheTest : public QObject
@@ -69,8 +62,16 @@ private slots:
 
 private:
     QString CachePath() const { return m_dir.filePath(QStringLiteral("cache/art-cache")); }
+    // The picture drawn while no cache is open.
+    QImage FreshDrawing(const QString& picture, QSize pixels)
+    {
+        m_cache.Close();
+        return m_library.Drawing(picture, pixels);
+    }
 
     QTemporaryDir m_dir;
+    CArtCache m_cache;
+    CSvgLibrary m_library{m_cache};
 };
 
 void ArtCacheTest::entriesReadBackAsWritten()
@@ -127,9 +128,9 @@ void ArtCacheTest::damagedFileIsRefused()
     // And the game draws its art afresh.
     QVERIFY(QDir().mkpath(QFileInfo(CachePath()).path()));
     WriteFile(CachePath(), bytes);
-    CArtCache::Instance().Open(CachePath());
-    QVERIFY(!CArtCache::Instance().Holds(QStringLiteral(":/b.svg")));
-    QCOMPARE(CSvgLibrary::Instance().Drawing(kBrain, QSize(20, 20)), FreshDrawing(kBrain, QSize(20, 20)));
+    m_cache.Open(CachePath());
+    QVERIFY(!m_cache.Holds(QStringLiteral(":/b.svg")));
+    QCOMPARE(m_library.Drawing(kBrain, QSize(20, 20)), FreshDrawing(kBrain, QSize(20, 20)));
 }
 
 // What a later run shows is the very drawing it would have made itself.
@@ -139,15 +140,15 @@ void ArtCacheTest::keptDrawingIsTheDrawingMadeAfresh()
     const QImage die = FreshDrawing(kDie, QSize(22, 22));
     const QImage brain = FreshDrawing(kBrain, QSize(64, 64));
 
-    CArtCache& cache = CArtCache::Instance();
+    CArtCache& cache = m_cache;
     cache.Open(CachePath());
-    CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
-    CSvgLibrary::Instance().Drawing(kBrain, QSize(64, 64));
+    m_library.Drawing(kDie, QSize(22, 22));
+    m_library.Drawing(kBrain, QSize(64, 64));
     QVERIFY(cache.Save());
 
     cache.Open(CachePath());
     QVERIFY(cache.Holds(kDie));
-    QVERIFY(CSvgLibrary::Instance().IsValid(kDie));
+    QVERIFY(m_library.IsValid(kDie));
     QCOMPARE(cache.Find(kDie, QSize(22, 22)), die);
     QCOMPARE(cache.Find(kBrain, QSize(64, 64)), brain);
     QVERIFY(cache.Find(kBrain, QSize(32, 32)).isNull());
@@ -157,10 +158,10 @@ void ArtCacheTest::keptDrawingIsTheDrawingMadeAfresh()
 void ArtCacheTest::fileIsReplacedOnlyWhenTheRunUsedOtherDrawings()
 {
     QFile::remove(CachePath());
-    CArtCache& cache = CArtCache::Instance();
+    CArtCache& cache = m_cache;
     cache.Open(CachePath());
-    CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
-    CSvgLibrary::Instance().Drawing(kBrain, QSize(32, 32));
+    m_library.Drawing(kDie, QSize(22, 22));
+    m_library.Drawing(kBrain, QSize(32, 32));
     QVERIFY(cache.Save());
     const QByteArray both = FileBytes(CachePath());
 
@@ -171,15 +172,15 @@ void ArtCacheTest::fileIsReplacedOnlyWhenTheRunUsedOtherDrawings()
         QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
     cache.Open(CachePath());
-    CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
-    CSvgLibrary::Instance().Drawing(kBrain, QSize(32, 32));
+    m_library.Drawing(kDie, QSize(22, 22));
+    m_library.Drawing(kBrain, QSize(32, 32));
     QVERIFY(cache.Save());
     QCOMPARE(QFileInfo(CachePath()).lastModified(), longAgo);
     QCOMPARE(FileBytes(CachePath()), both);
 
     // A run that drew the die alone keeps the die alone.
     cache.Open(CachePath());
-    CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
+    m_library.Drawing(kDie, QSize(22, 22));
     QVERIFY(cache.Save());
     cache.Open(CachePath());
     QVERIFY(cache.Holds(kDie));
@@ -190,12 +191,12 @@ void ArtCacheTest::unwritableFolderKeepsTheGameGoing()
 {
     const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
     WriteFile(blocked, "a file where the folder would be");
-    CArtCache& cache = CArtCache::Instance();
+    CArtCache& cache = m_cache;
     cache.Open(blocked + QStringLiteral("/art-cache"));
-    const QImage die = CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
+    const QImage die = m_library.Drawing(kDie, QSize(22, 22));
     QCOMPARE(die, FreshDrawing(kDie, QSize(22, 22)));
     cache.Open(blocked + QStringLiteral("/art-cache"));
-    CSvgLibrary::Instance().Drawing(kDie, QSize(22, 22));
+    m_library.Drawing(kDie, QSize(22, 22));
     QVERIFY(!cache.Save());
     QCOMPARE(FileBytes(blocked), QByteArray("a file where the folder would be"));
 }
@@ -235,10 +236,10 @@ void ArtCacheTest::fileOfAnotherKindLeavesTheCacheCold()
 
     QElapsedTimer timer;
     timer.start();
-    CArtCache& cache = CArtCache::Instance();
+    CArtCache& cache = m_cache;
     cache.Open(CachePath());
     QCOMPARE(cache.Holds(kDie), kind.endsWith("file"));
-    CSvgLibrary::Instance().Drawing(kBrain, QSize(20, 20));
+    m_library.Drawing(kBrain, QSize(20, 20));
     QCOMPARE(cache.Save(), bSaved);
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
 

@@ -1,5 +1,6 @@
+#include "ArtCache.h"
 #include "DialogStyle.h"
-#include "SvgIconEngine.h"
+#include "SvgLibrary.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,12 +41,14 @@ private:
         return m_style->subControlRect(QStyle::CC_GroupBox, &option, part, &group);
     }
 
+    CArtCache m_cache;
+    CSvgLibrary m_library{m_cache};
     CDialogStyle* m_style = nullptr;
 };
 
 void DialogStyleTest::initTestCase()
 {
-    m_style = new CDialogStyle;
+    m_style = new CDialogStyle(m_library);
     QApplication::setStyle(m_style);
 }
 
@@ -111,7 +114,7 @@ void DialogStyleTest::standardIconIsOurOwn()
     QFETCH(int, standard);
     QFETCH(QString, picture);
     const QIcon icon = m_style->standardIcon(QStyle::StandardPixmap(standard));
-    const QIcon ours = CSvgIconEngine::Icon(picture);
+    const QIcon ours = m_library.Icon(picture);
     QVERIFY(!ours.isNull());
     const QImage drawn = icon.pixmap(QSize(16, 16), 2.0).toImage();
     QCOMPARE(drawn.size(), QSize(32, 32));
@@ -124,7 +127,7 @@ void DialogStyleTest::messageBoxShowsOurPictureAndPlainButtons()
     QMessageBox box(QMessageBox::Question, QStringLiteral("Tumbler"), QStringLiteral("Quit?"),
                     QMessageBox::Yes | QMessageBox::No);
     const int side = m_style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    const QIcon question = CSvgIconEngine::Icon(QStringLiteral(":/res/message-icons.svg#question"));
+    const QIcon question = m_library.Icon(QStringLiteral(":/res/message-icons.svg#question"));
     QCOMPARE(box.iconPixmap().toImage(), question.pixmap(QSize(side, side), box.devicePixelRatio()).toImage());
     // Whatever the desktop's theme would say: offscreen it says no anyway.
     QCOMPARE(m_style->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, &box), 0);
@@ -143,7 +146,7 @@ void DialogStyleTest::iconIsDrawnAtTheRequestedScale_data()
 void DialogStyleTest::iconIsDrawnAtTheRequestedScale()
 {
     QFETCH(qreal, scale);
-    const QIcon face = CSvgIconEngine::Icon(QStringLiteral(":/res/dice.svg#face5"));
+    const QIcon face = m_library.Icon(QStringLiteral(":/res/dice.svg#face5"));
     const QPixmap pixmap = face.pixmap(QSize(32, 32), scale);
     QCOMPARE(pixmap.size(), (QSizeF(32, 32) * scale).toSize());
     QCOMPARE(pixmap.devicePixelRatio(), scale);
@@ -156,7 +159,7 @@ void DialogStyleTest::iconIsDrawnAtTheRequestedScale()
 
 void DialogStyleTest::disabledIconIsGreyed()
 {
-    const QIcon face = CSvgIconEngine::Icon(QStringLiteral(":/res/dice.svg#face1"));
+    const QIcon face = m_library.Icon(QStringLiteral(":/res/dice.svg#face1"));
     const QImage normal = face.pixmap(QSize(32, 32), 1.0, QIcon::Normal).toImage();
     const QImage disabled = face.pixmap(QSize(32, 32), 1.0, QIcon::Disabled).toImage();
     QCOMPARE(disabled.size(), normal.size());
@@ -167,9 +170,9 @@ void DialogStyleTest::disabledIconIsGreyed()
 
 void DialogStyleTest::iconOfAMissingFileIsNull()
 {
-    QVERIFY(CSvgIconEngine::Icon(QStringLiteral(":/res/no-such-picture.svg")).isNull());
-    QVERIFY(CSvgIconEngine::Icon(QStringLiteral(":/res/dice.svg#face7")).isNull());
-    QVERIFY(!CSvgIconEngine::Icon(QStringLiteral(":/res/tumbler.svg")).isNull());
+    QVERIFY(m_library.Icon(QStringLiteral(":/res/no-such-picture.svg")).isNull());
+    QVERIFY(m_library.Icon(QStringLiteral(":/res/dice.svg#face7")).isNull());
+    QVERIFY(!m_library.Icon(QStringLiteral(":/res/tumbler.svg")).isNull());
 }
 
 QTEST_MAIN(DialogStyleTest)

@@ -1,4 +1,4 @@
-#include "FakeMessageBoxes.h"
+#include "FakeDialogServices.h"
 #include "MailLink.h"
 #include "WebLink.h"
 
@@ -26,16 +26,16 @@ struct LinkFixture {
     QWidget parent;
     CHyperlinkLabel* label = nullptr;
 
-    LinkFixture(IMessageBoxes& boxes, const QString& kind, const QString& text)
+    LinkFixture(const DialogServices& services, const QString& kind, const QString& text)
     {
         QFont font = parent.font();
         font.setPixelSize(14);
         parent.setFont(font);
         parent.resize(400, 60);
         if (kind == QLatin1String("mail"))
-            label = new CMailLink(boxes, &parent);
+            label = new CMailLink(services, &parent);
         else
-            label = new CWebLink(boxes, &parent);
+            label = new CWebLink(services, &parent);
         label->setText(text);
         label->setGeometry(10, 10, 380, 24);
     }
@@ -112,7 +112,7 @@ private slots:
     void rightClickOpensNothing();
 
 private:
-    FakeMessageBoxes m_messageBoxes;
+    FakeDialogServices m_services;
     QList<QUrl> m_opened;
     QList<Box> m_boxes;
 };
@@ -121,7 +121,7 @@ void HyperlinkLabelTest::init()
 {
     m_opened.clear();
     m_boxes.clear();
-    m_messageBoxes.script = [this](const QString& text, QMessageBox::Icon icon) {
+    m_services.boxes.script = [this](const QString& text, QMessageBox::Icon icon) {
         m_boxes.append({text, icon});
         return QMessageBox::Ok;
     };
@@ -161,14 +161,14 @@ void HyperlinkLabelTest::toolTipSaysWhatAClickDoes()
     QFETCH(QString, kind);
     QFETCH(QString, text);
     QFETCH(QString, tip);
-    LinkFixture f(m_messageBoxes, kind, text);
+    LinkFixture f(m_services, kind, text);
     f.parent.show();
     QCOMPARE(f.label->toolTip(), tip);
 }
 
 void HyperlinkLabelTest::toolTipIsWordedOnceWhilePaintFollowsText()
 {
-    LinkFixture f(m_messageBoxes, QStringLiteral("mail"), QStringLiteral("mailto:first@example.com"));
+    LinkFixture f(m_services, QStringLiteral("mail"), QStringLiteral("mailto:first@example.com"));
     f.parent.show();
     const QImage before = f.label->grab().toImage();
     f.label->setText(QStringLiteral("mailto:second@example.com"));
@@ -178,7 +178,7 @@ void HyperlinkLabelTest::toolTipIsWordedOnceWhilePaintFollowsText()
 
 void HyperlinkLabelTest::paintsBlueUnderlinedTextInTheParentsFirstFont()
 {
-    LinkFixture f(m_messageBoxes, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    LinkFixture f(m_services, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
     f.parent.show();
     const QImage first = f.label->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
@@ -199,7 +199,7 @@ void HyperlinkLabelTest::paintsBlueUnderlinedTextInTheParentsFirstFont()
     QCOMPARE(f.label->grab().toImage().convertToFormat(QImage::Format_RGB32), first);
 
     // A label first painted under the larger font does draw differently.
-    LinkFixture fresh(m_messageBoxes, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    LinkFixture fresh(m_services, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
     fresh.parent.setFont(larger);
     fresh.parent.show();
     QVERIFY(fresh.label->grab().toImage().convertToFormat(QImage::Format_RGB32) != first);
@@ -218,12 +218,12 @@ void HyperlinkLabelTest::readsLeftToRightOnARightToLeftDesktop()
 {
     QFETCH(QString, kind);
     QFETCH(QString, text);
-    LinkFixture leftToRight(m_messageBoxes, kind, text);
+    LinkFixture leftToRight(m_services, kind, text);
     leftToRight.parent.show();
     const QImage expected = leftToRight.label->grab().toImage();
 
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    LinkFixture rightToLeft(m_messageBoxes, kind, text);
+    LinkFixture rightToLeft(m_services, kind, text);
     rightToLeft.parent.show();
     const bool reversed = rightToLeft.label->isRightToLeft();
     const QImage shown = rightToLeft.label->grab().toImage();
@@ -258,7 +258,7 @@ void HyperlinkLabelTest::desktopOpenerGetsTheWholeTextAndItsStatusCounts()
     QFETCH(bool, failureShown);
     CHyperlinkLabel::SetUrlOpener({});
     FakeOpener fake(opener);
-    LinkFixture f(m_messageBoxes, kind, text);
+    LinkFixture f(m_services, kind, text);
     f.parent.show();
 
     Click(f.label);
@@ -284,7 +284,7 @@ void HyperlinkLabelTest::openerGetsTheTextUnchanged()
 {
     QFETCH(QString, kind);
     QFETCH(QString, text);
-    LinkFixture f(m_messageBoxes, kind, text);
+    LinkFixture f(m_services, kind, text);
     f.parent.show();
 
     Click(f.label);
@@ -319,7 +319,7 @@ void HyperlinkLabelTest::failureTellsTheUserWhatToDoByHand()
         m_opened.append(url);
         return false;
     });
-    LinkFixture f(m_messageBoxes, kind, text);
+    LinkFixture f(m_services, kind, text);
     f.parent.show();
 
     Click(f.label);
@@ -341,7 +341,7 @@ void HyperlinkLabelTest::failureTellsTheUserWhatToDoByHand()
 
 void HyperlinkLabelTest::pointerTurnsIntoTheHand()
 {
-    LinkFixture f(m_messageBoxes, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    LinkFixture f(m_services, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
     f.parent.show();
     QVERIFY(f.label->hasMouseTracking());
 
@@ -366,7 +366,7 @@ void HyperlinkLabelTest::helpModeKeepsItsPointerAndOpensNothing_data()
 void HyperlinkLabelTest::helpModeKeepsItsPointerAndOpensNothing()
 {
     QFETCH(bool, customWhatsThis);
-    LinkFixture f(m_messageBoxes, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    LinkFixture f(m_services, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
     f.label->setAttribute(Qt::WA_CustomWhatsThis, customWhatsThis);
     f.parent.show();
     QWhatsThis::enterWhatsThisMode();
@@ -383,7 +383,7 @@ void HyperlinkLabelTest::helpModeKeepsItsPointerAndOpensNothing()
 
 void HyperlinkLabelTest::rightClickOpensNothing()
 {
-    LinkFixture f(m_messageBoxes, QStringLiteral("mail"), QStringLiteral("mailto:tumbler@example.com"));
+    LinkFixture f(m_services, QStringLiteral("mail"), QStringLiteral("mailto:tumbler@example.com"));
     f.parent.show();
     Click(f.label, Qt::RightButton);
     QVERIFY(m_opened.isEmpty());
