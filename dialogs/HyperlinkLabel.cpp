@@ -23,12 +23,6 @@ constexpr int kCursorHotY = 1;
 
 const QColor kLinkColour(0, 0, 255);
 
-CHyperlinkLabel::UrlOpener& TheOpener()
-{
-    static CHyperlinkLabel::UrlOpener opener;
-    return opener;
-}
-
 int g_nRunningOpeners = 0;
 
 // The address as one unbreakable word: the message is there so that the user
@@ -58,11 +52,6 @@ CHyperlinkLabel::CHyperlinkLabel(const DialogServices& services, QWidget* parent
 }
 
 CHyperlinkLabel::~CHyperlinkLabel() = default;
-
-void CHyperlinkLabel::SetUrlOpener(UrlOpener opener)
-{
-    TheOpener() = std::move(opener);
-}
 
 int CHyperlinkLabel::RunningOpeners()
 {
@@ -161,9 +150,9 @@ void CHyperlinkLabel::mousePressEvent(QMouseEvent* e)
     }
     if (QWhatsThis::inWhatsThisMode())
         return;
-    if (!TheOpener())
+    if (!m_opener)
         LaunchDesktopOpener(text());
-    else if (!TheOpener()(QUrl(text())))
+    else if (!m_opener(QUrl(text())))
         ShowFailure();
     QLabel::mousePressEvent(e);
 }

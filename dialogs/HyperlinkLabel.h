@@ -22,10 +22,10 @@ class CHyperlinkLabel : public QLabel
 public:
     ~CHyperlinkLabel() override;
 
-    // How a click opens its target; an empty opener restores the desktop's own,
-    // xdg-open, whose exit status decides whether the failure message shows.
+    // How a click on this label opens its target; an empty opener restores the desktop's
+    // own, xdg-open, whose exit status decides whether the failure message shows.
     using UrlOpener = std::function<bool(const QUrl&)>;
-    static void SetUrlOpener(UrlOpener opener);
+    void SetUrlOpener(UrlOpener opener) { m_opener = std::move(opener); }
     // How many runs of the desktop's opener have not ended yet.
     static int RunningOpeners();
 
@@ -54,6 +54,7 @@ private:
     static QCursor MakeLinkCursor(CSvgLibrary& library);
 
     IMessageBoxes& m_boxes;
+    UrlOpener m_opener;
     QCursor m_linkCursor;
     std::optional<QFont> m_underlineFont; // the parent's font when first painted
     bool m_bToolTipMade = false;

@@ -26,7 +26,8 @@ struct LinkFixture {
     QWidget parent;
     CHyperlinkLabel* label = nullptr;
 
-    LinkFixture(const DialogServices& services, const QString& kind, const QString& text)
+    LinkFixture(const DialogServices& services, const CHyperlinkLabel::UrlOpener& opener, const QString& kind,
+                const QString& text)
     {
         QFont font = parent.font();
         font.setPixelSize(14);
@@ -36,6 +37,7 @@ struct LinkFixture {
             label = new CMailLink(services, &parent);
         else
             label = new CWebLink(services, &parent);
+        label->SetUrlOpener(opener);
         label->setText(text);
         label->setGeometry(10, 10, 380, 24);
     }
@@ -113,6 +115,7 @@ private slots:
 
 private:
     FakeDialogServices m_services;
+    CHyperlinkLabel::UrlOpener m_opener; // each fixture's label opens through it
     QList<QUrl> m_opened;
     QList<Box> m_boxes;
 };
@@ -125,17 +128,17 @@ void HyperlinkLabelTest::init()
         m_boxes.append({text, icon});
         return QMessageBox::Ok;
     };
-    CHyperlinkLabel::SetUrlOpener([this](const QUrl& url) {
+    m_opener = [this](const QUrl& url) {
         m_opened.append(url);
         return true;
-    });
+    };
 }
 
 void HyperlinkLabelTest::cleanup()
 {
     if (QWhatsThis::inWhatsThisMode())
         QWhatsThis::leaveWhatsThisMode();
-    CHyperlinkLabel::SetUrlOpener({});
+    m_opener = {};
 }
 
 void HyperlinkLabelTest::toolTipSaysWhatAClickDoes_data()
@@ -161,14 +164,14 @@ void HyperlinkLabelTest::toolTipSaysWhatAClickDoes()
     QFETCH(QString, kind);
     QFETCH(QString, text);
     QFETCH(QString, tip);
-    LinkFixture f(m_services, kind, text);
+    LinkFixture f(m_services, m_opener, kind, text);
     f.parent.show();
     QCOMPARE(f.label->toolTip(), tip);
 }
 
 void HyperlinkLabelTest::toolTipIsWordedOnceWhilePaintFollowsText()
 {
-    LinkFixture f(m_services, QStringLiteral("mail"), QStringLiteral("mailto:first@example.com"));
+    LinkFixture f(m_services, m_opener, QStringLiteral("mail"), QStringLiteral("mailto:first@example.com"));
     f.parent.show();
     const QImage before = f.label->grab().toImage();
     f.label->setText(QStringLiteral("mailto:second@example.com"));
@@ -178,7 +181,7 @@ void HyperlinkLabelTest::toolTipIsWordedOnceWhilePaintFollowsText()
 
 void HyperlinkLabelTest::paintsBlueUnderlinedTextInTheParentsFirstFont()
 {
-    LinkFixture f(m_services, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    LinkFixture f(m_services, m_opener, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
     f.parent.show();
     const QImage first = f.label->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
@@ -199,7 +202,7 @@ void HyperlinkLabelTest::paintsBlueUnderlinedTextInTheParentsFirstFont()
     QCOMPARE(f.label->grab().toImage().convertToFormat(QImage::Format_RGB32), first);
 
     // A label first painted under the larger font does draw differently.
-    LinkFixture fresh(m_services, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    LinkFixture fresh(m_services, m_opener, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
     fresh.parent.setFont(larger);
     fresh.parent.show();
     QVERIFY(fresh.label->grab().toImage().convertToFormat(QImage::Format_RGB32) != first);
@@ -218,12 +221,12 @@ void HyperlinkLabelTest::readsLeftToRightOnARightToLeftDesktop()
 {
     QFETCH(QString, kind);
     QFETCH(QString, text);
-    LinkFixture leftToRight(m_services, kind, text);
+    LinkFixture leftToRight(m_services, m_opener, kind, text);
     leftToRight.parent.show();
     const QImage expected = leftToRight.label->grab().toImage();
 
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    LinkFixture rightToLeft(m_services, kind, text);
+    LinkFixture rightToLeft(m_services, m_opener, kind, text);
     rightToLeft.parent.show();
     const bool reversed = rightToLeft.label->isRightToLeft();
     const QImage shown = rightToLeft.label->grab().toImage();
@@ -256,9 +259,9 @@ void HyperlinkLabelTest::desktopOpenerGetsTheWholeTextAndItsStatusCounts()
     QFETCH(QString, text);
     QFETCH(QByteArray, opener);
     QFETCH(bool, failureShown);
-    CHyperlinkLabel::SetUrlOpener({});
+    m_opener = {};
     FakeOpener fake(opener);
-    LinkFixture f(m_services, kind, text);
+    LinkFixture f(m_services, m_opener, kind, text);
     f.parent.show();
 
     Click(f.label);
@@ -284,7 +287,7 @@ void HyperlinkLabelTest::openerGetsTheTextUnchanged()
 {
     QFETCH(QString, kind);
     QFETCH(QString, text);
-    LinkFixture f(m_services, kind, text);
+    LinkFixture f(m_services, m_opener, kind, text);
     f.parent.show();
 
     Click(f.label);
@@ -315,11 +318,11 @@ void HyperlinkLabelTest::failureTellsTheUserWhatToDoByHand()
     QFETCH(QString, kind);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    CHyperlinkLabel::SetUrlOpener([this](const QUrl& url) {
+    m_opener = [this](const QUrl& url) {
         m_opened.append(url);
         return false;
-    });
-    LinkFixture f(m_services, kind, text);
+    };
+    LinkFixture f(m_services, m_opener, kind, text);
     f.parent.show();
 
     Click(f.label);
@@ -341,7 +344,7 @@ void HyperlinkLabelTest::failureTellsTheUserWhatToDoByHand()
 
 void HyperlinkLabelTest::pointerTurnsIntoTheHand()
 {
-    LinkFixture f(m_services, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    LinkFixture f(m_services, m_opener, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
     f.parent.show();
     QVERIFY(f.label->hasMouseTracking());
 
@@ -366,7 +369,7 @@ void HyperlinkLabelTest::helpModeKeepsItsPointerAndOpensNothing_data()
 void HyperlinkLabelTest::helpModeKeepsItsPointerAndOpensNothing()
 {
     QFETCH(bool, customWhatsThis);
-    LinkFixture f(m_services, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    LinkFixture f(m_services, m_opener, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
     f.label->setAttribute(Qt::WA_CustomWhatsThis, customWhatsThis);
     f.parent.show();
     QWhatsThis::enterWhatsThisMode();
@@ -383,7 +386,7 @@ void HyperlinkLabelTest::helpModeKeepsItsPointerAndOpensNothing()
 
 void HyperlinkLabelTest::rightClickOpensNothing()
 {
-    LinkFixture f(m_services, QStringLiteral("mail"), QStringLiteral("mailto:tumbler@example.com"));
+    LinkFixture f(m_services, m_opener, QStringLiteral("mail"), QStringLiteral("mailto:tumbler@example.com"));
     f.parent.show();
     Click(f.label, Qt::RightButton);
     QVERIFY(m_opened.isEmpty());
