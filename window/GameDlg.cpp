@@ -226,7 +226,7 @@ void CGameDlg::timerEvent(QTimerEvent* event)
         QDialog::timerEvent(event);
         return;
     }
-    // The design's pauses block the window, so no tick may run inside one.
+    // The game's pauses hold the window still, so no tick may run inside one.
     if (m_nPauseDepth == 0)
         m_game.OnTimer(CGame::kTimerId);
 }

@@ -12,7 +12,7 @@ class DialogUnitsTest : public QObject
 private slots:
     void baseUnitsFollowTheFont();
     void adjacentRectanglesShareTheirEdge();
-    void textFitsItsDesignedWidth();
+    void textFitsItsLaidOutWidth();
 };
 
 void DialogUnitsTest::baseUnitsFollowTheFont()
@@ -37,7 +37,7 @@ void DialogUnitsTest::adjacentRectanglesShareTheirEdge()
     QCOMPARE(du.Rect(0, 0, 10, 10).right() + 1, du.Rect(10, 0, 10, 10).left());
 }
 
-void DialogUnitsTest::textFitsItsDesignedWidth()
+void DialogUnitsTest::textFitsItsLaidOutWidth()
 {
     // A label laid out for the widest short label of the dialogs must hold it at any font size.
     for (int px : {9, 12, 16, 24}) {
