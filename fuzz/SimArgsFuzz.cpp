@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    static_cast<unsigned long long>(o.nGames));
         FUZZ_CHECK(o.nThreads <= SimOptions::kMaxThreads, "accepted with %u threads", o.nThreads);
         for (const std::string& skill : o.seats)
-            FUZZ_CHECK(skill == "DARING" || skill == "NORMAL" || skill == "CAUTIOUS",
+            FUZZ_CHECK(skill == "DARING" || skill == "NORMAL" || skill == "CAUTIOUS" || skill == "EXPERT",
                        "accepted the skill word \"%s\"", skill.c_str());
         FUZZ_CHECK(result.error.empty(), "accepted, yet with the error \"%s\"", result.error.c_str());
     } else {

@@ -37,4 +37,5 @@ inline constexpr const char* kInactive = "INACTIVE";
 inline constexpr const char* kDaring = "DARING";
 inline constexpr const char* kNormal = "NORMAL";
 inline constexpr const char* kCautious = "CAUTIOUS";
+inline constexpr const char* kExpert = "EXPERT";
 }

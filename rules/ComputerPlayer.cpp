@@ -11,6 +11,11 @@ CComputerPlayer::CComputerPlayer(IGamePacing& pacing, std::unique_ptr<IComputerS
 
 void CComputerPlayer::PlayStep(CGame& game) const
 {
+    if (const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game); choice && !CanWinNow(game)) {
+        PlayChoice(game, *choice);
+        return;
+    }
+
     if (game.AllDiceScore()) {
         for (int slot = 0; slot < CGame::kDice; ++slot)
             if (game.Dice()[static_cast<std::size_t>(slot)].bInPlay)
@@ -72,6 +77,18 @@ void CComputerPlayer::KeepAllAndRoll(CGame& game) const
     SelectAllScoringDice(game);
     m_pacing.Pause(kComputerPauseMs);
     game.DoRoll();
+}
+
+void CComputerPlayer::PlayChoice(CGame& game, const ComputerChoice& choice) const
+{
+    for (int slot = 0; slot < CGame::kDice; ++slot)
+        if (game.Dice()[static_cast<std::size_t>(slot)].bInPlay)
+            game.SelectDie(slot, ((choice.nSetAsideSlots >> slot) & 1u) != 0);
+    m_pacing.Pause(kComputerPauseMs);
+    if (choice.bBank)
+        game.DoEndTurn();
+    else
+        game.DoRoll();
 }
 
 void CComputerPlayer::SelectTriple(CGame& game, int face)

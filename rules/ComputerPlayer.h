@@ -11,7 +11,7 @@ class IGamePacing;
 // The computer at one seat. Each timer tick of its turn it makes one move
 // through the game's public operations, as a person would: it picks dice,
 // pauses so that the pick can be seen, then rolls or ends the turn. What it
-// weighs before rolling on is its skill's strategy.
+// weighs before rolling on, or the whole move, is its skill's strategy.
 class CComputerPlayer
 {
 public:
@@ -32,6 +32,7 @@ private:
     static bool CanWinNow(const CGame& game);
     void KeepAllAndBank(CGame& game) const;
     void KeepAllAndRoll(CGame& game) const;
+    void PlayChoice(CGame& game, const ComputerChoice& choice) const;
 
     IGamePacing& m_pacing;
     std::unique_ptr<IComputerStrategy> m_pStrategy;

@@ -1,5 +1,6 @@
 #include "ComputerStrategy.h"
 
+#include "ExpertStrategy.h"
 #include "Player.h"
 #include "ThresholdStrategy.h"
 
@@ -9,5 +10,7 @@ std::unique_ptr<IComputerStrategy> MakeComputerStrategy(const std::string& strSk
         return std::make_unique<CThresholdStrategy>(2, 1);
     if (strSkill == PlayerWords::kCautious)
         return std::make_unique<CThresholdStrategy>(4, 3);
+    if (strSkill == PlayerWords::kExpert)
+        return std::make_unique<CExpertStrategy>();
     return std::make_unique<CThresholdStrategy>(3, 2);
 }

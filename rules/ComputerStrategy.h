@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class CGame;
@@ -17,12 +18,23 @@ struct ComputerPosition
 // every scoring die and then roll the rest or bank.
 enum class ComputerMove { RollOn, KeepAllAndRoll, KeepAllAndBank };
 
-// One skill's judgement. The dice it picks, the must-bank rule and a winning
-// bank are the same for every skill; what it weighs after that is its own.
+// A whole move a skill makes by itself: the dice to set aside (bit i for the
+// die in slot i), then bank or roll the rest.
+struct ComputerChoice
+{
+    unsigned nSetAsideSlots = 0;
+    bool bBank = false;
+};
+
+// One skill's judgement. A winning bank is the same for every skill. A skill
+// either makes its whole move by itself (Choose), or leaves the pick of dice
+// and the must-bank rule to the common play and weighs only what follows.
 class IComputerStrategy
 {
 public:
     virtual ~IComputerStrategy() = default;
+    // The move for the dice just rolled, or none to play the common pick.
+    virtual std::optional<ComputerChoice> Choose(const CGame& /*game*/) const { return std::nullopt; }
     virtual ComputerMove Decide(const CGame& game, const ComputerPosition& position) const = 0;
 };
 

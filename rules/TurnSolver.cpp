@@ -230,12 +230,19 @@ const CTurnSolver::CTable& CTurnSolver::Expected() const
     return *m_pExpected;
 }
 
-const CTurnSolver::CTable& CTurnSolver::Chance(int nTarget)
+// A bank short of the goal is worth nothing, and no goal lies below the
+// minimum bank, so the chance depends only on the points still missing: the
+// table of a larger goal answers a smaller one at a total shifted up by the
+// difference. It grows by doubling, so a game's many targets build it rarely.
+const CTurnSolver::CTable& CTurnSolver::Chance(int nTarget, int& nShift)
 {
     // A turn that banks anything banks at least the minimum.
     const int goal = std::max((nTarget + kStep - 1) / kStep * kStep, CGame::kMinimumBank);
-    if (!m_pChance || m_pChance->Goal() != goal)
-        m_pChance = std::make_unique<CTable>(Outcomes(), goal, goal);
+    if (!m_pChance || m_pChance->Goal() < goal) {
+        const int built = m_pChance ? std::max(goal, 2 * m_pChance->Goal()) : goal;
+        m_pChance = std::make_unique<CTable>(Outcomes(), built, built);
+    }
+    nShift = m_pChance->Goal() - goal;
     return *m_pChance;
 }
 
@@ -276,7 +283,9 @@ double CTurnSolver::ChanceToReach(int nTarget, int nDice, int nTurnScore, int nR
 {
     if (nTarget <= 0)
         return 1.0;
-    return Chance(nTarget).Roll(std::clamp(nDice, 1, 6), RoundedTotal(nTurnScore), ClampedRollNumber(nRollNumber));
+    int shift = 0;
+    const CTable& table = Chance(nTarget, shift);
+    return table.Roll(std::clamp(nDice, 1, 6), RoundedTotal(nTurnScore) + shift, ClampedRollNumber(nRollNumber));
 }
 
 TurnAdvice CTurnSolver::BestPlayToReach(int nTarget, std::span<const int> dice, int nTurnScore, int nRollNumber)
@@ -287,12 +296,14 @@ TurnAdvice CTurnSolver::BestPlayToReach(int nTarget, std::span<const int> dice, 
         advice.dValue = 1.0;
         return advice;
     }
-    const CTable& table = Chance(nTarget);
+    int shift = 0;
+    const CTable& table = Chance(nTarget, shift);
     const FaceCounts counts = FaceCounts::Of(dice);
     const RollOutcome* outcome = Outcomes().Find(counts);
     if (!outcome)
         return {.bTurnOver = true};
     const int n = counts.Total();
-    const Choice choice = table.Choose(*outcome, n, RoundedTotal(nTurnScore), ClampedRollNumber(nRollNumber));
+    const Choice choice =
+        table.Choose(*outcome, n, RoundedTotal(nTurnScore) + shift, ClampedRollNumber(nRollNumber));
     return AdviceFor(choice, *outcome, dice, n);
 }

@@ -17,7 +17,7 @@
 // Turn totals are multiples of 50; others are rounded down. Roll numbers above
 // three are the same as three; a first roll is always of six dice, so fewer
 // dice under roll number one are taken as a second roll. The expected-points questions may be asked from
-// several threads at once; the target questions keep one target's table and
+// several threads at once; the target questions keep one table of their own and
 // belong to one thread.
 class CTurnSolver
 {
@@ -47,7 +47,9 @@ private:
     class CTable;
     const CRollOutcomes& Outcomes() const;
     const CTable& Expected() const;
-    const CTable& Chance(int nTarget);
+    // The table that answers for nTarget, and what to add to a turn total
+    // before asking it.
+    const CTable& Chance(int nTarget, int& nShift);
 
     mutable std::once_flag m_solved;
     mutable std::unique_ptr<CRollOutcomes> m_pOutcomes;

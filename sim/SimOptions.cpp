@@ -78,7 +78,7 @@ std::string Printable(const std::string& word)
 
 bool IsSkillWord(const std::string& word)
 {
-    return word == "DARING" || word == "NORMAL" || word == "CAUTIOUS";
+    return word == "DARING" || word == "NORMAL" || word == "CAUTIOUS" || word == "EXPERT";
 }
 
 std::vector<std::string> SplitSeats(const std::string& text)
@@ -135,11 +135,11 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args)
             if (o.seats.size() > 6)
                 return fail("--seats takes at most 6 skills, got " + std::to_string(o.seats.size()));
             // The seats' words end up in the summary's columns and its JSON, so
-            // only the three words the computer plays are let through.
+            // only the four words the computer plays are let through.
             for (std::size_t seat = 0; seat < o.seats.size(); ++seat)
                 if (!IsSkillWord(o.seats[seat]))
                     return fail("--seats: \"" + Printable(o.seats[seat]) + "\" for seat " + std::to_string(seat + 1) +
-                                " is not a skill word; the words are DARING, NORMAL and CAUTIOUS");
+                                " is not a skill word; the words are DARING, NORMAL, CAUTIOUS and EXPERT");
         } else if (name == "--games") {
             const auto n = ParseUnsigned(value, kMaxGames);
             if (!n)

@@ -1,9 +1,65 @@
+#include "DiceRules.h"
+#include "ExpertStrategy.h"
 #include "GameTable.h"
+#include "TurnSolver.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <random>
+
 using Dice = std::vector<int>;
 Q_DECLARE_METATYPE(Dice)
+
+namespace {
+
+// A roll just made for the seat of this row, as the game would leave it.
+void ArrangeRoll(GameTable& t, int row, const Dice& inPlay, int turnScore, int rollCount)
+{
+    t.game->ArrangeTurnHolder(row, true);
+    t.game->Arrange(inPlay, Dice(6 - inPlay.size(), 5));
+    t.game->ArrangeTurnScore(turnScore);
+    t.game->ArrangeRollCount(rollCount);
+    const FaceCounts counts = FaceCounts::Of(inPlay);
+    t.game->ArrangeRollEnabled(rollCount < 3 || CDiceRules::AllDiceScore(counts));
+}
+
+struct Move
+{
+    Dice kept;           // the dice selected when the computer paused
+    bool bValid = false; // and whether the rules accept them
+    bool bRolled = false;
+};
+
+// The computer's move of one tick.
+Move PlayTick(GameTable& t)
+{
+    Move move;
+    bool bFirstPause = true;
+    t.window.onPause = [&](int) {
+        if (bFirstPause) {
+            move.kept = t.game->SelectedValues();
+            move.bValid = t.game->IsValidSelection();
+        }
+        bFirstPause = false;
+    };
+    const int seedsBefore = t.seeds.Used();
+    t.game->OnTimer(CGame::kTimerId);
+    t.window.onPause = nullptr;
+    move.bRolled = t.seeds.Used() != seedsBefore;
+    return move;
+}
+
+Dice AdvisedKeep(const Dice& inPlay, const TurnAdvice& advice)
+{
+    Dice kept;
+    for (std::size_t i = 0; i < inPlay.size(); ++i)
+        if ((advice.nSetAsideMask >> i) & 1u)
+            kept.push_back(inPlay[i]);
+    return kept;
+}
+
+} // namespace
 
 class ComputerPlayerTest : public QObject
 {
@@ -12,6 +68,11 @@ class ComputerPlayerTest : public QObject
 private slots:
     void decision_data();
     void decision();
+    void expertPlaysTheSolversAdvice_data();
+    void expertPlaysTheSolversAdvice();
+    void expertPlaysForTheWinAtTheEnd_data();
+    void expertPlaysForTheWinAtTheEnd();
+    void expertAlwaysSelectsValidly();
 };
 
 void ComputerPlayerTest::decision_data()
@@ -80,6 +141,12 @@ void ComputerPlayerTest::decision_data()
         << "NORMAL" << Dice{3, 3, 3, 5, 2, 4} << 0 << 0 << 0 << false << Dice{3, 3, 3} << true;
     QTest::newRow("a lone 5 is kept when at most two are free")
         << "NORMAL" << Dice{3, 3, 3, 5, 2} << 0 << 0 << 0 << false << Dice{3, 3, 3, 5} << false;
+    QTest::newRow("expert: winning bank before the solver")
+        << "EXPERT" << Dice{1, 2, 3, 4, 6, 6} << 300 << 9700 << 0 << false << Dice{1} << false;
+    QTest::newRow("expert: must bank when Roll is off")
+        << "EXPERT" << Dice{1, 3, 4} << 300 << 0 << 0 << true << Dice{1} << false;
+    QTest::newRow("expert: a lone 5 of six dice is kept and five rolled")
+        << "EXPERT" << Dice{5, 2, 3, 4, 6, 6} << 0 << 0 << 0 << false << Dice{5} << true;
     // clang-format on
 }
 
@@ -125,6 +192,122 @@ void ComputerPlayerTest::decision()
     if (!rolls) {
         QVERIFY(!t.game->IsTurnInProgress());
         QVERIFY(t.window.messages.empty());
+    }
+}
+
+void ComputerPlayerTest::expertPlaysTheSolversAdvice_data()
+{
+    QTest::addColumn<Dice>("inPlay");
+    QTest::addColumn<int>("turnScore");
+    QTest::addColumn<int>("rollCount");
+    QTest::addColumn<bool>("banks");
+
+    QTest::newRow("a lone 1 of the first roll") << Dice{1, 2, 3, 4, 6, 6} << 0 << 1 << false;
+    QTest::newRow("two 1s and a 5 of the first roll") << Dice{1, 1, 5, 2, 3, 4} << 0 << 1 << false;
+    QTest::newRow("three 2s and a 5 of the first roll") << Dice{2, 2, 2, 5, 3, 4} << 0 << 1 << false;
+    QTest::newRow("one die left at 2000") << Dice{1, 3} << 1900 << 2 << true;
+    QTest::newRow("three dice left at 3050") << Dice{5, 2, 3, 4} << 3000 << 2 << true;
+    QTest::newRow("both dice score: six anew") << Dice{1, 5} << 400 << 2 << false;
+    QTest::newRow("third roll, all score: six anew") << Dice{1, 1} << 300 << 3 << false;
+    QTest::newRow("third roll, not all score: banks") << Dice{1, 5, 3} << 300 << 3 << true;
+}
+
+void ComputerPlayerTest::expertPlaysTheSolversAdvice()
+{
+    QFETCH(Dice, inPlay);
+    QFETCH(int, turnScore);
+    QFETCH(int, rollCount);
+    QFETCH(bool, banks);
+
+    GameTable t{"Cid;COMPUTER;EXPERT", "Ann;HUMAN;NORMAL"};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    ArrangeRoll(t, 0, inPlay, turnScore, rollCount);
+    const TurnAdvice advice = CExpertStrategy::Solver().BestPlay(inPlay, turnScore, rollCount);
+    const Move move = PlayTick(t);
+
+    QCOMPARE(move.kept, AdvisedKeep(inPlay, advice));
+    QCOMPARE(move.bRolled, !advice.bBank);
+    QCOMPARE(move.bRolled, !banks);
+    QVERIFY(move.bRolled || !t.game->IsTurnInProgress());
+    QVERIFY(t.window.messages.empty());
+}
+
+void ComputerPlayerTest::expertPlaysForTheWinAtTheEnd_data()
+{
+    QTest::addColumn<bool>("expertLast"); // the expert's turn ends the round
+    QTest::addColumn<int>("expertScore");
+    QTest::addColumn<int>("rivalScore");
+    QTest::addColumn<int>("target"); // worked by hand; 0: plays for the expected points
+    QTest::addColumn<bool>("rolls");
+
+    // Two dice left at 900 with the rival's 10,200 to beat.
+    QTest::newRow("last turn behind a rival at the goal: rolls for 1250") << true << 9000 << 10200 << 1250 << true;
+    QTest::newRow("the rival just at the goal") << true << 9000 << 10000 << 1050 << true;
+    QTest::newRow("a small gap still needs the minimum") << true << 9950 << 10200 << 350 << false;
+    QTest::newRow("another seat plays after it: banks") << false << 9000 << 10200 << 0 << false;
+    QTest::newRow("no rival at the goal: banks") << true << 9000 << 9950 << 0 << false;
+    QTest::newRow("already ahead: banks") << true << 10300 << 10200 << 0 << false;
+}
+
+void ComputerPlayerTest::expertPlaysForTheWinAtTheEnd()
+{
+    QFETCH(bool, expertLast);
+    QFETCH(int, expertScore);
+    QFETCH(int, rivalScore);
+    QFETCH(int, target);
+    QFETCH(bool, rolls);
+
+    const char* expert = "Cid;COMPUTER;EXPERT";
+    const char* rival = "Ann;COMPUTER;NORMAL";
+    GameTable t{expertLast ? rival : expert, expertLast ? expert : rival};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    const int row = expertLast ? 1 : 0;
+    t.game->Row(row)->m_nScore = expertScore;
+    t.game->Row(1 - row)->m_nScore = rivalScore;
+    const Dice inPlay{1, 3, 4};
+    ArrangeRoll(t, row, inPlay, 800, 2);
+
+    QCOMPARE(CExpertStrategy::WinningTarget(*t.game), target);
+    CTurnSolver solver;
+    const TurnAdvice advice = target > 0 ? solver.BestPlayToReach(target, inPlay, 800, 2)
+                                         : CExpertStrategy::Solver().BestPlay(inPlay, 800, 2);
+    const Move move = PlayTick(t);
+    QCOMPARE(move.kept, AdvisedKeep(inPlay, advice));
+    QCOMPARE(move.bRolled, !advice.bBank);
+    QCOMPARE(move.bRolled, rolls);
+}
+
+// Positions drawn at random, each a roll the game would wait on: whatever the
+// dice, the points and the roll number, the pick is one the rules accept.
+void ComputerPlayerTest::expertAlwaysSelectsValidly()
+{
+    GameTable t{"Cid;COMPUTER;EXPERT", "Ann;COMPUTER;EXPERT"};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    std::mt19937 random(14);
+    std::uniform_int_distribution<int> face(1, 6);
+    for (int position = 0; position < 3000; ++position) {
+        Dice inPlay(static_cast<std::size_t>(std::uniform_int_distribution<int>(1, 6)(random)));
+        std::generate(inPlay.begin(), inPlay.end(), [&] { return face(random); });
+        const int turnScore = 50 * std::uniform_int_distribution<int>(0, 60)(random);
+        const int rollCount = std::uniform_int_distribution<int>(1, 4)(random);
+        const FaceCounts counts = FaceCounts::Of(inPlay);
+        const bool bForcedOut = rollCount >= 3 && !CDiceRules::AllDiceScore(counts) &&
+                                turnScore + CDiceRules::ScoreDice(counts) < CGame::kMinimumBank;
+        if (!CDiceRules::HasScoringDice(counts) || bForcedOut)
+            continue; // the game has ended this turn already
+        const int row = position % 2;
+        t.game->Row(row)->m_nScore = 50 * std::uniform_int_distribution<int>(0, 220)(random);
+        t.game->Row(1 - row)->m_nScore = 50 * std::uniform_int_distribution<int>(0, 220)(random);
+        ArrangeRoll(t, row, inPlay, turnScore, rollCount);
+
+        const Move move = PlayTick(t);
+        QString shown;
+        for (int v : inPlay)
+            shown += QString::number(v);
+        const QByteArray where = QString("dice %1 at %2, roll %3").arg(shown).arg(turnScore).arg(rollCount).toLatin1();
+        QVERIFY2(move.bValid && !move.kept.empty(), where.constData());
+        QVERIFY2(t.window.messages.empty(), where.constData());
+        QVERIFY2(move.bRolled || !t.game->IsTurnInProgress(), where.constData());
     }
 }
 

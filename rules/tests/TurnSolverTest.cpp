@@ -319,6 +319,10 @@ void TurnSolverTest::chanceWorkedByHand()
     QFETCH(double, expected);
     CTurnSolver solver;
     QVERIFY(std::abs(solver.ChanceToReach(target, dice, total, roll) - expected) < 1e-12);
+    // Asked for a larger target first, a solver answers a smaller one the same.
+    CTurnSolver asked;
+    asked.ChanceToReach(5000, 6, 0, 1);
+    QCOMPARE(asked.ChanceToReach(target, dice, total, roll), solver.ChanceToReach(target, dice, total, roll));
 }
 
 void TurnSolverTest::playedPolicyAveragesTheSolvedValue_data()

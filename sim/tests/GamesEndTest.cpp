@@ -36,6 +36,8 @@ void GamesEndTest::everyGameEnds_data()
     QTest::newRow("mixed four") << QStringList{"DARING", "NORMAL", "CAUTIOUS", "NORMAL"};
     QTest::newRow("six cautious") << QStringList(6, "CAUTIOUS");
     QTest::newRow("daring alone") << QStringList{"DARING"};
+    QTest::newRow("experts among the others") << QStringList{"EXPERT", "CAUTIOUS", "EXPERT", "DARING"};
+    QTest::newRow("expert alone") << QStringList{"EXPERT"};
     QTest::newRow("unknown skill words") << QStringList{"daring", ""};
 }
 

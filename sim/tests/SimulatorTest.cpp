@@ -74,6 +74,7 @@ void SimulatorTest::parsesOptions_data()
     QTest::newRow("no seats") << QStringList{"--seats", ""} << "at least one";
     QTest::newRow("seven seats") << QStringList{"--seats", "a,b,c,d,e,f,g"} << "at most 6";
     QTest::newRow("six seats") << QStringList{"--seats", "NORMAL,DARING,CAUTIOUS,NORMAL,DARING,CAUTIOUS"} << "";
+    QTest::newRow("expert seats") << QStringList{"--seats", "EXPERT,NORMAL,EXPERT"} << "";
     QTest::newRow("flag with value") << QStringList{"--trace=1"} << "takes no value";
     QTest::newRow("line break in option") << QStringList{"--fast\nlane"} << "unknown option: --fast\\nlane";
     QTest::newRow("line break in number") << QStringList{"--games", "1\r\n2"} << ": 1\\r\\n2";
@@ -110,6 +111,7 @@ void SimulatorTest::refusesUnknownSkillWords_data()
     QTest::addColumn<QByteArray>("seats");
     QTest::addColumn<QByteArray>("named"); // the word as the error quotes it, with its seat
     QTest::newRow("lower case") << QByteArray("daring") << QByteArray("\"daring\" for seat 1");
+    QTest::newRow("expert in lower case") << QByteArray("EXPERT,expert") << QByteArray("\"expert\" for seat 2");
     QTest::newRow("misspelt") << QByteArray("NORMAL,CAUTOUS") << QByteArray("\"CAUTOUS\" for seat 2");
     QTest::newRow("unknown word") << QByteArray("FOO,NORMAL") << QByteArray("\"FOO\" for seat 1");
     QTest::newRow("type word after a semicolon") << QByteArray("NORMAL;HUMAN") << QByteArray("\"NORMAL;HUMAN\"");
@@ -132,7 +134,8 @@ void SimulatorTest::refusesUnknownSkillWords()
     const SimOptions::Result r = SimOptions::Parse({"--games", "3", "--seats", seats.toStdString(), "--json"});
     QVERIFY(!r.options);
     const QByteArray error = QByteArray::fromStdString(r.error);
-    QVERIFY2(error.startsWith("--seats: ") && error.contains(named) && error.contains("is not a skill word"),
+    QVERIFY2(error.startsWith("--seats: ") && error.contains(named) && error.contains("is not a skill word") &&
+                 error.endsWith("the words are DARING, NORMAL, CAUTIOUS and EXPERT"),
              error.constData());
     QVERIFY2(!error.contains('\n') && !error.contains('\r'), error.constData());
 }
@@ -264,6 +267,9 @@ void SimulatorTest::traceIsTheSameForAnyThreadCount()
     QCOMPARE(a.nTurns, b.nTurns);
     QCOMPARE(a.wins, b.wins);
     QVERIFY(TraceOf(43, 1, 1) != TraceOf(42, 1, 1));
+    // The experts' shared solver and their own target tables play alike on any thread.
+    const std::vector<std::string> experts{"EXPERT", "NORMAL", "EXPERT"};
+    QCOMPARE(TraceOf(42, 300, 7, nullptr, experts), TraceOf(42, 300, 1, nullptr, experts));
 }
 
 void SimulatorTest::traceAddsUpToTheWinner()
