@@ -2,10 +2,14 @@
 
 #include "MessageBoxes.h"
 
+#include <QList>
+#include <QStringList>
+
 #include <functional>
 
 // Message boxes answered by the test's script instead of on screen; with no
-// script, every box is answered OK (and every question No).
+// script, every box is answered OK (and every question No). Every box is
+// recorded, text and icon, whatever answers it.
 class FakeMessageBoxes : public IMessageBoxes
 {
 public:
@@ -17,11 +21,21 @@ public:
         return Answer(text, QMessageBox::Question) == QMessageBox::Yes;
     }
 
+    void Clear()
+    {
+        texts.clear();
+        icons.clear();
+    }
+
     Script script;
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
 
 private:
     QMessageBox::StandardButton Answer(const QString& text, QMessageBox::Icon icon)
     {
+        texts << text;
+        icons << icon;
         return script ? script(text, icon) : QMessageBox::Ok;
     }
 };

@@ -129,17 +129,12 @@ private slots:
 
 private:
     FakeDialogServices m_services;
-    QStringList m_boxes;
 };
 
 void DialogHelpTest::init()
 {
     m_services.help.SetHelpFile(TUMBLER_HELP_FILE);
-    m_boxes.clear();
-    m_services.boxes.script = [this](const QString& text, QMessageBox::Icon) {
-        m_boxes << text;
-        return QMessageBox::Ok;
-    };
+    m_services.boxes.Clear();
 }
 
 void DialogHelpTest::f1OnRollShowsItsPopup()
@@ -261,7 +256,7 @@ void DialogHelpTest::missingHelpFileSaysSo()
     Game game(m_services);
     game.dlg.show();
     game.dlg.findChild<QAction*>("actionHelpIndex")->trigger();
-    QCOMPARE(m_boxes, QStringList{"Failed to launch help."});
+    QCOMPARE(m_services.boxes.texts, QStringList{"Failed to launch help."});
 
     const auto players = MakeDialog(m_services, "SelectPlayers");
     players->show();
@@ -270,9 +265,9 @@ void DialogHelpTest::missingHelpFileSaysSo()
     QWidget* name = DialogItems::Find(players.get(), CSelectPlayersDlg::IDC_NAME);
     name->setFocus();
     QTest::keyClick(name, Qt::Key_F1);
-    QCOMPARE(m_boxes.size(), 3);
+    QCOMPARE(m_services.boxes.texts.size(), 3);
     RightClick(DialogItems::Find(players.get(), CSelectPlayersDlg::IDC_EXIT));
-    QCOMPARE(m_boxes.size(), 3);
+    QCOMPARE(m_services.boxes.texts.size(), 3);
 }
 
 void DialogHelpTest::everyControlHasItsPopup_data()

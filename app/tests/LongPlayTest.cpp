@@ -52,12 +52,8 @@ void LongPlayTest::computerGamesRunInFlatMemory()
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
-    QStringList boxes;
     FakeDialogServices services;
-    services.boxes.script = [&boxes](const QString& text, QMessageBox::Icon) {
-        boxes << text;
-        return QMessageBox::Ok;
-    };
+    const QStringList& boxes = services.boxes.texts;
 
     MemoryProfile profile;
     const char* const seats[] = {"Dora;COMPUTER;DARING", "Nora;COMPUTER;NORMAL", "Cato;COMPUTER;CAUTIOUS",

@@ -88,12 +88,8 @@ void ScoreFileFaultsTest::gameOverOnAFullDiskSaysNothing()
     }
     QVERIFY(FillUp(disk));
 
-    QStringList boxes;
     FakeDialogServices services;
-    services.boxes.script = [&boxes](const QString& text, QMessageBox::Icon) {
-        boxes << text;
-        return QMessageBox::Ok;
-    };
+    const QStringList& boxes = services.boxes.texts;
     MemoryProfile profile;
     profile.WriteProfileString("", PlayerSeats::kValueNames[0], "Dora;COMPUTER;DARING");
     profile.WriteProfileString("", PlayerSeats::kValueNames[1], "Cato;COMPUTER;CAUTIOUS");
@@ -145,12 +141,8 @@ void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow()
     const std::string old = "Old;99999;99;kept\r\n";
     WriteFile(path, old);
 
-    QStringList boxes;
     FakeDialogServices services;
-    services.boxes.script = [&boxes](const QString& text, QMessageBox::Icon) {
-        boxes << text;
-        return QMessageBox::Ok;
-    };
+    const QStringList& boxes = services.boxes.texts;
     MemoryProfile profile;
     profile.WriteProfileString("", PlayerSeats::kValueNames[0], "Dora;COMPUTER;DARING");
     profile.WriteProfileString("", PlayerSeats::kValueNames[1], "Cato;COMPUTER;CAUTIOUS");

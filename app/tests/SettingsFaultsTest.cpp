@@ -60,7 +60,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_configDir;
     FakeDialogServices m_services;
-    QStringList m_boxes;
 };
 
 void SettingsFaultsTest::init()
@@ -70,11 +69,7 @@ void SettingsFaultsTest::init()
     QVERIFY(QDir().mkpath(UserFolder()));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_configDir->filePath("user"));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, m_configDir->filePath("system"));
-    m_boxes.clear();
-    m_services.boxes.script = [this](const QString& text, QMessageBox::Icon) {
-        m_boxes << text;
-        return QMessageBox::Ok;
-    };
+    m_services.boxes.Clear();
 }
 
 void SettingsFaultsTest::cleanup()
@@ -141,7 +136,7 @@ void SettingsFaultsTest::gameGoesOnOverUnusableSettings()
         dlg.Game().Seats().GetAt(0)->SetName("Changed");
         QCOMPARE(storage.WriteProfileInt("", "ShowStartupScreen", 0), bWritable);
     } // the window writes the seats back as it goes
-    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(" | ")));
+    QVERIFY2(m_services.boxes.texts.isEmpty(), qPrintable(m_services.boxes.texts.join(" | ")));
 
     const QString seat1 = QString::fromStdString(storage.GetProfileString("", "Player1Data", "missing"));
     if (bWritable) {

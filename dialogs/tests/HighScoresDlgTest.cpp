@@ -136,20 +136,12 @@ private slots:
 private:
     ScratchFolder m_scratch;
     FakeDialogServices m_services;
-    QStringList m_boxTexts;
-    QList<QMessageBox::Icon> m_boxIcons;
 };
 
 void HighScoresDlgTest::init()
 {
     m_scratch.Enter();
-    m_boxTexts.clear();
-    m_boxIcons.clear();
-    m_services.boxes.script = [this](const QString& text, QMessageBox::Icon icon) {
-        m_boxTexts << text;
-        m_boxIcons << icon;
-        return QMessageBox::Ok;
-    };
+    m_services.boxes.Clear();
 }
 
 void HighScoresDlgTest::cleanup()
@@ -184,7 +176,7 @@ void HighScoresDlgTest::showsDefaultsBeforeAnyResult()
     QVERIFY(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QCOMPARE(dialog.size(), DialogUnits(dialog.font()).Size(317, 175));
-    QVERIFY(m_boxTexts.isEmpty());
+    QVERIFY(m_services.boxes.texts.isEmpty());
 }
 
 void HighScoresDlgTest::showsTheFileInTheCurrentFolder()
@@ -231,12 +223,12 @@ void HighScoresDlgTest::clearTwice()
     QTest::mouseClick(clear, Qt::LeftButton);
     QVERIFY(!QFile::exists("Tumbler.dat"));
     QCOMPARE(Rows(dialog.m_listScores), DefaultRows());
-    QVERIFY(m_boxTexts.isEmpty());  // no confirmation
+    QVERIFY(m_services.boxes.texts.isEmpty());  // no confirmation
     QVERIFY(dialog.HasClearedFile());
 
     QTest::mouseClick(clear, Qt::LeftButton);
-    QCOMPARE(m_boxTexts, QStringList{"Tumbler.dat was not found."});
-    QCOMPARE(m_boxIcons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+    QCOMPARE(m_services.boxes.texts, QStringList{"Tumbler.dat was not found."});
+    QCOMPARE(m_services.boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
     QCOMPARE(Rows(dialog.m_listScores), DefaultRows());
     QVERIFY(dialog.isVisible());
     QCOMPARE(ScratchFolder::Entries(), QStringList());
@@ -265,8 +257,8 @@ void HighScoresDlgTest::clearFailureNamesItsCause()
     file.contents.reset();  // a refill would now show the defaults
     QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
 
-    QCOMPARE(m_boxTexts, QStringList{text});
-    QCOMPARE(m_boxIcons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+    QCOMPARE(m_services.boxes.texts, QStringList{text});
+    QCOMPARE(m_services.boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
     QCOMPARE(dialog.m_listScores->topLevelItem(0)->text(0), QString("Ann"));
     QCOMPARE(dialog.m_listScores->topLevelItemCount(), 10);
     QVERIFY(dialog.isVisible());
@@ -281,7 +273,7 @@ void HighScoresDlgTest::clearOfALockedFileIsASharingViolation()
         QVERIFY(lock.IsHeld());
         QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
     }
-    QCOMPARE(m_boxTexts, QStringList{"A sharing violation occurred while accessing Tumbler.dat."});
+    QCOMPARE(m_services.boxes.texts, QStringList{"A sharing violation occurred while accessing Tumbler.dat."});
     QVERIFY(QFile::exists("Tumbler.dat"));
     QCOMPARE(dialog.m_listScores->topLevelItem(0)->text(0), QString("Ann"));
 }
@@ -311,8 +303,8 @@ void HighScoresDlgTest::clearOfWhatThePlayerMayNotWriteIsDenied()
             QSKIP("cannot give up root's file access here");
         QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
     }
-    QCOMPARE(m_boxTexts, QStringList{"Access to Tumbler.dat was denied."});
-    QCOMPARE(m_boxIcons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+    QCOMPARE(m_services.boxes.texts, QStringList{"Access to Tumbler.dat was denied."});
+    QCOMPARE(m_services.boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
     QCOMPARE(Rows(dialog.m_listScores), shown);
     QVERIFY(QFileInfo::exists("Tumbler.dat"));
     QVERIFY(!dialog.HasClearedFile());
@@ -371,7 +363,7 @@ void HighScoresDlgTest::cancelRecordsNoComment()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(dialog.m_strComment.isEmpty());
-    QVERIFY(m_boxTexts.isEmpty());
+    QVERIFY(m_services.boxes.texts.isEmpty());
 }
 
 void HighScoresDlgTest::commentHoldsThirtyCharacters()
@@ -387,7 +379,7 @@ void HighScoresDlgTest::commentHoldsThirtyCharacters()
     QCOMPARE(edit->text(), thirty);
     QTest::mouseClick(Control<QPushButton>(&dialog, CNewHighScoreDlg::IDC_DONE), Qt::LeftButton);
     QCOMPARE(dialog.m_strComment, thirty);
-    QVERIFY(m_boxTexts.isEmpty());
+    QVERIFY(m_services.boxes.texts.isEmpty());
 }
 
 void HighScoresDlgTest::overlongCommentIsRefused()
@@ -400,8 +392,8 @@ void HighScoresDlgTest::overlongCommentIsRefused()
     edit->setText(QString(31, 'x'));
     QTest::mouseClick(Control<QPushButton>(&dialog, CNewHighScoreDlg::IDC_DONE), Qt::LeftButton);
 
-    QCOMPARE(m_boxTexts, QStringList{"Please enter no more than 30 characters."});
-    QCOMPARE(m_boxIcons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+    QCOMPARE(m_services.boxes.texts, QStringList{"Please enter no more than 30 characters."});
+    QCOMPARE(m_services.boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.m_strComment.isEmpty());
     QCOMPARE(QApplication::focusWidget(), edit);
