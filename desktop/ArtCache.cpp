@@ -116,7 +116,11 @@ std::optional<std::vector<CArtCache::Entry>> CArtCache::Parse(QByteArrayView byt
                     row[x] = qFromLittleEndian<quint32>(source + x * 4);
             }
         }
-        entries.push_back({QString::fromUtf8(name), std::move(drawing)});
+        // A name that is not UTF-8 would be written back otherwise than it was read.
+        const QString picture = QString::fromUtf8(name);
+        if (picture.toUtf8() != name)
+            return std::nullopt;
+        entries.push_back({picture, std::move(drawing)});
     }
     if (!reader.AtEnd())
         return std::nullopt;

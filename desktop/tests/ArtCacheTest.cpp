@@ -116,6 +116,9 @@ void ArtCacheTest::damagedFileIsRefused_data()
     QTest::newRow("a count of billions") << withNumber(countAt, quint32(0xFFFFFFFF));
     QTest::newRow("a name longer than the file") << withNumber(firstNameAt, quint16(0xFFFF));
     QTest::newRow("an empty name") << withNumber(firstNameAt, quint16(0));
+    QByteArray brokenName = good;
+    brokenName[firstNameAt + 2] = '\xF6';
+    QTest::newRow("a name that is not UTF-8") << brokenName;
     QTest::newRow("no width") << withNumber(firstSizeAt, quint16(0));
     QTest::newRow("a side of 65535 pixels") << withNumber(firstSizeAt + 2, quint16(0xFFFF));
 }
