@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "AboutDlg.h"
+#include "AppTranslations.h"
 #include "ArtCache.h"
 #include "ClockSeedSource.h"
 #include "ContextHelp.h"
@@ -21,6 +22,7 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("Corvane"));
     // Lets Wayland desktops match the window to its menu entry and icon.
     setDesktopFileName(QStringLiteral("com.example.Tumbler"));
+    AppTranslations::Install(*this);
     setStyle(new CDialogStyle(m_library));
     // The X11 plugin draws the window icon at four sizes up to 128 pixels and
     // hands them all to the server, some milliseconds of start-up: the icon

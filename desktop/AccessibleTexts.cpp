@@ -1,6 +1,7 @@
 #include "AccessibleTexts.h"
 
 #include "DialogItems.h"
+#include "DialogTemplate.h"
 
 #include <QWidget>
 
@@ -11,7 +12,7 @@ void AccessibleTexts::Apply(const QWidget* dialog, std::span<const Entry> entrie
         if (!control)
             continue;
         if (*entry.name)
-            control->setAccessibleName(QString::fromUtf8(entry.name));
-        control->setAccessibleDescription(QString::fromUtf8(entry.description));
+            control->setAccessibleName(DialogText(dialog, entry.name));
+        control->setAccessibleDescription(DialogText(dialog, entry.description));
     }
 }

@@ -6,7 +6,8 @@ class QWidget;
 
 // What assistive technology says of a dialog's controls beyond what they
 // show: a name for those that show no text of their own (lists, edits,
-// pictures), and a description of what each one is for.
+// pictures), and a description of what each one is for. The texts are
+// translated in the context of the dialog's class.
 class AccessibleTexts
 {
 public:

@@ -31,6 +31,11 @@ void DialogItems::Set(QWidget* control, int id, quint32 helpId)
     control->setProperty(kItemProperty, QVariant::fromValue((quint64{helpId} << 32) | static_cast<quint32>(id)));
 }
 
+bool DialogItems::IsItem(const QWidget* control)
+{
+    return control->property(kItemProperty).isValid();
+}
+
 int DialogItems::IdOf(const QWidget* control)
 {
     return ItemOf(control).id;

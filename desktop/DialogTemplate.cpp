@@ -1,9 +1,11 @@
 #include "DialogTemplate.h"
 
+#include "DialogFit.h"
 #include "DialogHelpNumbers.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,7 @@ namespace {
 
 QWidget* CreatePlainControl(QWidget* parent, const DialogRow& row)
 {
-    const QString text = QString::fromUtf8(row.text);
+    const QString text = DialogText(parent, row.text);
     switch (row.kind) {
     case DialogKind::ListView: {
         auto* list = new QTreeWidget(parent);
@@ -45,6 +47,11 @@ QWidget* CreatePlainControl(QWidget* parent, const DialogRow& row)
 
 } // namespace
 
+QString DialogText(const QWidget* dialog, const char* text)
+{
+    return *text ? QCoreApplication::translate(dialog->metaObject()->className(), text) : QString();
+}
+
 void BuildControls(QWidget* parent, const DialogUnits& units, int top, const DialogTable& table,
                    const DialogControlMaker& maker)
 {
@@ -56,11 +63,12 @@ void BuildControls(QWidget* parent, const DialogUnits& units, int top, const Dia
         widget->setGeometry(rect);
         DialogItems::Set(widget, row.id, DialogHelpNumbers::Of(table.helpBase, row.id));
     }
+    DialogFit::GrowToTexts(parent);
 }
 
 void BuildDialog(QDialog* dialog, const char* caption, const DialogTable& table)
 {
-    dialog->setWindowTitle(QString::fromUtf8(caption));
+    dialog->setWindowTitle(DialogText(dialog, caption));
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     const DialogUnits units(dialog->font());

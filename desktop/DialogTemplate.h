@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -44,12 +45,17 @@ struct DialogTable {
     bool staticsInContextMenu = false;
 };
 
+// A row's caption in the player's language: the tables mark their texts for
+// translation in the context of the dialog's class, as tr() in its members does.
+QString DialogText(const QWidget* dialog, const char* text);
+
 // Makes the widget for a row; it may move or grow the rectangle it is given.
 // Returning nullptr leaves the row to the builder's plain kinds.
 using DialogControlMaker = std::function<QWidget*(const DialogRow& row, QRect& rect)>;
 
 // Creates the table's controls as children of parent, `top` pixels below its
-// top edge, each placed from its row and tagged with its id and help number.
+// top edge, each placed from its row and tagged with its id and help number;
+// then grows what a translated text needs (DialogFit).
 void BuildControls(QWidget* parent, const DialogUnits& units, int top, const DialogTable& table,
                    const DialogControlMaker& maker = {});
 

@@ -27,12 +27,12 @@ namespace {
 using Kind = DialogKind;
 using D = CAboutDlg;
 
-constexpr const char* kTitle = "About Tumbler";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("CAboutDlg", "About Tumbler");
 
 // clang-format off
 constexpr DialogRow kRows[] = {
     // id                        kind                  text                              x     y    cx    cy
-    {D::IDC_OK,                  Kind::DefaultButton,  "OK",                             225,  5,   50,   15},
+    {D::IDC_OK,                  Kind::DefaultButton,  QT_TRANSLATE_NOOP("CAboutDlg", "OK"), 225,  5,   50,   15},
     {D::IDC_NAME_VERSION,        Kind::StaticText,     "Tumbler v1.0",                   78,   5,   55,   8},
     {D::IDC_MAKER_NAME,          Kind::StaticText,     AboutAddresses::kMakerName,       15,   50,  40,   8},
     {D::IDC_POSTAL_ADDRESS,      Kind::StaticText,     AboutAddresses::kPostalAddress,   15,   60,  134,  8},
@@ -46,10 +46,13 @@ constexpr DialogRow kRows[] = {
 constexpr DialogTable kTable{D::IDD, 282, 100, kRows};
 // The links describe themselves through their tooltips.
 constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
-    {CAboutDlg::IDC_OK,              "",               "Closes the About box."},
-    {CAboutDlg::IDC_LOGO,            "Tumbler logo",   "Picture: the program's name in blue letters."},
-    {CAboutDlg::IDC_LOGO_ANIMATION,  "Logo animation", "Animation: dots running along a line under the logo."},
-    {CAboutDlg::IDC_DIE_ANIMATION,   "Rolling die",    "Animation: a die showing its six faces in turn."},
+    {CAboutDlg::IDC_OK, "", QT_TRANSLATE_NOOP("CAboutDlg", "Closes the About box.")},
+    {CAboutDlg::IDC_LOGO, QT_TRANSLATE_NOOP("CAboutDlg", "Tumbler logo"),
+     QT_TRANSLATE_NOOP("CAboutDlg", "Picture: the program's name in blue letters.")},
+    {CAboutDlg::IDC_LOGO_ANIMATION, QT_TRANSLATE_NOOP("CAboutDlg", "Logo animation"),
+     QT_TRANSLATE_NOOP("CAboutDlg", "Animation: dots running along a line under the logo.")},
+    {CAboutDlg::IDC_DIE_ANIMATION, QT_TRANSLATE_NOOP("CAboutDlg", "Rolling die"),
+     QT_TRANSLATE_NOOP("CAboutDlg", "Animation: a die showing its six faces in turn.")},
 };
 // clang-format on
 
@@ -79,7 +82,7 @@ QPixmap RenderPicture(CSvgLibrary& library, const QString& resource, QSize box, 
 CAboutDlg::CAboutDlg(const DialogServices& services, QWidget* pParent)
     : QDialog(pParent), m_library(services.library), m_webLink(services), m_mailLink(services)
 {
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(tr(kTitle));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -100,7 +103,7 @@ QWidget* CAboutDlg::NewControl(const DialogRow& row, const QRect& rect)
     const QString text = QString::fromLatin1(row.text);
     switch (row.kind) {
     case Kind::DefaultButton: {
-        auto* button = new QPushButton(text, this);
+        auto* button = new QPushButton(DialogText(this, row.text), this);
         button->setDefault(true);
         connect(button, &QPushButton::clicked, this, &QDialog::accept);
         return button;
@@ -130,7 +133,7 @@ QWidget* CAboutDlg::NewControl(const DialogRow& row, const QRect& rect)
     case Kind::Line: {
         auto* line = new QFrame(this);
         line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-        line->setAccessibleName(QStringLiteral("Separator"));
+        line->setAccessibleName(tr("Separator"));
         return line;
     }
     default:

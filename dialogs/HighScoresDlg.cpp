@@ -26,15 +26,18 @@ using Kind = DialogKind;
 
 // clang-format off
 constexpr DialogRow kRows[] = {
-    // id                                    kind              text                  x    y    cx   cy
-    {CHighScoresDlg::IDC_SCORE_LIST,         Kind::ListView,   "",                   5,   5,   305, 145},
-    {CHighScoresDlg::IDC_EXIT,               Kind::PushButton, "E&xit",              5,   155, 50,  14},
-    {CHighScoresDlg::IDC_CLEAR_HIGH_SCORES,  Kind::PushButton, "&Clear High Scores", 123, 155, 71,  14},
+    // id, kind, text, x, y, cx, cy
+    {CHighScoresDlg::IDC_SCORE_LIST, Kind::ListView, "", 5, 5, 305, 145},
+    {CHighScoresDlg::IDC_EXIT, Kind::PushButton, QT_TRANSLATE_NOOP("CHighScoresDlg", "E&xit"), 5, 155, 50, 14},
+    {CHighScoresDlg::IDC_CLEAR_HIGH_SCORES, Kind::PushButton,
+     QT_TRANSLATE_NOOP("CHighScoresDlg", "&Clear High Scores"), 123, 155, 71, 14},
 };
 constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
-    {CHighScoresDlg::IDC_SCORE_LIST,        "High Scores", "The ten best results: name, score, turns and comment."},
-    {CHighScoresDlg::IDC_EXIT,              "",            "Closes the dialog."},
-    {CHighScoresDlg::IDC_CLEAR_HIGH_SCORES, "",            "Deletes the high-score file, emptying the table."},
+    {CHighScoresDlg::IDC_SCORE_LIST, QT_TRANSLATE_NOOP("CHighScoresDlg", "High Scores"),
+     QT_TRANSLATE_NOOP("CHighScoresDlg", "The ten best results: name, score, turns and comment.")},
+    {CHighScoresDlg::IDC_EXIT, "", QT_TRANSLATE_NOOP("CHighScoresDlg", "Closes the dialog.")},
+    {CHighScoresDlg::IDC_CLEAR_HIGH_SCORES, "",
+     QT_TRANSLATE_NOOP("CHighScoresDlg", "Deletes the high-score file, emptying the table.")},
 };
 // clang-format on
 
@@ -47,27 +50,40 @@ struct Column {
 };
 
 constexpr Column kColumns[] = {
-    {"Name", Qt::AlignLeft, 105},
-    {"Score", Qt::AlignHCenter, 55},
-    {"Turns", Qt::AlignHCenter, 55},
-    {"Comment", Qt::AlignLeft, 210},
+    {QT_TRANSLATE_NOOP("CHighScoresDlg", "Name"), Qt::AlignLeft, 105},
+    {QT_TRANSLATE_NOOP("CHighScoresDlg", "Score"), Qt::AlignHCenter, 55},
+    {QT_TRANSLATE_NOOP("CHighScoresDlg", "Turns"), Qt::AlignHCenter, 55},
+    {QT_TRANSLATE_NOOP("CHighScoresDlg", "Comment"), Qt::AlignLeft, 210},
 };
+
+// The comments the program writes itself (the first table's and the computer's
+// on a win) show in the player's language; the file keeps them as written.
+constexpr const char* kOwnComments[] = {QT_TRANSLATE_NOOP("CHighScoresDlg", "I won."),
+                                        QT_TRANSLATE_NOOP("CHighScoresDlg", "I have won.")};
 constexpr double kDesignBaseX = 6.0;
 
 QString ClearFailureText(FileError cause, const QString& fileName)
 {
     switch (cause) {
     case FileError::NotFound:
-        return QStringLiteral("%1 was not found.").arg(fileName);
+        return CHighScoresDlg::tr("%1 was not found.").arg(fileName);
     case FileError::AccessDenied:
-        return QStringLiteral("Access to %1 was denied.").arg(fileName);
+        return CHighScoresDlg::tr("Access to %1 was denied.").arg(fileName);
     case FileError::SharingViolation:
-        return QStringLiteral("A sharing violation occurred while accessing %1.").arg(fileName);
+        return CHighScoresDlg::tr("A sharing violation occurred while accessing %1.").arg(fileName);
     case FileError::None:
     case FileError::Generic:
         break;
     }
-    return QStringLiteral("An unknown error occurred while accessing %1.").arg(fileName);
+    return CHighScoresDlg::tr("An unknown error occurred while accessing %1.").arg(fileName);
+}
+
+QString CommentShown(const std::string& comment)
+{
+    for (const char* own : kOwnComments)
+        if (comment == own)
+            return CHighScoresDlg::tr(own);
+    return StoredText::ToIsolatedDisplay(comment);
 }
 
 }  // namespace
@@ -83,7 +99,7 @@ CHighScoresDlg::CHighScoresDlg(const DialogServices& services, IDataFile* pDataF
       m_pOwnedFile(pDataFile ? nullptr : std::make_unique<DataFile>()),
       m_file(pDataFile ? *pDataFile : *m_pOwnedFile)
 {
-    BuildDialog(this, "High Scores", kTable);
+    BuildDialog(this, QT_TR_NOOP("High Scores"), kTable);
     m_listScores = qobject_cast<QTreeWidget*>(DialogItems::Find(this, IDC_SCORE_LIST));
     AccessibleTexts::Apply(this, kAccessibleTexts);
 
@@ -105,7 +121,7 @@ void CHighScoresDlg::OnInitDialog()
     m_listScores->setColumnCount(int(std::size(kColumns)));
     auto* header = m_listScores->headerItem();
     for (int i = 0; i < int(std::size(kColumns)); ++i) {
-        header->setText(i, QString::fromUtf8(kColumns[i].header));
+        header->setText(i, tr(kColumns[i].header));
         header->setTextAlignment(i, kColumns[i].alignment | Qt::AlignVCenter);
         m_listScores->setColumnWidth(i, int(std::lround(kColumns[i].width * scale)));
     }
@@ -132,7 +148,7 @@ void CHighScoresDlg::FillList()
         row->setText(0, StoredText::ToIsolatedDisplay(entry->GetName()));
         row->setText(1, QString::number(entry->m_nScore));
         row->setText(2, QString::number(entry->m_nTurns));
-        row->setText(3, StoredText::ToIsolatedDisplay(entry->GetComment()));
+        row->setText(3, CommentShown(entry->GetComment()));
         for (int i = 0; i < int(std::size(kColumns)); ++i)
             row->setTextAlignment(i, kColumns[i].alignment | Qt::AlignVCenter);
     }

@@ -72,8 +72,7 @@ QCursor CHyperlinkLabel::MakeLinkCursor(CSvgLibrary& library)
 QString CHyperlinkLabel::FailureMessage() const
 {
     const FailureLines lines = FailureTexts();
-    return QString::fromLatin1(lines.first) + QStringLiteral("Please see \"Known Issues\" in the on-line help\n") +
-           QString::fromLatin1(lines.last) + Unbroken(text());
+    return lines.first + tr("Please see \"Known Issues\" in the on-line help\n") + lines.last + Unbroken(text());
 }
 
 void CHyperlinkLabel::ShowFailure()

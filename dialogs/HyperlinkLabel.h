@@ -35,8 +35,8 @@ protected:
     virtual QString ToolTipFor(const QString& text) const = 0;
 
     struct FailureLines {
-        const char* first; // ends in a line break
-        const char* last;  // followed directly by the label's text
+        QString first; // ends in a line break
+        QString last;  // followed directly by the label's text
     };
     virtual FailureLines FailureTexts() const = 0;
 

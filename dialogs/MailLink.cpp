@@ -10,10 +10,11 @@ QString CMailLink::ToolTipFor(const QString& text) const
     static const QString kScheme = QStringLiteral("mailto:");
     const qsizetype at = text.indexOf(kScheme);
     const QString address = at < 0 ? text : text.mid(at + kScheme.size());
-    return QStringLiteral("Click to send mail to ") + address;
+    return tr("Click to send mail to %1").arg(address);
 }
 
 CHyperlinkLabel::FailureLines CMailLink::FailureTexts() const
 {
-    return {"The E-mail message could not be initialized.\n", "or start your E-mail program manually and send to "};
+    return {tr("The E-mail message could not be initialized.\n"),
+            tr("or start your E-mail program manually and send to ")};
 }

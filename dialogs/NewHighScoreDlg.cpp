@@ -19,18 +19,21 @@ using Kind = DialogKind;
 using D = CNewHighScoreDlg;
 
 constexpr const char* kPrompt =
-    "You got a new high score!\nPlease enter a suitable comment related to your playing expertise.";
+    QT_TRANSLATE_NOOP("CNewHighScoreDlg",
+                      "You got a new high score!\nPlease enter a suitable comment related to your playing expertise.");
 
 // clang-format off
 constexpr DialogRow kRows[] = {
     // id                 kind              text     x  y   cx   cy
-    {D::IDC_DONE,         Kind::PushButton, "&Done", 5, 56, 50,  14},
+    {D::IDC_DONE,         Kind::PushButton, QT_TRANSLATE_NOOP("CNewHighScoreDlg", "&Done"), 5, 56, 50,  14},
     {DialogRow::kNoId,    Kind::StaticText, kPrompt, 7, 5,  213, 26},
     {D::IDC_COMMENT,      Kind::Edit,       "",      5, 36, 215, 14},
 };
 constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
-    {D::IDC_DONE,    "",        "Adds your result to the high-score table with this comment."},
-    {D::IDC_COMMENT, "Comment", "Your comment for the high-score table, up to 30 characters."},
+    {D::IDC_DONE, "",
+     QT_TRANSLATE_NOOP("CNewHighScoreDlg", "Adds your result to the high-score table with this comment.")},
+    {D::IDC_COMMENT, QT_TRANSLATE_NOOP("CNewHighScoreDlg", "Comment"),
+     QT_TRANSLATE_NOOP("CNewHighScoreDlg", "Your comment for the high-score table, up to 30 characters.")},
 };
 // clang-format on
 
@@ -42,7 +45,7 @@ constexpr DialogTable kTable{D::IDD, 227, 77, kRows};
 CNewHighScoreDlg::CNewHighScoreDlg(const DialogServices& services, QWidget* pParent)
     : QDialog(pParent), m_boxes(services.boxes)
 {
-    BuildDialog(this, "New High Score", kTable);
+    BuildDialog(this, QT_TR_NOOP("New High Score"), kTable);
     m_pEditComment = qobject_cast<QLineEdit*>(DialogItems::Find(this, IDC_COMMENT));
     m_pEditComment->setMaxLength(kMaxCommentLength);
     AccessibleTexts::Apply(this, kAccessibleTexts);
@@ -82,7 +85,7 @@ bool CNewHighScoreDlg::UpdateData(bool bSaveAndValidate)
     }
     const QString text = m_pEditComment->text();
     if (text.size() > kMaxCommentLength) {
-        m_boxes.Show(this, QStringLiteral("Please enter no more than %1 characters.").arg(kMaxCommentLength),
+        m_boxes.Show(this, tr("Please enter no more than %1 characters.").arg(kMaxCommentLength),
                             QMessageBox::Warning);
         m_pEditComment->setFocus();
         m_pEditComment->selectAll();

@@ -36,21 +36,21 @@ using Kind = DialogKind;
 // In creation order; SetTabOrder gives the Tab key its own.
 // clang-format off
 constexpr DialogRow kRows[] = {
-    // id                   kind                 text                    x    y    cx   cy
-    {D::IDC_PLAYERS,        Kind::SeatList,      "",                     5,   5,   105, 145},
-    {DialogRow::kNoId,      Kind::Group,         "Properties",           115, 5,   115, 145},
-    {D::IDC_TYPE_INACTIVE,  Kind::Radio,         "Inactive",             125, 41,  41,  10},
-    {D::IDC_TYPE_HUMAN,     Kind::Radio,         "Human",                125, 55,  43,  10},
-    {D::IDC_TYPE_COMPUTER,  Kind::Radio,         "Computer",             125, 70,  46,  10},
-    {D::IDC_NAME,           Kind::Edit,          "",                     145, 15,  80,  12},
-    {D::IDC_SKILL_GROUP,    Kind::Group,         "Computer Skill Level", 120, 90,  105, 55},
-    {D::IDC_SKILL_DARING,   Kind::Radio,         "Daring",               125, 100, 37,  10},
-    {D::IDC_SKILL_NORMAL,   Kind::Radio,         "Normal",               125, 115, 38,  10},
-    {D::IDC_SKILL_CAUTIOUS, Kind::Radio,         "Cautious",             125, 130, 43,  10},
-    {D::IDC_EXIT,           Kind::DefaultButton, "E&xit",                5,   155, 50,  14},
-    {DialogRow::kNoId,      Kind::Group,         "Type",                 120, 30,  105, 55},
-    {D::IDC_HELP,           Kind::Button,        "&Help",                180, 155, 50,  14},
-    {DialogRow::kNoId,      Kind::Label,         "Name",                 120, 17,  20,  8},
+    // id, kind, text, x, y, cx, cy
+    {D::IDC_PLAYERS, Kind::SeatList, "", 5, 5, 105, 145},
+    {DialogRow::kNoId, Kind::Group, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Properties"), 115, 5, 115, 145},
+    {D::IDC_TYPE_INACTIVE, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Inactive"), 125, 41, 41, 10},
+    {D::IDC_TYPE_HUMAN, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Human"), 125, 55, 43, 10},
+    {D::IDC_TYPE_COMPUTER, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Computer"), 125, 70, 46, 10},
+    {D::IDC_NAME, Kind::Edit, "", 145, 15, 80, 12},
+    {D::IDC_SKILL_GROUP, Kind::Group, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Computer Skill Level"), 120, 90, 105, 55},
+    {D::IDC_SKILL_DARING, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Daring"), 125, 100, 37, 10},
+    {D::IDC_SKILL_NORMAL, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Normal"), 125, 115, 38, 10},
+    {D::IDC_SKILL_CAUTIOUS, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Cautious"), 125, 130, 43, 10},
+    {D::IDC_EXIT, Kind::DefaultButton, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "E&xit"), 5, 155, 50, 14},
+    {DialogRow::kNoId, Kind::Group, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Type"), 120, 30, 105, 55},
+    {D::IDC_HELP, Kind::Button, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "&Help"), 180, 155, 50, 14},
+    {DialogRow::kNoId, Kind::Label, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Name"), 120, 17, 20, 8},
 };
 // clang-format on
 
@@ -63,21 +63,34 @@ bool StartsGreyed(int nId)
            nId == D::IDC_SKILL_CAUTIOUS;
 }
 
+// Translated in the dialog's context, as its table is.
 constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
-    {D::IDC_PLAYERS,        "Players", "The six seats. Click a seat to show it under Properties."},
-    {D::IDC_TYPE_INACTIVE,  "",        "The seat takes no part in the game."},
-    {D::IDC_TYPE_HUMAN,     "",        "A person plays this seat."},
-    {D::IDC_TYPE_COMPUTER,  "",        "The computer plays this seat."},
-    {D::IDC_NAME,           "Name",    "The seat's name, up to 30 characters."},
-    {D::IDC_SKILL_DARING,   "",        "The computer rolls on with few dice left."},
-    {D::IDC_SKILL_NORMAL,   "",        "The computer plays a middle course."},
-    {D::IDC_SKILL_CAUTIOUS, "",        "The computer banks its points sooner."},
-    {D::IDC_EXIT,           "",        "Closes the dialog; at least two seats must be active."},
-    {D::IDC_HELP,           "",        "Opens the help on this dialog."},
+    {D::IDC_PLAYERS, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Players"),
+     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The six seats. Click a seat to show it under Properties.")},
+    {D::IDC_TYPE_INACTIVE, "",
+     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The seat takes no part in the game.")},
+    {D::IDC_TYPE_HUMAN, "",
+     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "A person plays this seat.")},
+    {D::IDC_TYPE_COMPUTER, "",
+     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer plays this seat.")},
+    {D::IDC_NAME, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Name"),
+     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The seat's name, up to 30 characters.")},
+    {D::IDC_SKILL_DARING, "",
+     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer rolls on with few dice left.")},
+    {D::IDC_SKILL_NORMAL, "",
+     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer plays a middle course.")},
+    {D::IDC_SKILL_CAUTIOUS, "",
+     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer banks its points sooner.")},
+    {D::IDC_EXIT, "",
+     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Closes the dialog; at least two seats must be active.")},
+    {D::IDC_HELP, "",
+     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Opens the help on this dialog.")},
 };
 
 // A seat's picture in words, for those who cannot see it; in SeatImage order.
-const char* const kSeatPictureWords[] = {"Computer", "Human", "Inactive"};
+const char* const kSeatPictureWords[] = {QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Computer"),
+                                         QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Human"),
+                                         QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Inactive")};
 
 // The list's icon spacing, two seats a row, three rows without scrolling.
 constexpr int kIconCellHeight = 46;
@@ -112,7 +125,7 @@ std::size_t WordIndexOf(int nRadio)
 CSelectPlayersDlg::CSelectPlayersDlg(const DialogServices& services, PlayerSeats& players, QWidget* pParent)
     : QDialog(pParent), m_services(services), m_players(players)
 {
-    setWindowTitle(QStringLiteral("Select Players"));
+    setWindowTitle(tr("Select Players"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
 
@@ -176,7 +189,7 @@ void CSelectPlayersDlg::CreateControls()
 
 QWidget* CSelectPlayersDlg::CreateControl(const DialogRow& row)
 {
-    const QString text = QString::fromLatin1(row.text);
+    const QString text = DialogText(this, row.text);
     QWidget* control = nullptr;
     switch (row.kind) {
     case Kind::SeatList:
@@ -274,7 +287,7 @@ bool CSelectPlayersDlg::OnInitDialog()
         // it drew before; the label stays right under the picture, as a fresh list lays it.
         seat->setSizeHint(m_listPlayers->gridSize());
         seat->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        seat->setData(Qt::AccessibleDescriptionRole, QString::fromLatin1(kSeatPictureWords[image]));
+        seat->setData(Qt::AccessibleDescriptionRole, tr(kSeatPictureWords[image]));
     }
     SelectFirstItem();
     ShowSelectedPlayer();
@@ -398,7 +411,7 @@ void CSelectPlayersDlg::OnTypeChanged()
     p->SetType(kTypeWords[WordIndexOf(m_nType)]);
     const int image = kTypeImages[WordIndexOf(m_nType)];
     seat->setIcon(m_imageList[static_cast<std::size_t>(image)]);
-    seat->setData(Qt::AccessibleDescriptionRole, QString::fromLatin1(kSeatPictureWords[image]));
+    seat->setData(Qt::AccessibleDescriptionRole, tr(kSeatPictureWords[image]));
     if (p->IsType(PlayerWords::kComputer)) {
         m_nSkill = RadioOf(p->GetSkill(), kSkillWords);
         EnableSkills(true);
@@ -442,7 +455,7 @@ void CSelectPlayersDlg::OnOK()
 {
     const int nActive = static_cast<int>(m_players.ActivePlayers().size());
     if (nActive < 2) {
-        m_services.boxes.Show(this, QStringLiteral("Please select at least 2 active players."),
+        m_services.boxes.Show(this, tr("Please select at least 2 active players."),
                             QMessageBox::Information);
         return;
     }

@@ -7,10 +7,10 @@ CWebLink::CWebLink(const DialogServices& services, QWidget* parent)
 
 QString CWebLink::ToolTipFor(const QString& text) const
 {
-    return QStringLiteral("Click to go to ") + text + QStringLiteral(" Home Page");
+    return tr("Click to go to %1 Home Page").arg(text);
 }
 
 CHyperlinkLabel::FailureLines CWebLink::FailureTexts() const
 {
-    return {"The web page could not be connected to.\n", "or start your browser manually and connect to "};
+    return {tr("The web page could not be connected to.\n"), tr("or start your browser manually and connect to ")};
 }

@@ -314,7 +314,8 @@ void CGame::GameOver()
 
 std::string CGame::ScoreNotRecordedText(const std::string& fileName)
 {
-    return "Your score could not be recorded: " + fileName + " is in use or cannot be read.";
+    std::string text = kScoreNotRecorded;
+    return text.replace(text.find("%1"), 2, fileName);
 }
 
 void CGame::EndGame()

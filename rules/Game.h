@@ -2,6 +2,7 @@
 
 #include "DiceBoard.h"
 #include "GameSeams.h"
+#include "GameText.h"
 #include "HighScoreTable.h"
 #include "PlayerSeats.h"
 
@@ -32,14 +33,22 @@ public:
     static constexpr int kEndTurnPauseMs = 2000;
     static constexpr int kTimerId = 1;
     static constexpr int kTimerIntervalMs = 500;
-    static constexpr const char* kInvalidSelection =
-        "Please select a valid combination of dice.\nSee the on-line help for rules, if necessary.\nThank you.";
-    static constexpr const char* kEndGameQuestion = "A Game is currently in progress.\nDo you wish to end it?";
-    static constexpr const char* kNewGamePrompt = "Please start a new game using File->New Game.";
+    static constexpr const char* kInvalidSelection = GAME_TEXT("CGame",
+                                                               "Please select a valid combination of dice.\n"
+                                                               "See the on-line help for rules, if necessary.\n"
+                                                               "Thank you.");
+    static constexpr const char* kEndGameQuestion =
+        GAME_TEXT("CGame", "A Game is currently in progress.\nDo you wish to end it?");
+    static constexpr const char* kNewGamePrompt =
+        GAME_TEXT("GameCommentary", "Please start a new game using File->New Game.");
     static constexpr const char* kNoActivePlayers =
-        "There are no active players.\nPlease choose the players with Options->Select Players.";
+        GAME_TEXT("CGame", "There are no active players.\nPlease choose the players with Options->Select Players.");
+    // Written to the high-score file as it is; the table shows it in the player's language.
     static constexpr const char* kComputerComment = "I have won.";
-    static constexpr const char* kLogicError = "Logic error encountered.\nPlease contact Corvane";
+    static constexpr const char* kLogicError = GAME_TEXT("CGame", "Logic error encountered.\nPlease contact Corvane");
+    // %1 stands for the high-score file's name.
+    static constexpr const char* kScoreNotRecorded =
+        GAME_TEXT("CGame", "Your score could not be recorded: %1 is in use or cannot be read.");
 
     // Loads the six seats from the profile; the high scores go to scoreFile.
     CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile);

@@ -1,26 +1,47 @@
 #include "GameCommentary.h"
 
 #include "Game.h"
+#include "GameText.h"
 #include "Player.h"
 
-std::string GameCommentary::Text() const
+namespace {
+
+void ReplaceFirst(std::string& text, std::string_view placeholder, const std::string& value)
+{
+    if (const std::size_t at = text.find(placeholder); at != std::string::npos)
+        text.replace(at, placeholder.size(), value);
+}
+
+} // namespace
+
+const char* GameCommentary::Format(Line line)
 {
     using enum Line;
     switch (line) {
     case NewGamePrompt:
         return CGame::kNewGamePrompt;
     case Rolling:
-        return "Rolling dice...";
+        return GAME_TEXT("GameCommentary", "Rolling dice...");
     case SelectDice:
-        return pPlayer->GetName() + ", please select your dice.";
+        return GAME_TEXT("GameCommentary", "%1, please select your dice.");
     case TooFewPoints:
-        return pPlayer->GetName() + " did not get at least 350 points. Better luck next time.";
+        return GAME_TEXT("GameCommentary", "%1 did not get at least 350 points. Better luck next time.");
     case Lost:
-        return pPlayer->GetName() + " Lost " + std::to_string(nPoints) + " points.";
+        return GAME_TEXT("GameCommentary", "%1 Lost %n points.");
     case Scored:
-        return pPlayer->GetName() + " Scored " + std::to_string(nPoints) + " points.";
+        return GAME_TEXT("GameCommentary", "%1 Scored %n points.");
     case GameOver:
-        return "Game Over.\nWinner is " + pPlayer->GetName();
+        return GAME_TEXT("GameCommentary", "Game Over.\nWinner is %1");
     }
-    return {};
+    return "";
+}
+
+std::string GameCommentary::Text() const
+{
+    std::string text = Format(line);
+    // The points first: a name is never searched for placeholders.
+    ReplaceFirst(text, "%n", std::to_string(nPoints));
+    if (pPlayer)
+        ReplaceFirst(text, "%1", pPlayer->GetName());
+    return text;
 }

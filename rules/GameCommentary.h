@@ -17,5 +17,7 @@ struct GameCommentary
     const Player* pPlayer = nullptr;
     int nPoints = 0; // the turn's points, for Lost and Scored
 
+    // The line's English with %1 for the player's name and %n for the points.
+    static const char* Format(Line line);
     std::string Text() const;
 };

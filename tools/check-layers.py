@@ -21,13 +21,15 @@ import tempfile
 # Each folder and the folders it uses directly, bottom to top.
 LAYERS = {
     "res": [],
+    # The translations: Qt Linguist files only, compiled into resources.
+    "translations": [],
     "players": [],
     "scores": [],
     "rules": ["players", "scores"],
     "sim": ["rules"],
     # Test support: each header is checked by what it reaches, not by this list.
     "testing": ["rules", "desktop", "settings"],
-    "desktop": ["res"],
+    "desktop": ["res", "translations"],
     "settings": ["players", "desktop"],
     "dialogs": ["desktop", "players", "scores"],
     "window": ["dialogs", "rules", "settings"],

@@ -9,6 +9,7 @@
 #include "GameDlgAccessibility.h"
 #include "GameDlgControls.h"
 #include "GameDlgLayout.h"
+#include "GameTexts.h"
 #include "HighScoresDlg.h"
 #include "MessageBoxes.h"
 #include "NewHighScoreDlg.h"
@@ -125,6 +126,8 @@ void CGameDlg::BuildControls()
         }
         return w;
     });
+    // A longer text in the player's language may have widened the window.
+    m_pMenuBar->resize(width(), top);
     // Pictures and groups only decorate: let the controls stack above them.
     for (QGroupBox* group : findChildren<QGroupBox*>())
         group->lower();
@@ -324,16 +327,20 @@ void CGameDlg::ExplainRoll()
 
 void CGameDlg::ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber)
 {
-    ShowFields(nTurnScore, nRollCount, commentary.Text(), nTurnNumber);
+    ShowCommentary(nTurnScore, nRollCount, GameTexts::Commentary(commentary), nTurnNumber);
 }
 
 void CGameDlg::ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber)
+{
+    ShowCommentary(nTurnScore, nRollCount, StoredText::ToDisplay(strCommentator), nTurnNumber);
+}
+
+void CGameDlg::ShowCommentary(int nTurnScore, int nRollCount, const QString& commentary, int nTurnNumber)
 {
     m_editTurnScore->setText(QString::number(nTurnScore));
     m_editRollCount->setText(QString::number(nRollCount));
     m_editTurnNumber->setText(QString::number(nTurnNumber));
     ExplainRoll();
-    const QString commentary = StoredText::ToDisplay(strCommentator);
     if (commentary != m_wndCommentator->text()) {
         m_wndCommentator->setText(commentary);
         m_pAccessibility->CommentatorChanged();
@@ -367,12 +374,12 @@ void CGameDlg::SetRowScore(int row, int nScore)
 
 void CGameDlg::MessageBox(const std::string& text, MessageIcon icon)
 {
-    m_services.boxes.Show(this, StoredText::ToDisplay(text), BoxIcon(icon));
+    m_services.boxes.Show(this, GameTexts::Message(text), BoxIcon(icon));
 }
 
 bool CGameDlg::AskYesNo(const std::string& text)
 {
-    return m_services.boxes.AskYesNo(this, StoredText::ToDisplay(text));
+    return m_services.boxes.AskYesNo(this, GameTexts::Message(text));
 }
 
 void CGameDlg::Wait(int ms)

@@ -1,6 +1,7 @@
 #include "GameDlgAccessibility.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,33 +25,32 @@ QString FieldLabel(int id)
         else if (item.id == id)
             break;
     }
-    return QString::fromLatin1(label);
+    return QCoreApplication::translate("CGameDlg", label);
 }
 
 QString FieldDescription(int id)
 {
     switch (id) {
     case GameDlgLayout::kTurnScore:
-        return QStringLiteral("Points set aside in this turn so far.");
+        return CGameDlgAccessibility::tr("Points set aside in this turn so far.");
     case GameDlgLayout::kRollCount:
-        return QStringLiteral("Rolls made in this turn.");
+        return CGameDlgAccessibility::tr("Rolls made in this turn.");
     default:
-        return QStringLiteral("The round of the game being played.");
+        return CGameDlgAccessibility::tr("The round of the game being played.");
     }
 }
 
 // "Die 3: five"; a slot that shows no face yet has only its number.
-QString SlotName(const QString& kind, int slot, int value)
+QString SlotName(const QString& numbered, int value)
 {
-    QString name = kind + QStringLiteral(" %1").arg(slot + 1);
     const QString face = CGameDlgAccessibility::FaceWord(value);
-    if (!face.isEmpty())
-        name += QStringLiteral(": ") + face;
-    return name;
+    return face.isEmpty() ? numbered : CGameDlgAccessibility::tr("%1: %2", "a die and its face").arg(numbered, face);
 }
 
-const char* const kRollDescription = "Sets the selected dice aside and rolls the others.";
-const char* const kMustBank = "From the third roll on, you may roll again only while every die in play scores.";
+const char* const kRollDescription =
+    QT_TRANSLATE_NOOP("CGameDlgAccessibility", "Sets the selected dice aside and rolls the others.");
+const char* const kMustBank = QT_TRANSLATE_NOOP(
+    "CGameDlgAccessibility", "From the third roll on, you may roll again only while every die in play scores.");
 
 void Set(QWidget* control, const QString& name, const QString& description)
 {
@@ -78,40 +78,37 @@ void CGameDlgAccessibility::Describe(QWidget* control, const DialogRow& item)
 {
     switch (item.kind) {
     case Kind::Line:
-        Set(control, QStringLiteral("Separator"), QStringLiteral("A line under the menu."));
+        Set(control, tr("Separator"), tr("A line under the menu."));
         break;
     case Kind::Group:
     case Kind::Label:
         break; // their own text names them
     case Kind::Die:
-        Set(control, {}, QStringLiteral("A die in play. Space or a click selects it to be set aside."));
+        Set(control, {}, tr("A die in play. Space or a click selects it to be set aside."));
         break;
     case Kind::Button:
         if (item.id == GameDlgLayout::kRoll)
-            Set(control, QStringLiteral("Roll"), QString::fromLatin1(kRollDescription));
+            Set(control, tr("Roll"), tr(kRollDescription));
         else
-            Set(control, QStringLiteral("End Turn"),
-                QStringLiteral("Sets the selected dice aside and ends the turn, banking its points."));
+            Set(control, tr("End Turn"), tr("Sets the selected dice aside and ends the turn, banking its points."));
         break;
     case Kind::Held:
-        Set(control, {}, QStringLiteral("A die set aside in this turn."));
+        Set(control, {}, tr("A die set aside in this turn."));
         break;
     case Kind::Field:
         Set(control, FieldLabel(item.id), FieldDescription(item.id));
         break;
     case Kind::Bubble:
-        Set(control, QStringLiteral("Speech bubble"), QStringLiteral("Picture: the bubble the commentator speaks in."));
+        Set(control, tr("Speech bubble"), tr("Picture: the bubble the commentator speaks in."));
         break;
     case Kind::Commentator:
-        control->setAccessibleName(QStringLiteral("Commentator"));
+        control->setAccessibleName(tr("Commentator"));
         break;
     case Kind::Brain:
-        Set(control, QStringLiteral("Commentator's brain"),
-            QStringLiteral("Picture: the brain behind the commentator."));
+        Set(control, tr("Commentator's brain"), tr("Picture: the brain behind the commentator."));
         break;
     case Kind::PlayerList:
-        Set(control, QStringLiteral("Players"),
-            QStringLiteral("Every player's score. The current player's row is selected."));
+        Set(control, tr("Players"), tr("Every player's score. The current player's row is selected."));
         break;
     default:
         break;
@@ -120,8 +117,8 @@ void CGameDlgAccessibility::Describe(QWidget* control, const DialogRow& item)
 
 void CGameDlgAccessibility::ExplainRoll(QWidget* roll, bool bMustBank)
 {
-    const QString tip = bMustBank ? QString::fromLatin1(kMustBank) : QString();
-    const QString description = bMustBank ? tip : QString::fromLatin1(kRollDescription);
+    const QString tip = bMustBank ? tr(kMustBank) : QString();
+    const QString description = bMustBank ? tip : tr(kRollDescription);
     // Qt tells listeners of every call, changed or not.
     if (roll->toolTip() != tip)
         roll->setToolTip(tip);
@@ -131,7 +128,7 @@ void CGameDlgAccessibility::ExplainRoll(QWidget* roll, bool bMustBank)
 
 void CGameDlgAccessibility::DescribeMenus(QMenuBar* menuBar)
 {
-    menuBar->setAccessibleName(QStringLiteral("Menu"));
+    menuBar->setAccessibleName(tr("Menu"));
     for (QAction* title : menuBar->actions())
         if (QMenu* menu = title->menu())
             menu->setAccessibleName(QString(title->text()).remove(QLatin1Char('&')));
@@ -139,21 +136,22 @@ void CGameDlgAccessibility::DescribeMenus(QMenuBar* menuBar)
 
 QString CGameDlgAccessibility::FaceWord(int value)
 {
-    static const char* const kWords[] = {"one", "two", "three", "four", "five", "six"};
-    return value >= 1 && value <= 6 ? QString::fromLatin1(kWords[value - 1]) : QString();
+    static const char* const kWords[] = {
+        QT_TR_NOOP("one"),  QT_TR_NOOP("two"),  QT_TR_NOOP("three"),
+        QT_TR_NOOP("four"), QT_TR_NOOP("five"), QT_TR_NOOP("six"),
+    };
+    return value >= 1 && value <= 6 ? tr(kWords[value - 1]) : QString();
 }
 
 QString CGameDlgAccessibility::DieName(int slot, int value, bool bSelected)
 {
-    QString name = SlotName(QStringLiteral("Die"), slot, value);
-    if (bSelected)
-        name += QStringLiteral(", selected");
-    return name;
+    const QString name = SlotName(tr("Die %1").arg(slot + 1), value);
+    return bSelected ? tr("%1, selected").arg(name) : name;
 }
 
 QString CGameDlgAccessibility::HeldDieName(int slot, int value)
 {
-    return SlotName(QStringLiteral("Held die"), slot, value);
+    return SlotName(tr("Held die %1").arg(slot + 1), value);
 }
 
 void CGameDlgAccessibility::DieFaceShown(int slot, int value)

@@ -7,6 +7,7 @@
 #include "SvgLibrary.h"
 #include "WhiteStatic.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,7 +35,7 @@ QPixmap RenderSvg(CSvgLibrary& library, const QString& path, QSize size, qreal d
 QWidget* CGameDlgControls::Create(CSvgLibrary& library, const DialogRow& item, QRect& rect, const DialogUnits& du,
                                   QWidget* parent)
 {
-    const QString text = QString::fromLatin1(item.text);
+    const QString text = DialogText(parent, item.text);
     QWidget* w = nullptr;
     switch (item.kind) {
     case Kind::Line: {
@@ -118,14 +119,18 @@ QWidget* CGameDlgControls::Create(CSvgLibrary& library, const DialogRow& item, Q
 QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
 {
     auto* menuBar = new QMenuBar(window);
-    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&New Game"))->setObjectName(QStringLiteral("actionNewGame"));
+    // The menu titles share the window's Alt keys with its buttons; each menu's items have keys of their own.
+    QMenu* file = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "&File"));
+    file->addAction(QCoreApplication::translate("FileMenu", "&New Game"))
+        ->setObjectName(QStringLiteral("actionNewGame"));
     file->addSeparator();
-    file->addAction(QStringLiteral("&High Scores"))->setObjectName(QStringLiteral("actionHighScores"));
+    file->addAction(QCoreApplication::translate("FileMenu", "&High Scores"))
+        ->setObjectName(QStringLiteral("actionHighScores"));
     file->addSeparator();
-    file->addAction(QStringLiteral("E&xit"))->setObjectName(QStringLiteral("actionExit"));
-    QMenu* options = menuBar->addMenu(QStringLiteral("Options"));
-    options->addAction(QStringLiteral("&Select Players"))->setObjectName(QStringLiteral("actionSelectPlayers"));
+    file->addAction(QCoreApplication::translate("FileMenu", "E&xit"))->setObjectName(QStringLiteral("actionExit"));
+    QMenu* options = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "Options"));
+    options->addAction(QCoreApplication::translate("OptionsMenu", "&Select Players"))
+        ->setObjectName(QStringLiteral("actionSelectPlayers"));
     // Its title shows no underlined letter, so Alt+O is the window's own key for it,
     // opening it as Alt+F opens File: its first item ready for Enter.
     auto* openOptions = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), window);
@@ -133,10 +138,11 @@ QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
         menuBar->setActiveAction(options->menuAction());
         options->setActiveAction(options->actions().value(0));
     });
-    QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("Help &Index"))->setObjectName(QStringLiteral("actionHelpIndex"));
+    QMenu* help = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "&Help"));
+    help->addAction(QCoreApplication::translate("HelpMenu", "Help &Index"))
+        ->setObjectName(QStringLiteral("actionHelpIndex"));
     help->addSeparator();
-    help->addAction(QStringLiteral("&About..."))->setObjectName(QStringLiteral("actionAbout"));
+    help->addAction(QCoreApplication::translate("HelpMenu", "&About..."))->setObjectName(QStringLiteral("actionAbout"));
     CGameDlgAccessibility::DescribeMenus(menuBar);
     return menuBar;
 }

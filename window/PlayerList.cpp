@@ -29,7 +29,7 @@ CPlayerList::CPlayerList(CSvgLibrary& library, int nBaseX, QWidget* parent) : QT
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setColumnCount(2);
-    setHeaderLabels({QStringLiteral("Player"), QStringLiteral("Score")});
+    setHeaderLabels({tr("Player"), tr("Score")});
     headerItem()->setTextAlignment(1, Qt::AlignCenter);
     header()->setSectionsClickable(false);
     header()->setSectionsMovable(false);
@@ -90,10 +90,8 @@ void CPlayerList::SetRowScore(int row, int nScore)
 
 QString CPlayerList::RowName(const QString& name, const QString& score, bool bCurrent)
 {
-    QString spoken = name + QStringLiteral(", ") + score + QStringLiteral(" points");
-    if (bCurrent)
-        spoken += QStringLiteral(", current player");
-    return spoken;
+    const QString spoken = tr("%1, %2 points").arg(name, score);
+    return bCurrent ? tr("%1, current player").arg(spoken) : spoken;
 }
 
 void CPlayerList::NameRows()

@@ -6,6 +6,7 @@
 #include "HelpTables.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QWhatsThis>
@@ -38,7 +39,7 @@ bool CContextHelp::Help(quint32 contextId, QWidget* window)
     CancelModes();
     if (m_viewer.ShowTopic(contextId))
         return true;
-    m_boxes.Show(MessageParent(window), QString::fromLatin1(kFailedToLaunchHelp));
+    m_boxes.Show(MessageParent(window), QCoreApplication::translate("CContextHelp", kFailedToLaunchHelp));
     return false;
 }
 
@@ -47,7 +48,7 @@ bool CContextHelp::HelpIndex(QWidget* window)
     CancelModes();
     if (m_viewer.ShowContents())
         return true;
-    m_boxes.Show(MessageParent(window), QString::fromLatin1(kFailedToLaunchHelp));
+    m_boxes.Show(MessageParent(window), QCoreApplication::translate("CContextHelp", kFailedToLaunchHelp));
     return false;
 }
 
@@ -55,7 +56,7 @@ void CContextHelp::OnHelpInfo(QDialog* dialog, QWidget* control, std::optional<Q
 {
     CancelModes();
     if (!m_viewer.ShowPopup(PopupIdOf(control), control, at))
-        m_boxes.Show(dialog, QString::fromLatin1(kFailedToLaunchHelp));
+        m_boxes.Show(dialog, QCoreApplication::translate("CContextHelp", kFailedToLaunchHelp));
 }
 
 void CContextHelp::OnContextMenu(QWidget* control, const std::vector<HelpPair>& table, std::optional<QPoint> at)

@@ -21,7 +21,7 @@ class QWidget;
 class CContextHelp
 {
 public:
-    static constexpr const char* kFailedToLaunchHelp = "Failed to launch help.";
+    static constexpr const char* kFailedToLaunchHelp = QT_TRANSLATE_NOOP("CContextHelp", "Failed to launch help.");
 
     enum class TitleBarHelp { Shown, None };
 

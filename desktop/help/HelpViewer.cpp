@@ -15,7 +15,7 @@ namespace {
 
 // Shown for a context number that has no popup text, when the file offers no
 // text of its own for context 0 either.
-const char* const kNoPopupText = "No help is available for this item.";
+const char* const kNoPopupText = QT_TRANSLATE_NOOP("CHelpViewer", "No help is available for this item.");
 
 std::optional<quint32> TableHelpId(const std::vector<HelpPair>& table, int controlId)
 {
@@ -144,7 +144,9 @@ bool CHelpViewer::ShowPopup(quint32 contextId, QWidget* control, std::optional<Q
     const QString* text = m_file.PopupText(contextId);
     if (!text)
         text = m_file.PopupText(0);
-    const QString html = text ? HelpMarkup::ToHtml(*text) : QStringLiteral("<p>%1</p>").arg(kNoPopupText);
+    const QString html =
+        text ? HelpMarkup::ToHtml(*text)
+             : QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("CHelpViewer", kNoPopupText).toHtmlEscaped());
     m_lastPopup = Popup{contextId, html, control};
     QWhatsThis::showText(PointAt(control, at), html, control);
     return true;
@@ -163,7 +165,8 @@ bool CHelpViewer::ShowContextMenu(QWidget* control, const std::vector<HelpPair>&
     auto* menu = new QMenu(control);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<QWidget> target(control);
-    QObject::connect(menu->addAction(QString::fromLatin1(kWhatsThisItem)), &QAction::triggered, menu,
+    QAction* whatsThis = menu->addAction(QCoreApplication::translate("CHelpViewer", kWhatsThisItem));
+    QObject::connect(whatsThis, &QAction::triggered, menu,
                      [this, target, id = *helpId, where] {
                          if (target)
                              ShowPopup(id, target, where);

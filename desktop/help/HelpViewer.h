@@ -29,7 +29,7 @@ public:
         QPointer<QWidget> control;
     };
 
-    static constexpr const char* kWhatsThisItem = "What's This?";
+    static constexpr const char* kWhatsThisItem = QT_TRANSLATE_NOOP("CHelpViewer", "What's This?");
 
     CHelpViewer() = default;
     explicit CHelpViewer(const QString& helpFile) : m_path(helpFile) {}

@@ -44,7 +44,7 @@ QString Heading(const QString& title)
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Tumbler Help"));
+    setWindowTitle(tr("Tumbler Help"));
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
     resize(880, 600);
@@ -55,14 +55,14 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_contents->setIndentation(16);
 
     m_indexFilter = new QLineEdit;
-    m_indexFilter->setPlaceholderText(QStringLiteral("Type a word to look for"));
+    m_indexFilter->setPlaceholderText(tr("Type a word to look for"));
     m_indexFilter->setClearButtonEnabled(true);
     m_indexList = new QListWidget;
     m_indexList->setSpacing(1);
-    m_display = new QPushButton(QStringLiteral("&Display"));
+    m_display = new QPushButton(tr("&Display"));
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
-    indexLayout->addWidget(new QLabel(QStringLiteral("Keywords:")));
+    indexLayout->addWidget(new QLabel(tr("Keywords:")));
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(m_indexList, 1);
     auto* displayRow = new QHBoxLayout;
@@ -71,15 +71,15 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     indexLayout->addLayout(displayRow);
 
     m_tabs = new QTabWidget;
-    m_tabs->addTab(m_contents, QStringLiteral("&Contents"));
-    m_tabs->addTab(indexPage, QStringLiteral("I&ndex"));
+    m_tabs->addTab(m_contents, tr("&Contents"));
+    m_tabs->addTab(indexPage, tr("I&ndex"));
 
     // The style makes a new icon at every call, and each new icon is rendered
     // and cached anew; one of each serves every help window.
     static const QIcon backIcon = style()->standardIcon(QStyle::SP_ArrowBack);
     static const QIcon forwardIcon = style()->standardIcon(QStyle::SP_ArrowForward);
-    m_back = new QPushButton(backIcon, QStringLiteral("&Back"));
-    m_forward = new QPushButton(forwardIcon, QStringLiteral("&Forward"));
+    m_back = new QPushButton(backIcon, tr("&Back"));
+    m_forward = new QPushButton(forwardIcon, tr("&Forward"));
     m_browser = new QTextBrowser;
     m_browser->setOpenLinks(false);
     m_browser->document()->setDefaultStyleSheet(QString::fromUtf8(kPageStyle));
@@ -124,31 +124,31 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void CHelpWindow::DescribeControls()
 {
-    m_tabs->setAccessibleName(QStringLiteral("Contents and index"));
-    m_tabs->setAccessibleDescription(QStringLiteral("The help file's chapters, or its keywords."));
-    m_contents->setAccessibleName(QStringLiteral("Contents"));
-    m_contents->setAccessibleDescription(QStringLiteral("The chapters and their topics. Choose a topic to read it."));
-    m_indexFilter->setAccessibleName(QStringLiteral("Keywords"));
-    m_indexFilter->setAccessibleDescription(QStringLiteral("Type a word to find it among the keywords."));
+    m_tabs->setAccessibleName(tr("Contents and index"));
+    m_tabs->setAccessibleDescription(tr("The help file's chapters, or its keywords."));
+    m_contents->setAccessibleName(tr("Contents"));
+    m_contents->setAccessibleDescription(tr("The chapters and their topics. Choose a topic to read it."));
+    m_indexFilter->setAccessibleName(tr("Keywords"));
+    m_indexFilter->setAccessibleDescription(tr("Type a word to find it among the keywords."));
     // The clear button is the line edit's own and shows only an icon.
     if (auto* clear = m_indexFilter->findChild<QToolButton*>()) {
-        clear->setAccessibleName(QStringLiteral("Clear"));
-        clear->setAccessibleDescription(QStringLiteral("Empties the keyword filter."));
+        clear->setAccessibleName(tr("Clear"));
+        clear->setAccessibleDescription(tr("Empties the keyword filter."));
     }
-    m_indexList->setAccessibleName(QStringLiteral("Keyword list"));
-    m_indexList->setAccessibleDescription(QStringLiteral("The keywords that match. Enter shows the topics of one."));
-    m_display->setAccessibleDescription(QStringLiteral("Shows the topics of the chosen keyword."));
-    m_back->setAccessibleDescription(QStringLiteral("Goes back to the page shown before."));
-    m_forward->setAccessibleDescription(QStringLiteral("Goes forward again."));
-    m_browser->setAccessibleName(QStringLiteral("Topic"));
-    m_browser->setAccessibleDescription(QStringLiteral("The help topic on show."));
+    m_indexList->setAccessibleName(tr("Keyword list"));
+    m_indexList->setAccessibleDescription(tr("The keywords that match. Enter shows the topics of one."));
+    m_display->setAccessibleDescription(tr("Shows the topics of the chosen keyword."));
+    m_back->setAccessibleDescription(tr("Goes back to the page shown before."));
+    m_forward->setAccessibleDescription(tr("Goes forward again."));
+    m_browser->setAccessibleName(tr("Topic"));
+    m_browser->setAccessibleDescription(tr("The help topic on show."));
 }
 
 void CHelpWindow::SetFile(const CHelpFile& file)
 {
     const QString current = CurrentTopic();
     m_file = file;
-    setWindowTitle(m_file.Title().isEmpty() ? QStringLiteral("Tumbler Help") : m_file.Title());
+    setWindowTitle(m_file.Title().isEmpty() ? tr("Tumbler Help") : m_file.Title());
     BuildContents();
     BuildIndex();
     m_history.clear();
@@ -243,8 +243,8 @@ void CHelpWindow::Render(const QString& page)
         SelectInContents(topic->name);
     } else if (page.startsWith(QLatin1String(kKeywordPage))) {
         const QString keyword = page.mid(static_cast<qsizetype>(qstrlen(kKeywordPage)));
-        html = Heading(QStringLiteral("Topics Found"));
-        html += QStringLiteral("<p>Topics for <b>%1</b>:</p>\n<ul>\n").arg(keyword.toHtmlEscaped());
+        html = Heading(tr("Topics Found"));
+        html += QStringLiteral("<p>%1</p>\n<ul>\n").arg(tr("Topics for <b>%1</b>:").arg(keyword.toHtmlEscaped()));
         for (const CHelpFile::IndexEntry& entry : m_file.Index())
             if (entry.keyword == keyword)
                 for (const QString& name : entry.topics)
@@ -254,10 +254,10 @@ void CHelpWindow::Render(const QString& page)
         SelectInContents({});
     } else {
         const QString number = page.mid(static_cast<qsizetype>(qstrlen(kMissingPage)));
-        html = Heading(QStringLiteral("Topic Not Found"));
-        html += QStringLiteral("<p>This help file has no topic for the context number 0x%1. "
-                               "Choose a topic from the contents or the index.</p>\n")
-                    .arg(number.toHtmlEscaped());
+        html = Heading(tr("Topic Not Found"));
+        html += QStringLiteral("<p>%1</p>\n").arg(tr("This help file has no topic for the context number 0x%1. "
+                                                      "Choose a topic from the contents or the index.")
+                                                       .arg(number.toHtmlEscaped()));
         SelectInContents({});
     }
     m_browser->setHtml(html);

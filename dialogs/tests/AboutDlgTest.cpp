@@ -1,5 +1,6 @@
 #include "AboutAddresses.h"
 #include "AboutDlg.h"
+#include "AppTranslations.h"
 #include "DialogItems.h"
 #include "FakeDialogServices.h"
 #include "FrameAnimation.h"
@@ -16,6 +17,7 @@ class AboutDlgTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void titleAndFrame();
     void controlsCarryTheirTexts_data();
     void controlsCarryTheirTexts();
@@ -36,6 +38,12 @@ private slots:
 private:
     FakeDialogServices m_services;
 };
+
+// In the language the run asks for: English unless a run of a translation.
+void AboutDlgTest::initTestCase()
+{
+    AppTranslations::Install(*QCoreApplication::instance());
+}
 
 void AboutDlgTest::titleAndFrame()
 {

@@ -1,3 +1,4 @@
+#include "AppTranslations.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
 #include "FakeDialogServices.h"
@@ -108,6 +109,7 @@ class HighScoresDlgTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -137,6 +139,12 @@ private:
     ScratchFolder m_scratch;
     FakeDialogServices m_services;
 };
+
+// In the language the run asks for: English unless a run of a translation.
+void HighScoresDlgTest::initTestCase()
+{
+    AppTranslations::Install(*QCoreApplication::instance());
+}
 
 void HighScoresDlgTest::init()
 {

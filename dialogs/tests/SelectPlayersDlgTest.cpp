@@ -1,3 +1,4 @@
+#include "AppTranslations.h"
 #include "OpenSelectPlayersDlg.h"
 #include "UnnamedControls.h"
 
@@ -21,6 +22,7 @@ class SelectPlayersDlgTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void opensWithFirstSeatShown();
     void computerClickAppliesAtOnce();
     void leavingComputerKeepsSkillText_data();
@@ -43,6 +45,12 @@ private slots:
     void textsFitTheirControls_data();
     void textsFitTheirControls();
 };
+
+// In the language the run asks for: English unless a run of a translation.
+void SelectPlayersDlgTest::initTestCase()
+{
+    AppTranslations::Install(*QCoreApplication::instance());
+}
 
 void SelectPlayersDlgTest::opensWithFirstSeatShown()
 {
@@ -345,7 +353,8 @@ void SelectPlayersDlgTest::textsFitTheirControls_data()
                                "Computer Skill Level", "Daring", "Normal", "Cautious", "E&xit", "&Help"};
     for (int scale : {1, 2})
         for (const QString& text : texts)
-            QTest::newRow(qPrintable(QString("%1x %2").arg(scale).arg(text))) << scale << text;
+            QTest::newRow(qPrintable(QString("%1x %2").arg(scale).arg(text)))
+                << scale << QCoreApplication::translate("CSelectPlayersDlg", qPrintable(text));
 }
 
 // Width from the control's left edge to the end of its text as the style draws it.

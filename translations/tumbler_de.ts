@@ -1,0 +1,719 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Tumbler</source>
+        <translation>Über Tumbler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the About box.</source>
+        <translation>Schließt das Info-Fenster.</translation>
+    </message>
+    <message>
+        <source>Tumbler logo</source>
+        <translation>Tumbler-Logo</translation>
+    </message>
+    <message>
+        <source>Picture: the program&apos;s name in blue letters.</source>
+        <translation>Bild: der Name des Programms in blauen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Logo animation</source>
+        <translation>Logo-Animation</translation>
+    </message>
+    <message>
+        <source>Animation: dots running along a line under the logo.</source>
+        <translation>Animation: Punkte, die unter dem Logo an einer Linie entlanglaufen.</translation>
+    </message>
+    <message>
+        <source>Rolling die</source>
+        <translation>Rollender Würfel</translation>
+    </message>
+    <message>
+        <source>Animation: a die showing its six faces in turn.</source>
+        <translation>Animation: ein Würfel, der nacheinander seine sechs Seiten zeigt.</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+</context>
+<context>
+    <name>CContextHelp</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Die Hilfe konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CGame</name>
+    <message>
+        <source>Please select a valid combination of dice.
+See the on-line help for rules, if necessary.
+Thank you.</source>
+        <translation>Bitte wähle eine gültige Kombination von Würfeln.
+Die Regeln findest du bei Bedarf in der Online-Hilfe.
+Danke schön.</translation>
+    </message>
+    <message>
+        <source>A Game is currently in progress.
+Do you wish to end it?</source>
+        <translation>Gerade läuft ein Spiel.
+Möchtest du es beenden?</translation>
+    </message>
+    <message>
+        <source>There are no active players.
+Please choose the players with Options-&gt;Select Players.</source>
+        <translation>Es spielt niemand mit.
+Bitte wähle die Spieler unter Optionen-&gt;Spieler wählen.</translation>
+    </message>
+    <message>
+        <source>Logic error encountered.
+Please contact Corvane</source>
+        <translation>Ein Logikfehler ist aufgetreten.
+Bitte wende dich an Corvane</translation>
+    </message>
+    <message>
+        <source>Your score could not be recorded: %1 is in use or cannot be read.</source>
+        <translation>Dein Ergebnis konnte nicht eingetragen werden: %1 wird gerade benutzt oder ist nicht lesbar.</translation>
+    </message>
+</context>
+<context>
+    <name>CGameDlg</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Current Turn</source>
+        <translation>Aktueller Zug</translation>
+    </message>
+    <message>
+        <source>Current Dice</source>
+        <translation>Würfel im Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Würfeln</translation>
+    </message>
+    <message>
+        <source>&amp;End Turn</source>
+        <translation>Zug &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Held Dice</source>
+        <translation>Beiseitegelegte Würfel</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Roll#</source>
+        <translation>Wurf</translation>
+    </message>
+    <message>
+        <source>Commentator</source>
+        <translation>Kommentator</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Turn#</source>
+        <translation>Runde</translation>
+    </message>
+</context>
+<context>
+    <name>CGameDlgAccessibility</name>
+    <message>
+        <source>Points set aside in this turn so far.</source>
+        <translation>Die in diesem Zug bisher beiseitegelegten Punkte.</translation>
+    </message>
+    <message>
+        <source>Rolls made in this turn.</source>
+        <translation>Die Würfe in diesem Zug.</translation>
+    </message>
+    <message>
+        <source>The round of the game being played.</source>
+        <translation>Die Runde, die gerade gespielt wird.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a die and its face</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sets the selected dice aside and rolls the others.</source>
+        <translation>Legt die gewählten Würfel beiseite und würfelt mit den übrigen.</translation>
+    </message>
+    <message>
+        <source>From the third roll on, you may roll again only while every die in play scores.</source>
+        <translation>Ab dem dritten Wurf darfst du nur weiterwürfeln, solange jeder Würfel im Spiel Punkte bringt.</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>A line under the menu.</source>
+        <translation>Eine Linie unter dem Menü.</translation>
+    </message>
+    <message>
+        <source>A die in play. Space or a click selects it to be set aside.</source>
+        <translation>Ein Würfel im Spiel. Mit der Leertaste oder einem Klick wählst du ihn zum Beiseitelegen.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>End Turn</source>
+        <translation>Zug beenden</translation>
+    </message>
+    <message>
+        <source>Sets the selected dice aside and ends the turn, banking its points.</source>
+        <translation>Legt die gewählten Würfel beiseite und beendet den Zug; seine Punkte werden gutgeschrieben.</translation>
+    </message>
+    <message>
+        <source>A die set aside in this turn.</source>
+        <translation>Ein in diesem Zug beiseitegelegter Würfel.</translation>
+    </message>
+    <message>
+        <source>Speech bubble</source>
+        <translation>Sprechblase</translation>
+    </message>
+    <message>
+        <source>Picture: the bubble the commentator speaks in.</source>
+        <translation>Bild: die Sprechblase des Kommentators.</translation>
+    </message>
+    <message>
+        <source>Commentator</source>
+        <translation>Kommentator</translation>
+    </message>
+    <message>
+        <source>Commentator&apos;s brain</source>
+        <translation>Gehirn des Kommentators</translation>
+    </message>
+    <message>
+        <source>Picture: the brain behind the commentator.</source>
+        <translation>Bild: das Gehirn hinter dem Kommentator.</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Every player&apos;s score. The current player&apos;s row is selected.</source>
+        <translation>Die Punkte aller Spieler. Die Zeile dessen, der am Zug ist, ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>eins</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, ausgewählt</translation>
+    </message>
+    <message>
+        <source>Held die %1</source>
+        <translation>Beiseitegelegter Würfel %1</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpViewer</name>
+    <message>
+        <source>No help is available for this item.</source>
+        <translation>Für dieses Element gibt es keine Hilfe.</translation>
+    </message>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation>Was ist das?</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Tumbler Help</source>
+        <translation>Tumbler-Hilfe</translation>
+    </message>
+    <message>
+        <source>Type a word to look for</source>
+        <translation>Suchbegriff eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Stichwörter:</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>I&amp;ndex</source>
+        <translation>I&amp;ndex</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>Contents and index</source>
+        <translation>Inhalt und Index</translation>
+    </message>
+    <message>
+        <source>The help file&apos;s chapters, or its keywords.</source>
+        <translation>Die Kapitel der Hilfedatei oder ihre Stichwörter.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>The chapters and their topics. Choose a topic to read it.</source>
+        <translation>Die Kapitel und ihre Themen. Wähle ein Thema, um es zu lesen.</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <source>Type a word to find it among the keywords.</source>
+        <translation>Gib ein Wort ein, um es unter den Stichwörtern zu finden.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Empties the keyword filter.</source>
+        <translation>Leert den Stichwortfilter.</translation>
+    </message>
+    <message>
+        <source>Keyword list</source>
+        <translation>Stichwortliste</translation>
+    </message>
+    <message>
+        <source>The keywords that match. Enter shows the topics of one.</source>
+        <translation>Die passenden Stichwörter. Die Eingabetaste zeigt die Themen eines Stichworts.</translation>
+    </message>
+    <message>
+        <source>Shows the topics of the chosen keyword.</source>
+        <translation>Zeigt die Themen des gewählten Stichworts.</translation>
+    </message>
+    <message>
+        <source>Goes back to the page shown before.</source>
+        <translation>Geht zurück zur vorher gezeigten Seite.</translation>
+    </message>
+    <message>
+        <source>Goes forward again.</source>
+        <translation>Geht wieder vorwärts.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>The help topic on show.</source>
+        <translation>Das angezeigte Hilfethema.</translation>
+    </message>
+    <message>
+        <source>Topics Found</source>
+        <translation>Gefundene Themen</translation>
+    </message>
+    <message>
+        <source>Topics for &lt;b&gt;%1&lt;/b&gt;:</source>
+        <translation>Themen zu &lt;b&gt;%1&lt;/b&gt;:</translation>
+    </message>
+    <message>
+        <source>Topic Not Found</source>
+        <translation>Thema nicht gefunden</translation>
+    </message>
+    <message>
+        <source>This help file has no topic for the context number 0x%1. Choose a topic from the contents or the index.</source>
+        <translation>Diese Hilfedatei hat kein Thema zur Kontextnummer 0x%1. Wähle ein Thema aus dem Inhalt oder dem Index.</translation>
+    </message>
+</context>
+<context>
+    <name>CHighScoresDlg</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear High Scores</source>
+        <translation>Bestenliste &amp;löschen</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>The ten best results: name, score, turns and comment.</source>
+        <translation>Die zehn besten Ergebnisse: Name, Punkte, Runden und Kommentar.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog.</source>
+        <translation>Schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Deletes the high-score file, emptying the table.</source>
+        <translation>Löscht die Datei der Bestenliste und leert die Tabelle.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>I won.</source>
+        <translation>Gewonnen!</translation>
+    </message>
+    <message>
+        <source>I have won.</source>
+        <translation>Ich habe gewonnen.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist ein Sperrkonflikt aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>CHyperlinkLabel</name>
+    <message>
+        <source>Please see &quot;Known Issues&quot; in the on-line help
+</source>
+        <translation>Bitte lies unter „Known Issues“ in der Online-Hilfe nach
+</translation>
+    </message>
+</context>
+<context>
+    <name>CMailLink</name>
+    <message>
+        <source>Click to send mail to %1</source>
+        <translation>Klicke hier, um eine E-Mail an %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>The E-mail message could not be initialized.
+</source>
+        <translation>Die E-Mail konnte nicht angelegt werden.
+</translation>
+    </message>
+    <message>
+        <source>or start your E-mail program manually and send to </source>
+        <translation>oder starte dein E-Mail-Programm selbst und schreibe an </translation>
+    </message>
+</context>
+<context>
+    <name>CNewHighScoreDlg</name>
+    <message>
+        <source>You got a new high score!
+Please enter a suitable comment related to your playing expertise.</source>
+        <translation>Du hast einen neuen Highscore!
+Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Adds your result to the high-score table with this comment.</source>
+        <translation>Trägt dein Ergebnis mit diesem Kommentar in die Bestenliste ein.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Your comment for the high-score table, up to 30 characters.</source>
+        <translation>Dein Kommentar für die Bestenliste, bis zu 30 Zeichen.</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <translation>Neuer Highscore</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Bitte gib höchstens %1 Zeichen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerList</name>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 Punkte</translation>
+    </message>
+    <message>
+        <source>%1, current player</source>
+        <translation>%1, am Zug</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectPlayersDlg</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer Skill Level</source>
+        <translation>Spielstärke des Computers</translation>
+    </message>
+    <message>
+        <source>Daring</source>
+        <translation>Wagemutig</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Cautious</source>
+        <translation>Vorsichtig</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>The six seats. Click a seat to show it under Properties.</source>
+        <translation>Die sechs Plätze. Klicke auf einen Platz, um ihn unter Eigenschaften zu zeigen.</translation>
+    </message>
+    <message>
+        <source>The seat takes no part in the game.</source>
+        <translation>Dieser Platz spielt nicht mit.</translation>
+    </message>
+    <message>
+        <source>A person plays this seat.</source>
+        <translation>Ein Mensch spielt auf diesem Platz.</translation>
+    </message>
+    <message>
+        <source>The computer plays this seat.</source>
+        <translation>Der Computer spielt auf diesem Platz.</translation>
+    </message>
+    <message>
+        <source>The seat&apos;s name, up to 30 characters.</source>
+        <translation>Der Name des Platzes, bis zu 30 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The computer rolls on with few dice left.</source>
+        <translation>Der Computer würfelt auch mit wenigen Würfeln weiter.</translation>
+    </message>
+    <message>
+        <source>The computer plays a middle course.</source>
+        <translation>Der Computer spielt einen Mittelweg.</translation>
+    </message>
+    <message>
+        <source>The computer banks its points sooner.</source>
+        <translation>Der Computer sichert seine Punkte früher.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; at least two seats must be active.</source>
+        <translation>Schließt das Fenster; mindestens zwei Plätze müssen mitspielen.</translation>
+    </message>
+    <message>
+        <source>Opens the help on this dialog.</source>
+        <translation>Öffnet die Hilfe zu diesem Fenster.</translation>
+    </message>
+    <message>
+        <source>Select Players</source>
+        <translation>Spieler wählen</translation>
+    </message>
+    <message>
+        <source>Please select at least 2 active players.</source>
+        <translation>Bitte wähle mindestens 2 aktive Spieler.</translation>
+    </message>
+</context>
+<context>
+    <name>CWebLink</name>
+    <message>
+        <source>Click to go to %1 Home Page</source>
+        <translation>Klicke hier, um zur Homepage %1 zu gehen</translation>
+    </message>
+    <message>
+        <source>The web page could not be connected to.
+</source>
+        <translation>Die Webseite konnte nicht geöffnet werden.
+</translation>
+    </message>
+    <message>
+        <source>or start your browser manually and connect to </source>
+        <translation>oder starte deinen Browser selbst und öffne </translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommentary</name>
+    <message>
+        <source>Please start a new game using File-&gt;New Game.</source>
+        <translation>Starte ein neues Spiel mit Datei-&gt;Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Rolling dice...</source>
+        <translation>Es wird gewürfelt...</translation>
+    </message>
+    <message>
+        <source>%1, please select your dice.</source>
+        <translation>%1, bitte wähle deine Würfel.</translation>
+    </message>
+    <message>
+        <source>%1 did not get at least 350 points. Better luck next time.</source>
+        <translation>%1 hat keine 350 Punkte geschafft. Mehr Glück beim nächsten Mal!</translation>
+    </message>
+    <message>
+        <source>%1 Lost %n points.</source>
+        <translation>%1 verliert %n Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 Scored %n points.</source>
+        <translation>%1 erzielt %n Punkte.</translation>
+    </message>
+    <message>
+        <source>Game Over.
+Winner is %1</source>
+        <translation>Spiel vorbei.
+Es gewinnt %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>Help &amp;Index</source>
+        <translation>Hilfe&amp;index</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>&amp;Select Players</source>
+        <translation>&amp;Spieler wählen</translation>
+    </message>
+</context>
+</TS>

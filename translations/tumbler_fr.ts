@@ -1,0 +1,719 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Tumbler</source>
+        <translation>À propos de Tumbler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the About box.</source>
+        <translation>Ferme la fenêtre À propos.</translation>
+    </message>
+    <message>
+        <source>Tumbler logo</source>
+        <translation>Logo de Tumbler</translation>
+    </message>
+    <message>
+        <source>Picture: the program&apos;s name in blue letters.</source>
+        <translation>Image&#xa0;: le nom du programme en lettres bleues.</translation>
+    </message>
+    <message>
+        <source>Logo animation</source>
+        <translation>Animation du logo</translation>
+    </message>
+    <message>
+        <source>Animation: dots running along a line under the logo.</source>
+        <translation>Animation&#xa0;: des points qui courent le long d&apos;une ligne sous le logo.</translation>
+    </message>
+    <message>
+        <source>Rolling die</source>
+        <translation>Dé qui roule</translation>
+    </message>
+    <message>
+        <source>Animation: a die showing its six faces in turn.</source>
+        <translation>Animation&#xa0;: un dé qui montre tour à tour ses six faces.</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+</context>
+<context>
+    <name>CContextHelp</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;aide.</translation>
+    </message>
+</context>
+<context>
+    <name>CGame</name>
+    <message>
+        <source>Please select a valid combination of dice.
+See the on-line help for rules, if necessary.
+Thank you.</source>
+        <translation>Veuillez choisir une combinaison de dés valable.
+Au besoin, les règles sont dans l&apos;aide en ligne.
+Merci.</translation>
+    </message>
+    <message>
+        <source>A Game is currently in progress.
+Do you wish to end it?</source>
+        <translation>Une partie est en cours.
+Voulez-vous l&apos;arrêter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There are no active players.
+Please choose the players with Options-&gt;Select Players.</source>
+        <translation>Aucun joueur n&apos;est actif.
+Choisissez les joueurs avec Options-&gt;Choisir les joueurs.</translation>
+    </message>
+    <message>
+        <source>Logic error encountered.
+Please contact Corvane</source>
+        <translation>Une erreur de logique s&apos;est produite.
+Veuillez contacter Corvane</translation>
+    </message>
+    <message>
+        <source>Your score could not be recorded: %1 is in use or cannot be read.</source>
+        <translation>Votre score n&apos;a pas pu être enregistré&#xa0;: %1 est occupé ou illisible.</translation>
+    </message>
+</context>
+<context>
+    <name>CGameDlg</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Current Turn</source>
+        <translation>Tour en cours</translation>
+    </message>
+    <message>
+        <source>Current Dice</source>
+        <translation>Dés en jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>&amp;End Turn</source>
+        <translation>Fin du &amp;tour</translation>
+    </message>
+    <message>
+        <source>Held Dice</source>
+        <translation>Dés mis de côté</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Roll#</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Commentator</source>
+        <translation>Commentateur</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Turn#</source>
+        <translation>Tour</translation>
+    </message>
+</context>
+<context>
+    <name>CGameDlgAccessibility</name>
+    <message>
+        <source>Points set aside in this turn so far.</source>
+        <translation>Les points mis de côté jusqu&apos;ici dans ce tour.</translation>
+    </message>
+    <message>
+        <source>Rolls made in this turn.</source>
+        <translation>Les lancers faits dans ce tour.</translation>
+    </message>
+    <message>
+        <source>The round of the game being played.</source>
+        <translation>Le tour de jeu en cours.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a die and its face</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Sets the selected dice aside and rolls the others.</source>
+        <translation>Met de côté les dés choisis et lance les autres.</translation>
+    </message>
+    <message>
+        <source>From the third roll on, you may roll again only while every die in play scores.</source>
+        <translation>À partir du troisième lancer, vous ne pouvez relancer que si chaque dé en jeu rapporte des points.</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>A line under the menu.</source>
+        <translation>Une ligne sous le menu.</translation>
+    </message>
+    <message>
+        <source>A die in play. Space or a click selects it to be set aside.</source>
+        <translation>Un dé en jeu. La barre d&apos;espace ou un clic le choisit pour le mettre de côté.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>End Turn</source>
+        <translation>Fin du tour</translation>
+    </message>
+    <message>
+        <source>Sets the selected dice aside and ends the turn, banking its points.</source>
+        <translation>Met de côté les dés choisis et termine le tour en encaissant ses points.</translation>
+    </message>
+    <message>
+        <source>A die set aside in this turn.</source>
+        <translation>Un dé mis de côté dans ce tour.</translation>
+    </message>
+    <message>
+        <source>Speech bubble</source>
+        <translation>Bulle</translation>
+    </message>
+    <message>
+        <source>Picture: the bubble the commentator speaks in.</source>
+        <translation>Image&#xa0;: la bulle dans laquelle parle le commentateur.</translation>
+    </message>
+    <message>
+        <source>Commentator</source>
+        <translation>Commentateur</translation>
+    </message>
+    <message>
+        <source>Commentator&apos;s brain</source>
+        <translation>Cerveau du commentateur</translation>
+    </message>
+    <message>
+        <source>Picture: the brain behind the commentator.</source>
+        <translation>Image&#xa0;: le cerveau derrière le commentateur.</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Every player&apos;s score. The current player&apos;s row is selected.</source>
+        <translation>Le score de chaque joueur. La ligne du joueur dont c&apos;est le tour est sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dé %1</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, choisi</translation>
+    </message>
+    <message>
+        <source>Held die %1</source>
+        <translation>Dé mis de côté %1</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpViewer</name>
+    <message>
+        <source>No help is available for this item.</source>
+        <translation>Aucune aide n&apos;est disponible pour cet élément.</translation>
+    </message>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation>Qu&apos;est-ce que c&apos;est&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Tumbler Help</source>
+        <translation>Aide de Tumbler</translation>
+    </message>
+    <message>
+        <source>Type a word to look for</source>
+        <translation>Tapez un mot à chercher</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Mots-clés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>I&amp;ndex</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>S&amp;uivant</translation>
+    </message>
+    <message>
+        <source>Contents and index</source>
+        <translation>Sommaire et index</translation>
+    </message>
+    <message>
+        <source>The help file&apos;s chapters, or its keywords.</source>
+        <translation>Les chapitres du fichier d&apos;aide, ou ses mots-clés.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>The chapters and their topics. Choose a topic to read it.</source>
+        <translation>Les chapitres et leurs rubriques. Choisissez une rubrique pour la lire.</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Type a word to find it among the keywords.</source>
+        <translation>Tapez un mot pour le trouver parmi les mots-clés.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Empties the keyword filter.</source>
+        <translation>Vide le filtre des mots-clés.</translation>
+    </message>
+    <message>
+        <source>Keyword list</source>
+        <translation>Liste des mots-clés</translation>
+    </message>
+    <message>
+        <source>The keywords that match. Enter shows the topics of one.</source>
+        <translation>Les mots-clés qui correspondent. Entrée affiche les rubriques de l&apos;un d&apos;eux.</translation>
+    </message>
+    <message>
+        <source>Shows the topics of the chosen keyword.</source>
+        <translation>Affiche les rubriques du mot-clé choisi.</translation>
+    </message>
+    <message>
+        <source>Goes back to the page shown before.</source>
+        <translation>Revient à la page affichée avant.</translation>
+    </message>
+    <message>
+        <source>Goes forward again.</source>
+        <translation>Avance de nouveau.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Rubrique</translation>
+    </message>
+    <message>
+        <source>The help topic on show.</source>
+        <translation>La rubrique d&apos;aide affichée.</translation>
+    </message>
+    <message>
+        <source>Topics Found</source>
+        <translation>Rubriques trouvées</translation>
+    </message>
+    <message>
+        <source>Topics for &lt;b&gt;%1&lt;/b&gt;:</source>
+        <translation>Rubriques pour &lt;b&gt;%1&lt;/b&gt;&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Topic Not Found</source>
+        <translation>Rubrique introuvable</translation>
+    </message>
+    <message>
+        <source>This help file has no topic for the context number 0x%1. Choose a topic from the contents or the index.</source>
+        <translation>Ce fichier d&apos;aide n&apos;a pas de rubrique pour le numéro de contexte 0x%1. Choisissez une rubrique dans le sommaire ou l&apos;index.</translation>
+    </message>
+</context>
+<context>
+    <name>CHighScoresDlg</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Clear High Scores</source>
+        <translation>&amp;Effacer les scores</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>The ten best results: name, score, turns and comment.</source>
+        <translation>Les dix meilleurs résultats&#xa0;: nom, score, tours et commentaire.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog.</source>
+        <translation>Ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Deletes the high-score file, emptying the table.</source>
+        <translation>Supprime le fichier des meilleurs scores et vide le tableau.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>I won.</source>
+        <translation>Gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>I have won.</source>
+        <translation>J&apos;ai gagné.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>L&apos;accès à %1 a été refusé.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Un conflit de partage s&apos;est produit lors de l&apos;accès à %1.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Une erreur inconnue s&apos;est produite lors de l&apos;accès à %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CHyperlinkLabel</name>
+    <message>
+        <source>Please see &quot;Known Issues&quot; in the on-line help
+</source>
+        <translation>Consultez «&#xa0;Known Issues&#xa0;» dans l&apos;aide en ligne
+</translation>
+    </message>
+</context>
+<context>
+    <name>CMailLink</name>
+    <message>
+        <source>Click to send mail to %1</source>
+        <translation>Cliquez pour envoyer un message à %1</translation>
+    </message>
+    <message>
+        <source>The E-mail message could not be initialized.
+</source>
+        <translation>Impossible de préparer le message électronique.
+</translation>
+    </message>
+    <message>
+        <source>or start your E-mail program manually and send to </source>
+        <translation>ou lancez vous-même votre logiciel de messagerie et écrivez à </translation>
+    </message>
+</context>
+<context>
+    <name>CNewHighScoreDlg</name>
+    <message>
+        <source>You got a new high score!
+Please enter a suitable comment related to your playing expertise.</source>
+        <translation>Vous avez un nouveau meilleur score&#xa0;!
+Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>Adds your result to the high-score table with this comment.</source>
+        <translation>Ajoute votre résultat au tableau des meilleurs scores avec ce commentaire.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Your comment for the high-score table, up to 30 characters.</source>
+        <translation>Votre commentaire pour le tableau des scores, 30 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <translation>Nouveau meilleur score</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Veuillez saisir au plus %1 caractères.</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerList</name>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 points</translation>
+    </message>
+    <message>
+        <source>%1, current player</source>
+        <translation>%1, à son tour</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectPlayersDlg</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humain</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Computer Skill Level</source>
+        <translation>Niveau de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Daring</source>
+        <translation>Audacieux</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Cautious</source>
+        <translation>Prudent</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>The six seats. Click a seat to show it under Properties.</source>
+        <translation>Les six places. Cliquez sur une place pour l&apos;afficher sous Propriétés.</translation>
+    </message>
+    <message>
+        <source>The seat takes no part in the game.</source>
+        <translation>Cette place ne participe pas à la partie.</translation>
+    </message>
+    <message>
+        <source>A person plays this seat.</source>
+        <translation>Une personne joue à cette place.</translation>
+    </message>
+    <message>
+        <source>The computer plays this seat.</source>
+        <translation>L&apos;ordinateur joue à cette place.</translation>
+    </message>
+    <message>
+        <source>The seat&apos;s name, up to 30 characters.</source>
+        <translation>Le nom de la place, 30 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>The computer rolls on with few dice left.</source>
+        <translation>L&apos;ordinateur relance même avec peu de dés.</translation>
+    </message>
+    <message>
+        <source>The computer plays a middle course.</source>
+        <translation>L&apos;ordinateur joue la voie du milieu.</translation>
+    </message>
+    <message>
+        <source>The computer banks its points sooner.</source>
+        <translation>L&apos;ordinateur encaisse ses points plus tôt.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; at least two seats must be active.</source>
+        <translation>Ferme la fenêtre&#xa0;; au moins deux places doivent être actives.</translation>
+    </message>
+    <message>
+        <source>Opens the help on this dialog.</source>
+        <translation>Ouvre l&apos;aide de cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Select Players</source>
+        <translation>Choisir les joueurs</translation>
+    </message>
+    <message>
+        <source>Please select at least 2 active players.</source>
+        <translation>Veuillez choisir au moins 2 joueurs actifs.</translation>
+    </message>
+</context>
+<context>
+    <name>CWebLink</name>
+    <message>
+        <source>Click to go to %1 Home Page</source>
+        <translation>Cliquez pour aller à la page d&apos;accueil %1</translation>
+    </message>
+    <message>
+        <source>The web page could not be connected to.
+</source>
+        <translation>Impossible de se connecter à la page web.
+</translation>
+    </message>
+    <message>
+        <source>or start your browser manually and connect to </source>
+        <translation>ou lancez vous-même votre navigateur et ouvrez </translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommentary</name>
+    <message>
+        <source>Please start a new game using File-&gt;New Game.</source>
+        <translation>Commencez une nouvelle partie avec Fichier-&gt;Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Rolling dice...</source>
+        <translation>Les dés roulent...</translation>
+    </message>
+    <message>
+        <source>%1, please select your dice.</source>
+        <translation>%1, choisissez vos dés.</translation>
+    </message>
+    <message>
+        <source>%1 did not get at least 350 points. Better luck next time.</source>
+        <translation>%1 n&apos;a pas atteint 350 points. Plus de chance la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>%1 Lost %n points.</source>
+        <translation>%1 perd %n points.</translation>
+    </message>
+    <message>
+        <source>%1 Scored %n points.</source>
+        <translation>%1 marque %n points.</translation>
+    </message>
+    <message>
+        <source>Game Over.
+Winner is %1</source>
+        <translation>Partie terminée.
+Le gagnant est %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>Help &amp;Index</source>
+        <translation>&amp;Index de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>&amp;Select Players</source>
+        <translation>&amp;Choisir les joueurs</translation>
+    </message>
+</context>
+</TS>
