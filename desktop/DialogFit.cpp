@@ -16,7 +16,8 @@
 
 namespace {
 
-// What a push leaves at most between two controls that stood further apart.
+// What a push leaves at most between two controls that stood further apart,
+// and a group box at most around a control that grew towards its edge.
 constexpr int kMaxKeptGap = 6;
 
 struct Item
@@ -145,7 +146,7 @@ private:
         }
         if (moved.container >= 0) {
             const auto group = static_cast<std::size_t>(moved.container);
-            const int margin = Far(m_items[group].original, axis) - Far(moved.original, axis);
+            const int margin = std::min(kMaxKeptGap, Far(m_items[group].original, axis) - Far(moved.original, axis));
             GrowFarEdge(group, axis, Far(moved.rect, axis) + margin);
         }
     }

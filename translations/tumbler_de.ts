@@ -550,7 +550,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>Computer Skill Level</source>
-        <translation>Spielstärke des Computers</translation>
+        <translation>Spielstärke</translation>
     </message>
     <message>
         <source>Daring</source>
