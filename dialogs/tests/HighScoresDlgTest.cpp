@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 Q_DECLARE_METATYPE(FileError)
@@ -115,6 +116,7 @@ private slots:
 
     void showsDefaultsBeforeAnyResult();
     void showsTheFileInTheCurrentFolder();
+    void ownCommentsShowInThePlayersLanguage();
     void exitAndEnterClose_data();
     void exitAndEnterClose();
     void clearTwice();
@@ -185,6 +187,22 @@ void HighScoresDlgTest::showsDefaultsBeforeAnyResult()
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QCOMPARE(dialog.size(), DialogUnits(dialog.font()).Size(317, 175));
     QVERIFY(m_services.boxes.texts.isEmpty());
+}
+
+// The comments the program writes itself are translated where they show; a
+// player's comment stays as typed, even one that reads like a word of the dialog.
+void HighScoresDlgTest::ownCommentsShowInThePlayersLanguage()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/tumbler_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    MemoryDataFile file("Ann;30000;20;I have won.\r\nBea;20000;30;Score\r\nCid;15000;30;I won.\r\n");
+    CHighScoresDlg dialog(m_services, &file);
+    const QList<Row> rows = Rows(dialog.m_listScores);
+    QCOMPARE(rows.value(0).value(3), QString("Ich habe gewonnen."));
+    QCOMPARE(rows.value(1).value(3), QString("Score"));
+    QCOMPARE(rows.value(2).value(3), QString("Gewonnen!"));
 }
 
 void HighScoresDlgTest::showsTheFileInTheCurrentFolder()
