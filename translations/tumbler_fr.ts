@@ -124,7 +124,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>Roll#</source>
-        <translation>Lancer</translation>
+        <translation>Lancers</translation>
     </message>
     <message>
         <source>Commentator</source>
@@ -136,7 +136,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>Turn#</source>
-        <translation>Tour</translation>
+        <translation>Manche</translation>
     </message>
 </context>
 <context>
@@ -151,7 +151,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>The round of the game being played.</source>
-        <translation>Le tour de jeu en cours.</translation>
+        <translation>La manche en cours.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -401,7 +401,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>The ten best results: name, score, turns and comment.</source>
-        <translation>Les dix meilleurs résultats&#xa0;: nom, score, tours et commentaire.</translation>
+        <translation>Les dix meilleurs résultats&#xa0;: nom, score, manches et commentaire.</translation>
     </message>
     <message>
         <source>Closes the dialog.</source>
@@ -421,7 +421,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation>Tours</translation>
+        <translation>Manches</translation>
     </message>
     <message>
         <source>Comment</source>
