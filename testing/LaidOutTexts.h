@@ -4,14 +4,16 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyleOptionButton>
+#include <QTreeWidget>
 
 // What a player would see wrong in a laid-out dialog, in words: a text cut
-// short by its control, a control beyond the client area, or two controls on
+// short by its control or a list's column header, a control beyond the client area, or two controls on
 // top of one another (a group box may hold controls; a picture may lie under
 // a text). Empty when the layout is sound.
 inline QStringList LaidOutTextFaults(const QWidget* dialog)
@@ -53,6 +55,20 @@ inline QStringList LaidOutTextFaults(const QWidget* dialog)
         }
         if (needs > w->width())
             faults << name(w) + QStringLiteral(" needs %1 px, has %2").arg(needs).arg(w->width());
+        if (const auto* list = qobject_cast<const QTreeWidget*>(w)) {
+            // The header's text and the style's margins; a sort arrow may share the room.
+            const QHeaderView* header = list->header();
+            const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int i = 0; i < header->count(); ++i) {
+                const QString text = list->headerItem()->text(i);
+                const int textNeeds = header->fontMetrics().horizontalAdvance(text) + margins;
+                if (!header->isSectionHidden(i) && textNeeds > header->sectionSize(i))
+                    faults << name(w) + QStringLiteral(" header \"%1\" needs %2 px, has %3")
+                                            .arg(text)
+                                            .arg(textNeeds)
+                                            .arg(header->sectionSize(i));
+            }
+        }
     }
     auto isPicture = [](const QWidget* w) {
         const auto* label = qobject_cast<const QLabel*>(w);
