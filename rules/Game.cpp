@@ -240,6 +240,8 @@ void CGame::DoEndTurn()
 void CGame::EndTurn(bool bBank)
 {
     WaitCursor wait(m_pacing);
+    // The dice stay on show through the pause, but are no longer to pick from.
+    m_bEndingTurn = true;
     bool bBanked = false;
     if (m_nTurnScore < kMinimumBank) {
         SetCommentary(GameCommentary::Line::TooFewPoints);
@@ -259,6 +261,7 @@ void CGame::EndTurn(bool bBank)
     m_pacing.Pause(kEndTurnPauseMs);
     ResetTurn();
     m_bTurnInProgress = false;
+    m_bEndingTurn = false;
 }
 
 void CGame::SetCommentary(GameCommentary::Line line, int nPoints)

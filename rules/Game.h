@@ -99,6 +99,8 @@ public:
     bool IsGameInProgress() const { return m_bGameInProgress; }
     bool IsBusy() const { return m_bBusy; }
     bool IsComputerTurn() const;
+    // A person is in turn with dice just rolled that score, to pick from.
+    bool CanPersonSelectDice() const;
     Player* CurrentPlayer() const { return m_pCurrentPlayer; }
     const std::vector<Player*>& Rows() const { return m_rows; }
     PlayerSeats& Seats() { return m_players; }
@@ -156,6 +158,7 @@ private:
     int m_nRollCount = 0;
     GameCommentary m_commentary;
     bool m_bTurnInProgress = true;
+    bool m_bEndingTurn = false; // from the turn's result to the next turn
     bool m_bBusy = false;
     Player* m_pCurrentPlayer = nullptr;
     bool m_bGameInProgress = false;

@@ -13,6 +13,11 @@ bool CGame::IsHumanTurnInProgress() const
     return m_pCurrentPlayer != nullptr && !IsComputerTurn() && m_bTurnInProgress;
 }
 
+bool CGame::CanPersonSelectDice() const
+{
+    return m_bGameInProgress && IsHumanTurnInProgress() && !m_bEndingTurn && m_nRollCount > 0 && HasScoringDice();
+}
+
 void CGame::OnRoll()
 {
     if (IsHumanTurnInProgress())

@@ -9,7 +9,9 @@
 #include "GameDlgAccessibility.h"
 #include "GameDlgControls.h"
 #include "GameDlgLayout.h"
+#include "GameHint.h"
 #include "HighScoresDlg.h"
+#include "HintText.h"
 #include "MessageBoxes.h"
 #include "NewHighScoreDlg.h"
 #include "PlayerList.h"
@@ -140,6 +142,8 @@ void CGameDlg::ConnectSignals()
     connect(findChild<QAction*>(QStringLiteral("actionNewGame")), &QAction::triggered, this, [this] {
         const int nStarts = m_nTimerStarts;
         m_game.OnNewGame();
+        // The game counts as started only once its first roll is shown.
+        UpdateHintCommand();
         // A new game's first move is the dice's, wherever the keyboard was before.
         if (m_nTimerStarts != nStarts)
             DieButton(0)->setFocus(Qt::OtherFocusReason);
@@ -152,6 +156,8 @@ void CGameDlg::ConnectSignals()
     connect(findChild<QAction*>(QStringLiteral("actionHelpIndex")), &QAction::triggered, this,
             &CGameDlg::OnHelpIndex);
     connect(findChild<QAction*>(QStringLiteral("actionAbout")), &QAction::triggered, this, &CGameDlg::OnAbout);
+    m_actHint = findChild<QAction*>(QStringLiteral("actionHint"));
+    connect(m_actHint, &QAction::triggered, this, &CGameDlg::OnHint);
     connect(m_btnRoll, &QPushButton::clicked, this, [this] { m_game.OnRoll(); });
     connect(m_btnEndTurn, &QPushButton::clicked, this, [this] { m_game.OnEndTurn(); });
     // A click, Space and an assistive tool's Toggle all flip the button; the
@@ -193,6 +199,24 @@ void CGameDlg::OnSelectPlayers()
     CSelectPlayersDlg dlg(m_services, m_game.Seats(), this);
     dlg.exec();
     m_game.FillPlayerList();
+}
+
+void CGameDlg::OnHint()
+{
+    const std::optional<GameHint> hint = GameHint::For(m_game);
+    if (!hint)
+        return;
+    for (int slot = 0; slot < kDice; ++slot)
+        if (m_game.Dice()[static_cast<std::size_t>(slot)].bInPlay)
+            m_game.SelectDie(slot, ((hint->nKeepSlots >> slot) & 1u) != 0);
+    ShowCommentator(CHintText::Of(*hint));
+}
+
+// Every change of the turn comes through the buttons or the fields.
+void CGameDlg::UpdateHintCommand()
+{
+    if (m_actHint)
+        m_actHint->setEnabled(m_game.CanPersonSelectDice());
 }
 
 void CGameDlg::OnHelpIndex()
@@ -283,6 +307,7 @@ void CGameDlg::FocusBeforeDie(int slot)
 void CGameDlg::EnableDie(int slot, bool bEnable)
 {
     DieButton(slot)->setEnabled(bEnable);
+    UpdateHintCommand();
 }
 
 void CGameDlg::CheckDie(int slot, bool bCheck)
@@ -304,12 +329,14 @@ void CGameDlg::EnableRoll(bool bEnable)
 {
     m_btnRoll->setEnabled(bEnable);
     ExplainRoll();
+    UpdateHintCommand();
 }
 
 void CGameDlg::EnableEndTurn(bool bEnable)
 {
     m_btnEndTurn->setEnabled(bEnable);
     ExplainRoll();
+    UpdateHintCommand();
 }
 
 // From the third roll on, a die in play that does not score leaves End Turn
@@ -333,9 +360,14 @@ void CGameDlg::ShowFields(int nTurnScore, int nRollCount, const std::string& str
     m_editRollCount->setText(QString::number(nRollCount));
     m_editTurnNumber->setText(QString::number(nTurnNumber));
     ExplainRoll();
-    const QString commentary = StoredText::ToDisplay(strCommentator);
-    if (commentary != m_wndCommentator->text()) {
-        m_wndCommentator->setText(commentary);
+    UpdateHintCommand();
+    ShowCommentator(StoredText::ToDisplay(strCommentator));
+}
+
+void CGameDlg::ShowCommentator(const QString& text)
+{
+    if (text != m_wndCommentator->text()) {
+        m_wndCommentator->setText(text);
         m_pAccessibility->CommentatorChanged();
     }
 }

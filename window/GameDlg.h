@@ -52,6 +52,8 @@ public:
     void OnHighScores();
     void OnSelectPlayers();
     void OnHelpIndex();
+    // Picks the dice the expert would keep, and the commentator says the play.
+    void OnHint();
 
     // IGameDisplay
     void ShowDieFace(int slot, int value) override;
@@ -101,6 +103,8 @@ private:
     void Wait(int ms);
     void FocusBeforeDie(int slot);
     void ExplainRoll();
+    void UpdateHintCommand();
+    void ShowCommentator(const QString& text);
     QIcon FaceIcon(int value) const;
 
     const DialogServices m_services;
@@ -117,6 +121,7 @@ private:
     QLineEdit* m_editRollCount = nullptr;
     QLineEdit* m_editTurnNumber = nullptr;
     CWhiteStatic* m_wndCommentator = nullptr;
+    QAction* m_actHint = nullptr;
     CGameDlgAccessibility* m_pAccessibility = nullptr;
 
     QBasicTimer m_timer;

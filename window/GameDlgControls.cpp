@@ -134,6 +134,11 @@ QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
         options->setActiveAction(options->actions().value(0));
     });
     QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
+    QAction* hint = help->addAction(QStringLiteral("&Hint"));
+    hint->setObjectName(QStringLiteral("actionHint"));
+    hint->setShortcut(QKeySequence(Qt::Key_H));
+    hint->setEnabled(false);
+    help->addSeparator();
     help->addAction(QStringLiteral("Help &Index"))->setObjectName(QStringLiteral("actionHelpIndex"));
     help->addSeparator();
     help->addAction(QStringLiteral("&About..."))->setObjectName(QStringLiteral("actionAbout"));
