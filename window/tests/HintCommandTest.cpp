@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTest>
 
 namespace {
@@ -96,6 +97,9 @@ void HintCommandTest::theKeyPicksTheAdviceAndSaysIt()
 
     t.dlg->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(t.dlg.get()));
+    // Even the player list, which looks up rows by their first letter, leaves H to the command.
+    t.dlg->PlayerList()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), t.dlg->PlayerList());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
 
     QCOMPARE(CheckedValues(*t.dlg), Dice{5});
