@@ -85,22 +85,27 @@ void CDiceBoard::Roll(std::uint32_t seed)
 
 void CDiceBoard::SetAsideSelection()
 {
+    // The dice left in play are the ones in play that were not picked, and
+    // none is picked afterwards: both counts follow without counting again.
+    FaceCounts left = CountDice(false);
+    const FaceCounts& picked = CountDice(true);
+    for (std::size_t f = 1; f <= 6; ++f)
+        left.c[f] -= picked.c[f];
+    left.nInvalid -= picked.nInvalid;
+
     // Visiting downward fills the held row right to left in slot terms: the
     // selected die of the highest slot lands in the first free held slot.
     std::array<int, kDice> kept{};
     int nKept = 0;
+    int nFreeHeld = NextFreeHeld(0);
     for (int slot = kDice - 1; slot >= 0; --slot) {
         const DieSlot& d = m_arrDice[At(slot)];
         if (d.bInPlay) {
-            if (d.bSelected) {
-                for (int h = 0; h < kDice; ++h) {
-                    if (!m_arrHeldDice[At(h)].bOccupied) {
-                        SetHeldDie(h, d.value, true);
-                        break;
-                    }
-                }
-            } else {
+            if (!d.bSelected) {
                 kept[At(nKept++)] = d.value;
+            } else if (nFreeHeld < kDice) {
+                SetHeldDie(nFreeHeld, d.value, true);
+                nFreeHeld = NextFreeHeld(nFreeHeld + 1);
             }
         }
         SelectDie(slot, false);
@@ -110,7 +115,18 @@ void CDiceBoard::SetAsideSelection()
         SetDieFace(i, kept[At(nKept - 1 - i)]);
     for (int slot = 0; slot < kDice; ++slot)
         PutDieInPlay(slot, slot < nKept);
+    m_inPlay = left;
+    m_selected = {};
+    m_bInPlayCounted = true;
+    m_bSelectedCounted = true;
     m_display.RepaintNow();
+}
+
+int CDiceBoard::NextFreeHeld(int from) const
+{
+    while (from < kDice && m_arrHeldDice[At(from)].bOccupied)
+        ++from;
+    return from;
 }
 
 void CDiceBoard::RenewDice()

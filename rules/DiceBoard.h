@@ -74,6 +74,8 @@ public:
 private:
     DieSlot& Change(int slot, bool bInPlayCounts);
     const FaceCounts& CountAgain(bool bSelectedOnly) const;
+    // The first held slot from this one on that holds no die; kDice if none.
+    int NextFreeHeld(int from) const;
 
     IGameDisplay& m_display;
     std::array<DieSlot, kDice> m_arrDice;

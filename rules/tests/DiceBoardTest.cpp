@@ -52,6 +52,11 @@ void DiceBoardTest::countsFollowEveryChange_data()
     QTest::newRow("a pick undone") << Change([](CDiceBoard& b) { b.SelectDie(0, false); });
     QTest::newRow("a roll") << Change([](CDiceBoard& b) { b.Roll(12345); });
     QTest::newRow("the picks set aside") << Change([](CDiceBoard& b) { b.SetAsideSelection(); });
+    QTest::newRow("a pick out of 1..6 set aside") << Change([](CDiceBoard& b) {
+        b.SetDieFace(3, 9);
+        b.SetDieFace(4, 0);
+        b.SetAsideSelection();
+    });
     QTest::newRow("six dice renewed") << Change([](CDiceBoard& b) { b.RenewDice(); });
     QTest::newRow("a new turn") << Change([](CDiceBoard& b) { b.ResetDice(); });
 }
