@@ -19,8 +19,8 @@ CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display)
 // when next asked for (a change of value or play alters both).
 CDiceBoard::DieSlot& CDiceBoard::Change(int slot, bool bInPlayCounts)
 {
-    m_bSelectedCounted = false;
-    m_bInPlayCounted = m_bInPlayCounted && !bInPlayCounts;
+    m_selected.bCounted = false;
+    m_inPlay.bCounted = m_inPlay.bCounted && !bInPlayCounts;
     return m_arrDice[At(slot)];
 }
 
@@ -77,9 +77,16 @@ void CDiceBoard::Roll(std::uint32_t seed)
     for (std::size_t slot = 0; slot < kDice; ++slot)
         spin.inPlay[slot] = m_arrDice[slot].bInPlay;
     const std::array<int, kDice> faces = CDiceRoll::FacesOf(spin);
-    for (std::size_t slot = 0; slot < kDice; ++slot)
-        if (spin.inPlay[slot])
-            Change(static_cast<int>(slot), true).value = faces[slot];
+    // Every die in play lands on a face of 1..6: the roll counts them as it goes.
+    FaceCounts rolled;
+    for (std::size_t slot = 0; slot < kDice; ++slot) {
+        if (spin.inPlay[slot]) {
+            m_arrDice[slot].value = faces[slot];
+            ++rolled.c[At(faces[slot])];
+        }
+    }
+    Keep(m_inPlay, rolled);
+    m_selected.bCounted = false;
     m_display.ShowRoll(spin);
 }
 
@@ -115,10 +122,8 @@ void CDiceBoard::SetAsideSelection()
         SetDieFace(i, kept[At(nKept - 1 - i)]);
     for (int slot = 0; slot < kDice; ++slot)
         PutDieInPlay(slot, slot < nKept);
-    m_inPlay = left;
-    m_selected = {};
-    m_bInPlayCounted = true;
-    m_bSelectedCounted = true;
+    Keep(m_inPlay, left);
+    Keep(m_selected, {});
     m_display.RepaintNow();
 }
 
@@ -168,10 +173,18 @@ const FaceCounts& CDiceBoard::CountAgain(bool bSelectedOnly) const
         const bool bValid = d.value >= 1 && d.value <= 6;
         c[bValid ? At(d.value) : 0] += n;
     }
-    FaceCounts& counts = bSelectedOnly ? m_selected : m_inPlay;
+    FaceCounts counts;
     counts.nInvalid = c[0];
     c[0] = 0;
     counts.c = c;
-    (bSelectedOnly ? m_bSelectedCounted : m_bInPlayCounted) = true;
-    return counts;
+    Tally& tally = TallyOf(bSelectedOnly);
+    Keep(tally, counts);
+    return tally.counts;
+}
+
+void CDiceBoard::Keep(Tally& tally, const FaceCounts& counts)
+{
+    tally.counts = counts;
+    tally.bCounted = true;
+    tally.bWorthKnown = false;
 }

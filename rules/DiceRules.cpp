@@ -83,7 +83,18 @@ int CDiceRules::ScoreDice(const FaceCounts& counts)
 {
     if (const int nSpecial = SpecialCombinationScore(counts))
         return nSpecial;
+    return OrdinaryPoints(counts);
+}
 
+DiceWorth CDiceRules::Worth(const FaceCounts& counts)
+{
+    if (const int nSpecial = SpecialCombinationScore(counts))
+        return {nSpecial, true};
+    return {OrdinaryPoints(counts), OnlyOnesFivesAndTriples(counts)};
+}
+
+int CDiceRules::OrdinaryPoints(const FaceCounts& counts)
+{
     int points = 0;
     for (int f = 1; f <= 6; ++f)
         if (counts.c[f] >= 3)

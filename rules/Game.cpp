@@ -175,24 +175,24 @@ void CGame::RollDice()
 
         m_board.Roll(m_seeds.NextSeed());
         // Checked once: the recorder and the bust test read the same answer.
-        const FaceCounts rolled = CountDice(false);
+        const FaceCounts& rolled = CountDice(false);
         const bool bScores = CDiceRules::HasScoringDice(rolled);
         if (m_pEvents)
             m_pEvents->Rolled(bScores);
-        PromptAfterRoll(rolled, bScores);
+        PromptAfterRoll(bScores);
     }
     m_bBusy = false;
 }
 
 // A bust ends the turn; from the third roll on, a roll whose dice do not all
 // score leaves only End Turn, or banks at once when the turn is worth too little.
-void CGame::PromptAfterRoll(const FaceCounts& rolled, bool bScores)
+void CGame::PromptAfterRoll(bool bScores)
 {
     auto prompt = [this] { SetCommentary(GameCommentary::Line::SelectDice); };
     if (!bScores) {
         EndTurn(false);
-    } else if (m_nRollCount >= 3 && !CDiceRules::AllDiceScore(rolled)) {
-        if (m_nTurnScore + CDiceRules::ScoreDice(rolled) < kMinimumBank) {
+    } else if (m_nRollCount >= 3 && !m_board.Worth(false).bAllScore) {
+        if (m_nTurnScore + m_board.Worth(false).nPoints < kMinimumBank) {
             EndTurn(true);
         } else {
             prompt();

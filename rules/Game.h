@@ -123,7 +123,7 @@ private:
     void ComputerStep();
     CComputerPlayer& ComputerFor(const std::string& strSkill);
     void SetCurrentPlayer(Player* pPlayer);
-    void PromptAfterRoll(const FaceCounts& rolled, bool bScores);
+    void PromptAfterRoll(bool bScores);
     void AddSelectionToTurn();
     void SetAsideSelection();
     void ResetTurn();
@@ -143,6 +143,12 @@ private:
         return counts;
     }
     void ReportInvalidDice(int nInvalid) const;
+    // What the same dice make, their values outside 1..6 reported as the counts are.
+    const DiceWorth& Worth(bool bSelectedOnly) const
+    {
+        CountDice(bSelectedOnly);
+        return m_board.Worth(bSelectedOnly);
+    }
 
     IGameDisplay& m_display;
     IGameDialogs& m_dialogs;

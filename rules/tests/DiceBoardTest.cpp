@@ -28,6 +28,8 @@ void CompareCounts(const CDiceBoard& board, bool bSelectedOnly)
     const FaceCounts fresh = Recount(board, bSelectedOnly);
     QCOMPARE(kept.c, fresh.c);
     QCOMPARE(kept.nInvalid, fresh.nInvalid);
+    QCOMPARE(board.Worth(bSelectedOnly).nPoints, CDiceRules::ScoreDice(fresh));
+    QCOMPARE(board.Worth(bSelectedOnly).bAllScore, CDiceRules::AllDiceScore(fresh));
 }
 
 } // namespace
@@ -61,8 +63,8 @@ void DiceBoardTest::countsFollowEveryChange_data()
     QTest::newRow("a new turn") << Change([](CDiceBoard& b) { b.ResetDice(); });
 }
 
-// The board keeps its counts from one question to the next: whatever changes
-// a die must leave them as a fresh count of the dice.
+// The board keeps its counts and their worth from one question to the next:
+// whatever changes a die must leave them as a fresh count of the dice.
 void DiceBoardTest::countsFollowEveryChange()
 {
     using Change = std::function<void(CDiceBoard&)>;
