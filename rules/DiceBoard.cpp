@@ -77,13 +77,14 @@ void CDiceBoard::Roll(std::uint32_t seed)
     for (std::size_t slot = 0; slot < kDice; ++slot)
         spin.inPlay[slot] = m_arrDice[slot].bInPlay;
     const std::array<int, kDice> faces = CDiceRoll::FacesOf(spin);
-    // Every die in play lands on a face of 1..6: the roll counts them as it goes.
+    // Every die in play lands on a face of 1..6: the roll counts them as it
+    // goes. A die out of play has face 0 and keeps its value; which dice are
+    // in play is not predictable, so no branch asks.
     FaceCounts rolled;
     for (std::size_t slot = 0; slot < kDice; ++slot) {
-        if (spin.inPlay[slot]) {
-            m_arrDice[slot].value = faces[slot];
-            ++rolled.c[At(faces[slot])];
-        }
+        const bool bInPlay = spin.inPlay[slot];
+        m_arrDice[slot].value = faces[slot] + static_cast<int>(!bInPlay) * m_arrDice[slot].value;
+        rolled.c[At(faces[slot])] += static_cast<int>(bInPlay);
     }
     Keep(m_inPlay, rolled);
     m_selected.bCounted = false;
@@ -167,9 +168,11 @@ const FaceCounts& CDiceBoard::CountAgain(bool bSelectedOnly) const
 {
     // Added without a branch per die: which dice are in play, picked or of
     // which face is not predictable. c[0] takes the dice out of 1..6.
+    // The flags are combined with & and |, not && and ||, which would branch.
+    const int nAll = bSelectedOnly ? 0 : 1;
     std::array<int, 7> c{};
     for (const DieSlot& d : m_arrDice) {
-        const int n = d.bInPlay && (d.bSelected || !bSelectedOnly) ? 1 : 0;
+        const int n = static_cast<int>(d.bInPlay) & (static_cast<int>(d.bSelected) | nAll);
         const bool bValid = d.value >= 1 && d.value <= 6;
         c[bValid ? At(d.value) : 0] += n;
     }
