@@ -87,10 +87,22 @@ void CGame::OnTimer(unsigned int /*nIDEvent*/)
 void CGame::ComputerStep()
 {
     BusyWait busy(m_pacing, m_bBusy);
-    // Looked up at the turn's first move: a skill changes only between games.
     if (m_pComputerInTurn == nullptr)
-        m_pComputerInTurn = &ComputerFor(m_pCurrentPlayer->GetSkill());
+        m_pComputerInTurn = &ComputerOfCurrentRow();
     m_pComputerInTurn->PlayStep(*this);
+}
+
+// Looked up by skill at the row's first move of the game: a skill changes
+// only between games, and every game makes its line-up again.
+CComputerPlayer& CGame::ComputerOfCurrentRow()
+{
+    const int row = RowOf(m_pCurrentPlayer);
+    if (row < 0)
+        return ComputerFor(m_pCurrentPlayer->GetSkill());
+    CComputerPlayer*& pComputer = m_rowComputers[static_cast<std::size_t>(row)];
+    if (pComputer == nullptr)
+        pComputer = &ComputerFor(m_pCurrentPlayer->GetSkill());
+    return *pComputer;
 }
 
 void CGame::SetCurrentPlayer(Player* pPlayer)
@@ -337,6 +349,7 @@ void CGame::FillPlayerList()
         m_players.GetAt(i)->m_nScore = 0;
     m_rows = m_players.ActivePlayers();
     m_pComputerInTurn = nullptr;
+    m_rowComputers.assign(m_rows.size(), nullptr);
     m_display.RebuildPlayerRows(m_rows);
 }
 

@@ -122,6 +122,7 @@ public:
 private:
     void ComputerStep();
     CComputerPlayer& ComputerFor(const std::string& strSkill);
+    CComputerPlayer& ComputerOfCurrentRow();
     void SetCurrentPlayer(Player* pPlayer);
     void PromptAfterRoll(bool bScores);
     void AddSelectionToTurn();
@@ -171,5 +172,6 @@ private:
     std::vector<Player*> m_rows; // the player list: the line-up, one row each
     std::map<std::string, std::unique_ptr<CComputerPlayer>> m_computers; // by skill word
     CComputerPlayer* m_pComputerInTurn = nullptr; // the one playing this turn, once it has moved
+    std::vector<CComputerPlayer*> m_rowComputers;  // each row's, once it has moved in this line-up
     HighScoreTable m_highScores;
 };
