@@ -166,9 +166,9 @@ int CDiceBoard::FaceCountInPlay(int face) const
 
 const FaceCounts& CDiceBoard::CountAgain(bool bSelectedOnly) const
 {
-    // Added without a branch per die: which dice are in play, picked or of
-    // which face is not predictable. c[0] takes the dice out of 1..6.
-    // The flags are combined with & and |, not && and ||, which would branch.
+    // Added without a branch per die (the flags joined by & and |, not by &&
+    // and ||): which dice are in play, picked or of which face is not
+    // predictable. c[0] takes the dice out of 1..6.
     const int nAll = bSelectedOnly ? 0 : 1;
     std::array<int, 7> c{};
     for (const DieSlot& d : m_arrDice) {
