@@ -87,10 +87,22 @@ void CGame::OnTimer(unsigned int /*nIDEvent*/)
 void CGame::ComputerStep()
 {
     BusyWait busy(m_pacing, m_bBusy);
-    // Looked up at the turn's first move: a skill changes only between games.
     if (m_pComputerInTurn == nullptr)
-        m_pComputerInTurn = &ComputerFor(m_pCurrentPlayer->GetSkill());
+        m_pComputerInTurn = &ComputerOfCurrentRow();
     m_pComputerInTurn->PlayStep(*this);
+}
+
+// Looked up by skill at the row's first move of the game: a skill changes
+// only between games, and every game makes its line-up again.
+CComputerPlayer& CGame::ComputerOfCurrentRow()
+{
+    const int row = RowOf(m_pCurrentPlayer);
+    if (row < 0)
+        return ComputerFor(m_pCurrentPlayer->GetSkill());
+    CComputerPlayer*& pComputer = m_rowComputers[static_cast<std::size_t>(row)];
+    if (pComputer == nullptr)
+        pComputer = &ComputerFor(m_pCurrentPlayer->GetSkill());
+    return *pComputer;
 }
 
 void CGame::SetCurrentPlayer(Player* pPlayer)
@@ -175,24 +187,24 @@ void CGame::RollDice()
 
         m_board.Roll(m_seeds.NextSeed());
         // Checked once: the recorder and the bust test read the same answer.
-        const FaceCounts rolled = CountDice(false);
+        const FaceCounts& rolled = CountDice(false);
         const bool bScores = CDiceRules::HasScoringDice(rolled);
         if (m_pEvents)
             m_pEvents->Rolled(bScores);
-        PromptAfterRoll(rolled, bScores);
+        PromptAfterRoll(bScores);
     }
     m_bBusy = false;
 }
 
 // A bust ends the turn; from the third roll on, a roll whose dice do not all
 // score leaves only End Turn, or banks at once when the turn is worth too little.
-void CGame::PromptAfterRoll(const FaceCounts& rolled, bool bScores)
+void CGame::PromptAfterRoll(bool bScores)
 {
     auto prompt = [this] { SetCommentary(GameCommentary::Line::SelectDice); };
     if (!bScores) {
         EndTurn(false);
-    } else if (m_nRollCount >= 3 && !CDiceRules::AllDiceScore(rolled)) {
-        if (m_nTurnScore + CDiceRules::ScoreDice(rolled) < kMinimumBank) {
+    } else if (m_nRollCount >= 3 && !m_board.Worth(false).bAllScore) {
+        if (m_nTurnScore + m_board.Worth(false).nPoints < kMinimumBank) {
             EndTurn(true);
         } else {
             prompt();
@@ -340,6 +352,7 @@ void CGame::FillPlayerList()
         m_players.GetAt(i)->m_nScore = 0;
     m_rows = m_players.ActivePlayers();
     m_pComputerInTurn = nullptr;
+    m_rowComputers.assign(m_rows.size(), nullptr);
     m_display.RebuildPlayerRows(m_rows);
 }
 

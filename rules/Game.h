@@ -124,8 +124,9 @@ public:
 private:
     void ComputerStep();
     CComputerPlayer& ComputerFor(const std::string& strSkill);
+    CComputerPlayer& ComputerOfCurrentRow();
     void SetCurrentPlayer(Player* pPlayer);
-    void PromptAfterRoll(const FaceCounts& rolled, bool bScores);
+    void PromptAfterRoll(bool bScores);
     void AddSelectionToTurn();
     void SetAsideSelection();
     void ResetTurn();
@@ -145,6 +146,12 @@ private:
         return counts;
     }
     void ReportInvalidDice(int nInvalid) const;
+    // What the same dice make, their values outside 1..6 reported as the counts are.
+    const DiceWorth& Worth(bool bSelectedOnly) const
+    {
+        CountDice(bSelectedOnly);
+        return m_board.Worth(bSelectedOnly);
+    }
 
     IGameDisplay& m_display;
     IGameDialogs& m_dialogs;
@@ -168,5 +175,6 @@ private:
     std::vector<Player*> m_rows; // the player list: the line-up, one row each
     std::map<std::string, std::unique_ptr<CComputerPlayer>> m_computers; // by skill word
     CComputerPlayer* m_pComputerInTurn = nullptr; // the one playing this turn, once it has moved
+    std::vector<CComputerPlayer*> m_rowComputers;  // each row's, once it has moved in this line-up
     HighScoreTable m_highScores;
 };

@@ -47,17 +47,17 @@ void CGame::ReportInvalidDice(int nInvalid) const
 
 int CGame::ScoreSelection() const
 {
-    return CDiceRules::ScoreDice(CountDice(true));
+    return Worth(true).nPoints;
 }
 
 int CGame::ScoreAllDice() const
 {
-    return CDiceRules::ScoreDice(CountDice(false));
+    return Worth(false).nPoints;
 }
 
 bool CGame::IsValidSelection() const
 {
-    return CDiceRules::IsValidSelection(CountDice(true));
+    return Worth(true).IsValidSelection();
 }
 
 bool CGame::HasScoringDice() const
@@ -67,7 +67,7 @@ bool CGame::HasScoringDice() const
 
 bool CGame::AllDiceScore() const
 {
-    return CDiceRules::AllDiceScore(CountDice(false));
+    return Worth(false).bAllScore;
 }
 
 void CGame::RefreshDisplay()
