@@ -54,7 +54,7 @@ void CGameApp::InitInstance()
     if (!TakeSingleInstance())
         return;
 
-    m_help.SetHelpFile(CHelpFile::HelpFilePathFor(applicationFilePath()));
+    m_help.SetHelpFile(CHelpFile::FindHelpFile(applicationFilePath(), QStringLiteral(TUMBLER_DATA_FOLDER)));
     m_artCache.Open(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/art-cache"));
     if (GetProfileInt("", "ShowStartupScreen", 1) != 0)
         ShowAboutBox();
