@@ -20,7 +20,10 @@ QByteArray CWindowActivation::LaunchToken()
 
 void CWindowActivation::BringForward(QWidget& window, const QString& token)
 {
-    qCDebug(lcActivation).noquote() << "bringing the window forward with the token" << token;
+    if (token.isEmpty())
+        qCDebug(lcActivation) << "bringing the window forward without a token";
+    else
+        qCDebug(lcActivation).noquote() << "bringing the window forward with the token" << token;
     window.showNormal();
     window.raise();
     if (!token.isEmpty())
