@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -38,9 +40,14 @@ public:
         env.remove(QStringLiteral("DISPLAY"));
         m_weston.setProcessEnvironment(env);
         m_weston.setProcessChannelMode(QProcess::MergedChannels);
+        // A test killed on a timeout takes its compositor with it.
+        m_weston.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        // With a renderer Weston hands each frame's buffer back as soon as it has
+        // drawn it; without one a window painting frame after frame waits far longer.
         m_weston.start(program, {QStringLiteral("--backend=headless-backend.so"), "--socket=" + m_strSocket,
                                  QStringLiteral("--no-config"), QStringLiteral("--idle-time=0"),
-                                 QStringLiteral("--width=1280"), QStringLiteral("--height=1024"), QStringLiteral("--use-pixman")});
+                                 QStringLiteral("--width=1280"), QStringLiteral("--height=1024"),
+                                 QStringLiteral("--use-pixman")});
         if (!m_weston.waitForStarted(5000)) {
             m_strProblem = QStringLiteral("weston did not start: ") + m_weston.errorString();
             return;
