@@ -193,8 +193,9 @@ void WaylandTest::dialogOpensAndCloses()
         window->close();
         QTRY_VERIFY(!m_services.help.Viewer().Window());
     } else {
-        // A Wayland window cannot place a window of its own on the screen: the
-        // popup goes to the compositor as one of the game window's, over its control.
+        // A Wayland window cannot place a window on the screen: Qt hands the popup
+        // to the compositor beside the window that last had input, and with none
+        // (no seat here) as a window of its own.
         QVERIFY(m_services.help.Viewer().ShowPopup(0x806603E8u, game.RollButton()));
         QWidget* popup = QApplication::activePopupWidget();
         QVERIFY(popup && QTest::qWaitForWindowExposed(popup));
