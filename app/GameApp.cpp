@@ -10,6 +10,7 @@
 #include "HelpFile.h"
 #include "GameDlg.h"
 #include "SingleInstance.h"
+#include "WindowActivation.h"
 
 #include <QStandardPaths>
 
@@ -54,7 +55,7 @@ void CGameApp::InitInstance()
     if (!TakeSingleInstance())
         return;
 
-    m_help.SetHelpFile(CHelpFile::HelpFilePathFor(applicationFilePath()));
+    m_help.SetHelpFile(CHelpFile::FindHelpFile(applicationFilePath(), QStringLiteral(TUMBLER_DATA_FOLDER)));
     m_artCache.Open(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/art-cache"));
     if (GetProfileInt("", "ShowStartupScreen", 1) != 0)
         ShowAboutBox();
@@ -70,7 +71,7 @@ bool CGameApp::TakeSingleInstance()
     m_pInstance.reset();
     m_pInstance = std::make_unique<CSingleInstance>();
     if (!m_pInstance->Acquire()) {
-        if (!m_pInstance->AskFirstToRaise())
+        if (!m_pInstance->AskFirstToRaise(CWindowActivation::LaunchToken()))
             std::fprintf(stderr, "tumbler: a running copy holds %s but did not answer\n",
                          qPrintable(m_pInstance->LockPath()));
         return false;
@@ -101,13 +102,10 @@ void CGameApp::RunGameWindow()
     m_pMainWnd = nullptr;
 }
 
-void CGameApp::OnRaiseRequested()
+void CGameApp::OnRaiseRequested(const QString& activationToken)
 {
-    if (!m_pMainWnd)
-        return;
-    m_pMainWnd->showNormal();
-    m_pMainWnd->raise();
-    m_pMainWnd->activateWindow();
+    if (m_pMainWnd)
+        CWindowActivation::BringForward(*m_pMainWnd, activationToken);
 }
 
 // SIGTERM or SIGHUP: File > Exit with nobody there to answer its question.
