@@ -25,6 +25,7 @@ LAYERS = {
     "scores": [],
     "rules": ["players", "scores"],
     "sim": ["rules"],
+    "stats": ["rules"],
     # Test support: each header is checked by what it reaches, not by this list.
     "testing": ["rules", "desktop", "settings"],
     "desktop": ["res"],
@@ -38,7 +39,7 @@ LAYERS = {
     "packaging": ["res"],
     "tools": [],
 }
-PLAIN_CPP = {"players", "scores", "rules", "sim"}
+PLAIN_CPP = {"players", "scores", "rules", "sim", "stats"}
 SUPPORT = {"testing"}
 # Harnesses that borrow test fixtures as tests do.
 HARNESSES = {"bench", "fuzz"}
