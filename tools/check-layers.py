@@ -30,7 +30,7 @@ LAYERS = {
     "testing": ["rules", "desktop", "settings"],
     "desktop": ["res"],
     "settings": ["players", "desktop"],
-    "dialogs": ["desktop", "players", "scores"],
+    "dialogs": ["desktop", "players", "scores", "stats"],
     "window": ["dialogs", "rules", "settings"],
     "app": ["window", "settings"],
     # Outside the layers, on top of them.
