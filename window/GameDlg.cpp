@@ -59,6 +59,7 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
       m_services(services), m_scoreFile(scoreFile), m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
+    m_game.SetEvents(&m_record);
     // The window takes the application's icon: setting it again here would have
     // the X11 plugin draw the SVG at every size a second time during start-up.
     m_pMenuBar = CGameDlgControls::CreateMenu(this);
@@ -75,6 +76,8 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
 
 CGameDlg::~CGameDlg()
 {
+    // A game still running when the window goes ends unfinished.
+    m_game.AbandonGame();
     m_game.SavePlayers();
 }
 

@@ -2,6 +2,7 @@
 
 #include "DialogServices.h"
 #include "Game.h"
+#include "GameRecord.h"
 #include "GameSeams.h"
 
 #include <QBasicTimer>
@@ -45,6 +46,8 @@ public:
 
     CGame& Game() { return m_game; }
     const CGame& Game() const { return m_game; }
+    // The game in progress, or the last one, as it was played.
+    const CGameRecord& Record() const { return m_record; }
 
     // Menu commands.
     void OnExit();
@@ -105,6 +108,7 @@ private:
 
     const DialogServices m_services;
     IDataFile& m_scoreFile;
+    CGameRecord m_record; // before the game, which tells it what happens
     CGame m_game;
 
     QMenuBar* m_pMenuBar = nullptr;
