@@ -60,7 +60,8 @@ std::optional<std::string> Unescaped(std::string_view field, std::size_t nLonges
 // Plain decimal digits, no sign and no leading zero, up to the largest count.
 std::optional<std::int64_t> Count(std::string_view field)
 {
-    if (field.empty() || field.size() > 19 || (field.size() > 1 && field[0] == '0'))
+    if (field.empty() || field.size() > 19 || (field.size() > 1 && field[0] == '0') ||
+        field.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
@@ -127,10 +128,10 @@ namespace StatisticsFormat {
 
 Parsed Parse(std::string_view bytes)
 {
-    if (bytes.size() > kLargestFile)
-        return Refused(Verdict::Damaged);
     if (bytes.substr(0, kMagic.size()) != kMagic)
         return Refused(kMagic.starts_with(bytes) ? Verdict::Damaged : Verdict::Foreign); // cut short in the magic
+    if (bytes.size() > kLargestFile)
+        return Refused(Verdict::Damaged);
     const std::size_t firstEnd = bytes.find('\n');
     if (firstEnd == std::string_view::npos)
         return Refused(Verdict::Damaged);

@@ -96,6 +96,8 @@ void StatisticsFormatTest::aFileThatIsNotWholeIsRefused_data()
                                             << Verdict::Damaged;
     QTest::newRow("a negative count") << kHeader + "Ann\tHUMAN\t\t1\t0\t0\t1\t-5\t0\t0\t0\t1\t0\nend 1\n"
                                       << Verdict::Damaged;
+    QTest::newRow("a minus zero") << kHeader + "Ann\tHUMAN\t\t1\t0\t0\t1\t-0\t0\t0\t0\t1\t0\nend 1\n"
+                                  << Verdict::Damaged;
     QTest::newRow("a count with a leading zero") << kHeader + "Ann\tHUMAN\t\t01\t0\t0\t0\t0\t0\t0\t0\t0\t0\nend 1\n"
                                                  << Verdict::Damaged;
     QTest::newRow("a count beyond the largest")
