@@ -13,7 +13,10 @@
 #include "MessageBoxes.h"
 #include "NewHighScoreDlg.h"
 #include "PlayerList.h"
+#include "RecordSummary.h"
 #include "SelectPlayersDlg.h"
+#include "StatisticsDlg.h"
+#include "StatisticsStore.h"
 #include "StoredText.h"
 #include "SvgLibrary.h"
 #include "WhiteStatic.h"
@@ -59,7 +62,8 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
       m_services(services), m_scoreFile(scoreFile), m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
-    m_game.SetEvents(&m_record);
+    m_game.SetEvents(&m_listeners);
+    m_listeners.SetGameEndedHandler([this] { CountGameInStatistics(); });
     // The window takes the application's icon: setting it again here would have
     // the X11 plugin draw the SVG at every size a second time during start-up.
     m_pMenuBar = CGameDlgControls::CreateMenu(this);
@@ -152,6 +156,8 @@ void CGameDlg::ConnectSignals()
     connect(findChild<QAction*>(QStringLiteral("actionExit")), &QAction::triggered, this, &CGameDlg::OnExit);
     connect(findChild<QAction*>(QStringLiteral("actionSelectPlayers")), &QAction::triggered, this,
             &CGameDlg::OnSelectPlayers);
+    connect(findChild<QAction*>(QStringLiteral("actionStatistics")), &QAction::triggered, this,
+            &CGameDlg::OnStatistics);
     connect(findChild<QAction*>(QStringLiteral("actionHelpIndex")), &QAction::triggered, this,
             &CGameDlg::OnHelpIndex);
     connect(findChild<QAction*>(QStringLiteral("actionAbout")), &QAction::triggered, this, &CGameDlg::OnAbout);
@@ -186,6 +192,28 @@ void CGameDlg::OnHighScores()
         return;
     m_game.EndGame();
     RunHighScoresDialog();
+}
+
+void CGameDlg::SetStatistics(CStatisticsStore* pStatistics)
+{
+    m_pStatistics = pStatistics;
+    findChild<QAction*>(QStringLiteral("actionStatistics"))->setEnabled(m_pStatistics != nullptr);
+}
+
+void CGameDlg::OnStatistics()
+{
+    if (!m_pStatistics || !m_game.ConfirmEndGame())
+        return;
+    m_game.EndGame();
+    CStatisticsDlg dlg(m_services, *m_pStatistics, this);
+    dlg.exec();
+}
+
+// Also at a game cut short by the window closing, when no box is shown over it.
+void CGameDlg::CountGameInStatistics()
+{
+    if (m_pStatistics)
+        m_pStatistics->Record(SummaryOf(m_record), isVisible() ? this : nullptr);
 }
 
 void CGameDlg::OnSelectPlayers()

@@ -2,6 +2,7 @@
 
 #include "DialogServices.h"
 #include "Game.h"
+#include "GameListeners.h"
 #include "GameRecord.h"
 #include "GameSeams.h"
 
@@ -12,6 +13,8 @@
 #include <array>
 #include <functional>
 #include <set>
+
+class CStatisticsStore;
 
 class CDieButton;
 class CGameDlgAccessibility;
@@ -40,6 +43,8 @@ public:
     void SetPauseHook(std::function<void(int)> hook) { m_pauseHook = std::move(hook); }
     // What Help > About does; the application supplies it.
     void SetAboutHandler(std::function<void()> handler) { m_aboutHandler = std::move(handler); }
+    // Where each game's end is counted; Options > Statistics is offered once there is one.
+    void SetStatistics(CStatisticsStore* pStatistics);
 
     static constexpr int kFrameMs = 12;
     static constexpr int kDice = CGame::kDice;
@@ -54,6 +59,7 @@ public:
     void OnAbout();
     void OnHighScores();
     void OnSelectPlayers();
+    void OnStatistics();
     void OnHelpIndex();
 
     // IGameDisplay
@@ -104,11 +110,14 @@ private:
     void Wait(int ms);
     void FocusBeforeDie(int slot);
     void ExplainRoll();
+    void CountGameInStatistics();
     QIcon FaceIcon(int value) const;
 
     const DialogServices m_services;
     IDataFile& m_scoreFile;
     CGameRecord m_record; // before the game, which tells it what happens
+    CGameListeners m_listeners{m_record};
+    CStatisticsStore* m_pStatistics = nullptr;
     CGame m_game;
 
     QMenuBar* m_pMenuBar = nullptr;
