@@ -27,11 +27,11 @@ using Kind = DialogKind;
 // clang-format off
 constexpr DialogRow kRows[] = {
     // id                                     kind              text                 x    y    cx   cy
-    {CStatisticsDlg::IDC_STATISTICS_LIST,     Kind::ListView,   "",                  5,   5,   410, 150},
+    {CStatisticsDlg::IDC_STATISTICS_LIST,     Kind::ListView,   "",                  5,   5,   460, 150},
     {CStatisticsDlg::IDC_SORT_LABEL,          Kind::Label,      "&Sort by:",         5,   162, 32,  8},
-    {CStatisticsDlg::IDC_SORT_BY,             Kind::Field,      "",                  38,  160, 90,  60},
-    {CStatisticsDlg::IDC_CLEAR_STATISTICS,    Kind::PushButton, "&Clear Statistics", 282, 160, 78,  14},
-    {CStatisticsDlg::IDC_EXIT,                Kind::PushButton, "E&xit",             365, 160, 50,  14},
+    {CStatisticsDlg::IDC_SORT_BY,             Kind::Field,      "",                  38,  160, 100, 60},
+    {CStatisticsDlg::IDC_CLEAR_STATISTICS,    Kind::PushButton, "&Clear Statistics", 332, 160, 78,  14},
+    {CStatisticsDlg::IDC_EXIT,                Kind::PushButton, "E&xit",             415, 160, 50,  14},
 };
 constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
     {CStatisticsDlg::IDC_STATISTICS_LIST,  "Statistics",
@@ -43,7 +43,7 @@ constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
 };
 // clang-format on
 
-constexpr DialogTable kTable{CStatisticsDlg::IDD, 420, 180, kRows};
+constexpr DialogTable kTable{CStatisticsDlg::IDD, 470, 180, kRows};
 
 enum class Order { Text, Number };
 
@@ -57,17 +57,17 @@ struct Column
 };
 
 constexpr Column kColumns[] = {
-    {"Player", "Player", Qt::AlignLeft, 95, Order::Text},
-    {"Plays as", "Plays as", Qt::AlignLeft, 95, Order::Text},
-    {"Games", "Games played", Qt::AlignRight, 44, Order::Number},
-    {"Finished", "Games finished", Qt::AlignRight, 52, Order::Number},
-    {"Won", "Games won", Qt::AlignRight, 36, Order::Number},
-    {"Won %", "Share of games won", Qt::AlignRight, 46, Order::Number},
-    {"Per turn", "Points per turn", Qt::AlignRight, 50, Order::Number},
-    {"Best turn", "Best turn", Qt::AlignRight, 56, Order::Number},
-    {"Highest", "Highest final score", Qt::AlignRight, 50, Order::Number},
-    {"Average", "Average final score", Qt::AlignRight, 52, Order::Number},
-    {"Busts %", "Busts as a share of rolls", Qt::AlignRight, 52, Order::Number},
+    {"Player", "Player", Qt::AlignLeft, 88, Order::Text},
+    {"Plays as", "Plays as", Qt::AlignLeft, 112, Order::Text},
+    {"Games", "Games played", Qt::AlignRight, 46, Order::Number},
+    {"Finished", "Games finished", Qt::AlignRight, 54, Order::Number},
+    {"Won", "Games won", Qt::AlignRight, 40, Order::Number},
+    {"Won %", "Share of games won", Qt::AlignRight, 58, Order::Number},
+    {"Per turn", "Points per turn", Qt::AlignRight, 54, Order::Number},
+    {"Best turn", "Best turn", Qt::AlignRight, 60, Order::Number},
+    {"Highest", "Highest final score", Qt::AlignRight, 54, Order::Number},
+    {"Average", "Average final score", Qt::AlignRight, 56, Order::Number},
+    {"Busts %", "Busts as a share of rolls", Qt::AlignRight, 56, Order::Number},
 };
 constexpr int kColumnCount = int(std::size(kColumns));
 constexpr double kDesignBaseX = 6.0;
@@ -166,7 +166,6 @@ CStatisticsDlg::CStatisticsDlg(const DialogServices& services, CStatisticsStore&
 
     SetUpColumns();
     FillList();
-    SortBy(0);
 }
 
 void CStatisticsDlg::SetUpColumns()
@@ -183,6 +182,7 @@ void CStatisticsDlg::SetUpColumns()
     }
     m_listStatistics->header()->setSectionsMovable(false);
     m_listStatistics->header()->setStretchLastSection(false);
+    m_listStatistics->header()->setSortIndicator(0, Qt::AscendingOrder);
     m_listStatistics->setSortingEnabled(true);
 
     // Keep the selection visible while the focus is on a button.

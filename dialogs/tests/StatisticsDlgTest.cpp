@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -62,6 +63,7 @@ private slots:
     void clearAsksFirst_data();
     void clearAsksFirst();
     void everyControlIsNamedAndReachedByTab();
+    void everyColumnFitsWithoutScrolling();
 
 private:
     ScratchFolder m_scratch;
@@ -162,6 +164,23 @@ void StatisticsDlgTest::everyControlIsNamedAndReachedByTab()
     }
     QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), dialog.m_comboSortBy);
+}
+
+void StatisticsDlgTest::everyColumnFitsWithoutScrolling()
+{
+    // The widest of the words a row shows, and figures of many digits.
+    m_pStore->Record(Game({{"Cautious one", true, "CAUTIOUS", 0}}, {{0, 12350, 15, false}}, -1), nullptr);
+    CStatisticsDlg dialog(m_services, *m_pStore);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QTreeWidget* list = dialog.m_listStatistics;
+    const QHeaderView* header = list->header();
+    QVERIFY2(header->length() <= list->viewport()->width(),
+             qPrintable(QString("%1 pixels of columns in %2").arg(header->length()).arg(list->viewport()->width())));
+    const int margins = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i)
+        for (const QString& text : {list->headerItem()->text(i), list->topLevelItem(0)->text(i)})
+            QVERIFY2(header->fontMetrics().horizontalAdvance(text) + margins <= header->sectionSize(i), qPrintable(text));
 }
 
 QTEST_MAIN(StatisticsDlgTest)
