@@ -10,7 +10,8 @@ GameSummary SummaryOf(const CGameRecord& record)
     for (int row = 0; row < int(lineUp.size()); ++row) {
         const CGameRecord::Seat& seat = lineUp[std::size_t(row)];
         const bool bComputer = seat.strType == PlayerWords::kComputer;
-        summary.seats.push_back({seat.strName, bComputer, bComputer ? seat.strSkill : std::string(), record.Score(row)});
+        const std::string strSkill = bComputer ? seat.strSkill : std::string();
+        summary.seats.push_back({seat.strName, bComputer, strSkill, record.Score(row)});
     }
     for (const CGameRecord::Turn& turn : record.Turns())
         summary.turns.push_back({turn.row, turn.nPoints, turn.nRolls, turn.bBust});

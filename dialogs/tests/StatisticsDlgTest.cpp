@@ -180,7 +180,8 @@ void StatisticsDlgTest::everyColumnFitsWithoutScrolling()
     const int margins = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int i = 0; i < header->count(); ++i)
         for (const QString& text : {list->headerItem()->text(i), list->topLevelItem(0)->text(i)})
-            QVERIFY2(header->fontMetrics().horizontalAdvance(text) + margins <= header->sectionSize(i), qPrintable(text));
+            QVERIFY2(header->fontMetrics().horizontalAdvance(text) + margins <= header->sectionSize(i),
+                     qPrintable(text));
 }
 
 QTEST_MAIN(StatisticsDlgTest)

@@ -246,7 +246,8 @@ void StatisticsStoreTest::killedWritesLeaveOldOrNewFile()
         QVERIFY(QFile::remove("statistics.txt"));
     }
 
-    void* shared = ::mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared =
+        ::mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     QVERIFY(shared != MAP_FAILED);
     auto* pStarted = new (shared) std::atomic<long>(0);
     const unsigned seed = std::random_device{}();
@@ -284,7 +285,11 @@ void StatisticsStoreTest::killedWritesLeaveOldOrNewFile()
             now = long(GamesOfAnn(parsed.statistics));
         }
         QVERIFY2(now >= seen && now <= started,
-                 qPrintable(QString("kill %1: %2 games after %3, child was at %4").arg(kill).arg(now).arg(seen).arg(started)));
+                 qPrintable(QString("kill %1: %2 games after %3, child was at %4")
+                                .arg(kill)
+                                .arg(now)
+                                .arg(seen)
+                                .arg(started)));
         seen = now;
     }
     ::munmap(shared, sizeof(std::atomic<long>));
