@@ -14,6 +14,7 @@
 #include <set>
 
 class CDieButton;
+class CGameChartDlg;
 class CGameDlgAccessibility;
 class CPlayerList;
 class CWhiteStatic;
@@ -53,6 +54,8 @@ public:
     void OnExit();
     void OnAbout();
     void OnHighScores();
+    // Opens the Game Chart beside the game, or brings it forward.
+    void OnGameChart();
     void OnSelectPlayers();
     void OnHelpIndex();
 
@@ -92,6 +95,8 @@ public:
     QPushButton* HeldButton(int slot) const { return m_arrHeldButtons[static_cast<std::size_t>(slot)]; }
     QTreeWidget* PlayerList() const;
     QMenuBar* MenuBar() const { return m_pMenuBar; }
+    // The Game Chart once it has been opened.
+    CGameChartDlg* GameChart() const { return m_pChartDlg; }
     bool IsTimerRunning() const { return m_timer.isActive(); }
 
 protected:
@@ -122,6 +127,7 @@ private:
     QLineEdit* m_editTurnNumber = nullptr;
     CWhiteStatic* m_wndCommentator = nullptr;
     CGameDlgAccessibility* m_pAccessibility = nullptr;
+    CGameChartDlg* m_pChartDlg = nullptr;
 
     QBasicTimer m_timer;
     int m_nTimerStarts = 0; // the game timer starts with every new game
