@@ -1,6 +1,10 @@
 #include "GameChartDlg.h"
 
+#include "ContextHelp.h"
+#include "DialogItems.h"
+#include "DialogServices.h"
 #include "DialogUnits.h"
+#include "HelpTables.h"
 #include "GameRecord.h"
 #include "ScoreChartData.h"
 #include "ScoreChartView.h"
@@ -33,7 +37,7 @@ void SetText(QTableWidget* table, int row, int column, const QString& text, cons
 
 } // namespace
 
-CGameChartDlg::CGameChartDlg(const DialogServices& /*services*/, CGameRecord& record, QWidget* parent)
+CGameChartDlg::CGameChartDlg(const DialogServices& services, CGameRecord& record, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint),
       m_record(record)
@@ -75,6 +79,7 @@ CGameChartDlg::CGameChartDlg(const DialogServices& /*services*/, CGameRecord& re
     layout->setSpacing(du.Y(4));
     layout->addWidget(m_pages, 1);
     layout->addLayout(bottom);
+    AttachHelp(services);
 
     Refresh();
     // Hidden, it has nothing to show: showing it catches up.
@@ -87,6 +92,22 @@ CGameChartDlg::CGameChartDlg(const DialogServices& /*services*/, CGameRecord& re
 CGameChartDlg::~CGameChartDlg()
 {
     m_record.SetChangeHandler(nullptr);
+}
+
+// Each control's popup, found by F1 or a right-click, as in the other dialogs.
+void CGameChartDlg::AttachHelp(const DialogServices& services)
+{
+    std::vector<HelpPair> table;
+    for (auto [control, id] : {std::pair<QWidget*, int>{m_pages, IDC_PAGES}, {m_chart, IDC_CHART}, {m_table, IDC_TABLE},
+                               {m_btnClose, IDC_CLOSE}}) {
+        const quint32 helpId = DialogHelpNumbers::Of(IDD, id);
+        DialogItems::Set(control, id, helpId);
+        table.push_back({id, helpId});
+    }
+    DialogItems::Set(m_labelStatus, DialogRow::kNoId, kStaticControlHelp);
+    table.push_back({DialogRow::kNoId, kStaticControlHelp});
+    // A window with minimize and maximize buttons has no room for a help button.
+    services.help.Attach(this, std::move(table), CContextHelp::TitleBarHelp::None);
 }
 
 void CGameChartDlg::showEvent(QShowEvent* event)

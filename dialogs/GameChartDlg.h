@@ -18,7 +18,7 @@ class CGameChartDlg : public QDialog
     Q_OBJECT
 
 public:
-    enum { IDD = 170, IDC_CLOSE = 2, IDC_PAGES = 1030, IDC_CHART = 1031, IDC_TABLE = 1032, IDC_STATUS = 1033 };
+    enum { IDD = 170, IDC_CLOSE = 2, IDC_PAGES = 1030, IDC_CHART = 1031, IDC_TABLE = 1032 };
 
     // Follows the record while open; the record must outlive the window.
     CGameChartDlg(const DialogServices& services, CGameRecord& record, QWidget* parent = nullptr);
@@ -36,6 +36,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void AttachHelp(const DialogServices& services);
     void FillTable();
     QString StatusText() const;
 
