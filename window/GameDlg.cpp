@@ -6,6 +6,7 @@
 #include "DialogUnits.h"
 #include "DiceArt.h"
 #include "DieButton.h"
+#include "GameChartDlg.h"
 #include "GameDlgAccessibility.h"
 #include "GameDlgControls.h"
 #include "GameDlgLayout.h"
@@ -80,6 +81,8 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
 
 CGameDlg::~CGameDlg()
 {
+    // The chart follows the record, which goes before the window's children do.
+    delete m_pChartDlg;
     // A game still running when the window goes ends unfinished.
     m_game.AbandonGame();
     m_game.SavePlayers();
@@ -153,6 +156,8 @@ void CGameDlg::ConnectSignals()
     });
     connect(findChild<QAction*>(QStringLiteral("actionHighScores")), &QAction::triggered, this,
             &CGameDlg::OnHighScores);
+    connect(findChild<QAction*>(QStringLiteral("actionGameChart")), &QAction::triggered, this,
+            &CGameDlg::OnGameChart);
     connect(findChild<QAction*>(QStringLiteral("actionExit")), &QAction::triggered, this, &CGameDlg::OnExit);
     connect(findChild<QAction*>(QStringLiteral("actionSelectPlayers")), &QAction::triggered, this,
             &CGameDlg::OnSelectPlayers);
@@ -192,6 +197,15 @@ void CGameDlg::OnHighScores()
         return;
     m_game.EndGame();
     RunHighScoresDialog();
+}
+
+void CGameDlg::OnGameChart()
+{
+    if (m_pChartDlg == nullptr)
+        m_pChartDlg = new CGameChartDlg(m_services, m_record, this);
+    m_pChartDlg->show();
+    m_pChartDlg->raise();
+    m_pChartDlg->activateWindow();
 }
 
 void CGameDlg::SetStatistics(CStatisticsStore* pStatistics)
@@ -258,8 +272,13 @@ void CGameDlg::timerEvent(QTimerEvent* event)
         return;
     }
     // The game's pauses hold the window still, so no tick may run inside one.
-    if (m_nPauseDepth == 0)
-        m_game.OnTimer(CGame::kTimerId);
+    if (m_nPauseDepth != 0)
+        return;
+    const bool bWasPlaying = m_game.IsGameInProgress();
+    m_game.OnTimer(CGame::kTimerId);
+    // A game just won: after the winner's message and the high-score dialogs, its story.
+    if (bWasPlaying && !m_game.IsGameInProgress() && m_record.IsFinished())
+        OnGameChart();
 }
 
 void CGameDlg::ShowDieFace(int slot, int value)

@@ -17,6 +17,7 @@
 class CStatisticsStore;
 
 class CDieButton;
+class CGameChartDlg;
 class CGameDlgAccessibility;
 class CPlayerList;
 class CWhiteStatic;
@@ -58,6 +59,8 @@ public:
     void OnExit();
     void OnAbout();
     void OnHighScores();
+    // Opens the Game Chart beside the game, or brings it forward.
+    void OnGameChart();
     void OnSelectPlayers();
     void OnStatistics();
     void OnHelpIndex();
@@ -98,6 +101,8 @@ public:
     QPushButton* HeldButton(int slot) const { return m_arrHeldButtons[static_cast<std::size_t>(slot)]; }
     QTreeWidget* PlayerList() const;
     QMenuBar* MenuBar() const { return m_pMenuBar; }
+    // The Game Chart once it has been opened.
+    CGameChartDlg* GameChart() const { return m_pChartDlg; }
     bool IsTimerRunning() const { return m_timer.isActive(); }
 
 protected:
@@ -131,6 +136,7 @@ private:
     QLineEdit* m_editTurnNumber = nullptr;
     CWhiteStatic* m_wndCommentator = nullptr;
     CGameDlgAccessibility* m_pAccessibility = nullptr;
+    CGameChartDlg* m_pChartDlg = nullptr;
 
     QBasicTimer m_timer;
     int m_nTimerStarts = 0; // the game timer starts with every new game

@@ -122,6 +122,7 @@ QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
     file->addAction(QStringLiteral("&New Game"))->setObjectName(QStringLiteral("actionNewGame"));
     file->addSeparator();
     file->addAction(QStringLiteral("&High Scores"))->setObjectName(QStringLiteral("actionHighScores"));
+    file->addAction(QStringLiteral("Game &Chart"))->setObjectName(QStringLiteral("actionGameChart"));
     file->addSeparator();
     file->addAction(QStringLiteral("E&xit"))->setObjectName(QStringLiteral("actionExit"));
     QMenu* options = menuBar->addMenu(QStringLiteral("Options"));

@@ -3,7 +3,9 @@
 #include "DialogHelpFilter.h"
 #include "DialogItems.h"
 #include "FakeDialogServices.h"
+#include "GameChartDlg.h"
 #include "GameDlg.h"
+#include "GameRecord.h"
 #include "HelpFile.h"
 #include "HelpTables.h"
 #include "HighScoresDlg.h"
@@ -57,6 +59,9 @@ std::unique_ptr<QDialog> MakeDialog(const DialogServices& services, const QStrin
         return std::make_unique<CHighScoresDlg>(services, &scores);
     if (name == "NewHighScore")
         return std::make_unique<CNewHighScoreDlg>(services);
+    static CGameRecord record;
+    if (name == "GameChart")
+        return std::make_unique<CGameChartDlg>(services, record);
     return std::make_unique<CAboutDlg>(services);
 }
 
@@ -273,7 +278,7 @@ void DialogHelpTest::missingHelpFileSaysSo()
 void DialogHelpTest::everyControlHasItsPopup_data()
 {
     QTest::addColumn<QString>("dialog");
-    for (const char* dialog : {"Game", "SelectPlayers", "HighScores", "NewHighScore", "About"})
+    for (const char* dialog : {"Game", "SelectPlayers", "HighScores", "NewHighScore", "GameChart", "About"})
         QTest::newRow(dialog) << dialog;
 }
 
