@@ -1,10 +1,12 @@
 #include "StatisticsDlg.h"
 
 #include "AccessibleTexts.h"
+#include "ContextHelp.h"
 #include "DialogItems.h"
 #include "DialogServices.h"
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
+#include "HelpTables.h"
 #include "MessageBoxes.h"
 #include "StatisticsStore.h"
 #include "StoredText.h"
@@ -28,7 +30,7 @@ using Kind = DialogKind;
 constexpr DialogRow kRows[] = {
     // id                                     kind              text                 x    y    cx   cy
     {CStatisticsDlg::IDC_STATISTICS_LIST,     Kind::ListView,   "",                  5,   5,   460, 150},
-    {CStatisticsDlg::IDC_SORT_LABEL,          Kind::Label,      "&Sort by:",         5,   162, 32,  8},
+    {DialogRow::kNoId,                        Kind::Label,      "&Sort by:",         5,   162, 32,  8},
     {CStatisticsDlg::IDC_SORT_BY,             Kind::Field,      "",                  38,  160, 100, 60},
     {CStatisticsDlg::IDC_CLEAR_STATISTICS,    Kind::PushButton, "&Clear Statistics", 332, 160, 78,  14},
     {CStatisticsDlg::IDC_EXIT,                Kind::PushButton, "E&xit",             415, 160, 50,  14},
@@ -142,7 +144,7 @@ CStatisticsDlg::CStatisticsDlg(const DialogServices& services, CStatisticsStore&
 {
     setWindowTitle(QStringLiteral("Statistics"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     const DialogUnits units(font());
     setFixedSize(units.Size(kTable.cx, kTable.cy));
     BuildControls(this, units, 0, kTable, [this](const DialogRow& row, QRect&) -> QWidget* {
@@ -155,7 +157,7 @@ CStatisticsDlg::CStatisticsDlg(const DialogServices& services, CStatisticsStore&
     m_listStatistics = qobject_cast<QTreeWidget*>(DialogItems::Find(this, IDC_STATISTICS_LIST));
     m_comboSortBy = qobject_cast<QComboBox*>(DialogItems::Find(this, IDC_SORT_BY));
     m_comboSortBy->resize(m_comboSortBy->width(), m_comboSortBy->sizeHint().height());
-    qobject_cast<QLabel*>(DialogItems::Find(this, IDC_SORT_LABEL))->setBuddy(m_comboSortBy);
+    findChild<QLabel*>()->setBuddy(m_comboSortBy);
     AccessibleTexts::Apply(this, kAccessibleTexts);
 
     auto* exitButton = qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_EXIT));
@@ -163,6 +165,7 @@ CStatisticsDlg::CStatisticsDlg(const DialogServices& services, CStatisticsStore&
     connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_CLEAR_STATISTICS)), &QPushButton::clicked, this,
             &CStatisticsDlg::OnClearStatistics);
+    services.help.Attach(this, ContextMenuTable(kTable));
 
     SetUpColumns();
     FillList();

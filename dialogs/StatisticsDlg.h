@@ -16,8 +16,7 @@ class CStatisticsDlg : public QDialog
     Q_OBJECT
 
 public:
-    enum { IDD = 170, IDC_EXIT = 1, IDC_STATISTICS_LIST = 1040, IDC_SORT_LABEL = 1041, IDC_SORT_BY = 1042,
-           IDC_CLEAR_STATISTICS = 1043 };
+    enum { IDD = 171, IDC_EXIT = 1, IDC_STATISTICS_LIST = 1040, IDC_SORT_BY = 1042, IDC_CLEAR_STATISTICS = 1043 };
 
     CStatisticsDlg(const DialogServices& services, CStatisticsStore& store, QWidget* pParent = nullptr);
 

@@ -14,6 +14,8 @@
 #include "NewHighScoreDlg.h"
 #include "ScriptedSeeds.h"
 #include "SelectPlayersDlg.h"
+#include "StatisticsDlg.h"
+#include "StatisticsStore.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -62,6 +64,10 @@ std::unique_ptr<QDialog> MakeDialog(const DialogServices& services, const QStrin
     static CGameRecord record;
     if (name == "GameChart")
         return std::make_unique<CGameChartDlg>(services, record);
+    // A file never made: nothing is read and, unless cleared, nothing written.
+    static CStatisticsStore statistics(services.boxes, QStringLiteral("no-such-folder/statistics.txt"));
+    if (name == "Statistics")
+        return std::make_unique<CStatisticsDlg>(services, statistics);
     return std::make_unique<CAboutDlg>(services);
 }
 
@@ -278,7 +284,7 @@ void DialogHelpTest::missingHelpFileSaysSo()
 void DialogHelpTest::everyControlHasItsPopup_data()
 {
     QTest::addColumn<QString>("dialog");
-    for (const char* dialog : {"Game", "SelectPlayers", "HighScores", "NewHighScore", "GameChart", "About"})
+    for (const char* dialog : {"Game", "SelectPlayers", "HighScores", "NewHighScore", "GameChart", "Statistics", "About"})
         QTest::newRow(dialog) << dialog;
 }
 
