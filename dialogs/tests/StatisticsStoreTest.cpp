@@ -89,6 +89,7 @@ private slots:
     void unusableFileIsKeptAsideToldOnceAndStartedAfresh();
     void unreadableNameIsLeftAloneAndNotWritten_data();
     void unreadableNameIsLeftAloneAndNotWritten();
+    void aFailedWriteIsToldOnceAndTriedAgain();
     void aKeptFileIsNeverReplaced();
     void killedWritesLeaveOldOrNewFile();
 
@@ -212,6 +213,28 @@ void StatisticsStoreTest::unreadableNameIsLeftAloneAndNotWritten()
     QCOMPARE(KindOf("statistics.txt"), before);
     QCOMPARE(KeptFiles(), QStringList());
     QCOMPARE(GamesOfAnn(store.Statistics(nullptr)), 2);
+}
+
+void StatisticsStoreTest::aFailedWriteIsToldOnceAndTriedAgain()
+{
+    NoRootOverride permissionsApply;
+    if (!permissionsApply.IsActive())
+        QSKIP("file permissions do not apply to this process");
+    QVERIFY(QDir().mkdir("locked"));
+    QVERIFY(QFile::setPermissions("locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    FakeMessageBoxes boxes;
+    CStatisticsStore store(boxes, QStringLiteral("locked/statistics.txt"));
+    store.Record(OneTurnOf("Ann"), nullptr);
+    store.Record(OneTurnOf("Ann"), nullptr);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].contains("could not be saved"), qPrintable(boxes.texts[0]));
+    QVERIFY(!QFileInfo::exists("locked/statistics.txt"));
+
+    QVERIFY(QFile::setPermissions("locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    store.Record(OneTurnOf("Ann"), nullptr);
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(GamesOfAnn(ParseFile("locked/statistics.txt").statistics), 3);
 }
 
 void StatisticsStoreTest::aKeptFileIsNeverReplaced()
