@@ -153,13 +153,17 @@ void GameChartDlgTest::windowFollowsTheRecordWithoutHoldingTheGame()
     QCOMPARE(dlg.Table()->rowCount(), 2);
     QCOMPARE(dlg.Table()->item(1, 0)->text(), QLocale().toString(1400));
     QCOMPARE(dlg.Table()->item(1, 1)->text(), QString());
+    QVERIFY(dlg.Status()->text().startsWith(QStringLiteral("Round 2:")));
+    told.record.TurnScored(1, 2, 0, true);
+    QVERIFY(dlg.Status()->text().startsWith(QStringLiteral("Round 3:")));
 
     // Closed, it catches up when shown again.
     dlg.close();
-    told.record.TurnScored(1, 2, 500, false);
+    told.record.TurnScored(0, 3, 500, false);
     told.record.GameAbandoned();
     dlg.show();
-    QCOMPARE(dlg.Table()->item(1, 1)->text(), QString::number(500));
+    QCOMPARE(dlg.Table()->rowCount(), 3);
+    QCOMPARE(dlg.Table()->item(2, 0)->text(), QLocale().toString(1900));
     QVERIFY(dlg.Status()->text().contains(QStringLiteral("without a winner")));
 }
 
