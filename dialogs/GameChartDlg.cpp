@@ -155,7 +155,8 @@ void CGameChartDlg::FillTable()
                 SetText(m_table, row, column, score,
                         QStringLiteral("%1 after round %2: %3").arg(s.name).arg(row + 1).arg(score));
             } else {
-                SetText(m_table, row, column, {}, QStringLiteral("%1 has not played round %2").arg(s.name).arg(row + 1));
+                SetText(m_table, row, column, {},
+                        QStringLiteral("%1 has not played round %2").arg(s.name).arg(row + 1));
             }
         }
     }
@@ -170,8 +171,9 @@ QString CGameChartDlg::StatusText() const
         break;
     case CGameRecord::Outcome::InProgress: {
         // Once every seat has played the latest round, the next one is under way.
-        const bool bRoundDone = std::all_of(data.series.begin(), data.series.end(),
-                                            [&](const ScoreChartData::Series& s) { return int(s.scores.size()) == data.nRounds; });
+        const bool bRoundDone =
+            std::all_of(data.series.begin(), data.series.end(),
+                        [&](const ScoreChartData::Series& s) { return int(s.scores.size()) == data.nRounds; });
         return QStringLiteral("Round %1: the game is in progress.").arg(data.nRounds + (bRoundDone ? 1 : 0));
     }
     case CGameRecord::Outcome::Finished: {

@@ -33,7 +33,8 @@ struct PlayedGame
     explicit PlayedGame(const std::vector<const char*>& seats)
     {
         for (std::size_t i = 0; i < PlayerSeats::kSeatCount; ++i)
-            profile.WriteProfileString("", PlayerSeats::kValueNames[i], i < seats.size() ? seats[i] : "-;INACTIVE;NORMAL");
+            profile.WriteProfileString("", PlayerSeats::kValueNames[i],
+                                       i < seats.size() ? seats[i] : "-;INACTIVE;NORMAL");
         game = std::make_unique<CGame>(window.Seams(), seeds, profile, scores);
         game->SetEvents(&record);
         game->FillPlayerList();
@@ -217,10 +218,12 @@ void GameChartDlgTest::seatsReadableInEveryPalette()
     QVERIFY(CScoreChartStyle::Contrast(style.Text(), style.Background()) >= CScoreChartStyle::kLeastContrast);
     for (int seat = 0; seat < CScoreChartStyle::kSeatStyles; ++seat) {
         const double contrast = CScoreChartStyle::Contrast(style.SeatColour(seat), style.Background());
-        QVERIFY2(contrast >= CScoreChartStyle::kLeastContrast, qPrintable(QStringLiteral("seat %1: %2").arg(seat).arg(contrast)));
+        QVERIFY2(contrast >= CScoreChartStyle::kLeastContrast,
+                 qPrintable(QStringLiteral("seat %1: %2").arg(seat).arg(contrast)));
         // Two seats never look alike, whatever the eye makes of their colours.
         for (int other = 0; other < seat; ++other)
-            QVERIFY(style.SeatDashes(seat) != style.SeatDashes(other) || style.SeatMarker(seat) != style.SeatMarker(other));
+            QVERIFY(style.SeatDashes(seat) != style.SeatDashes(other) ||
+                    style.SeatMarker(seat) != style.SeatMarker(other));
     }
 }
 
