@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 void SetText(QTableWidget* table, int row, int column, const QString& text, const QString& spoken)
@@ -38,7 +40,8 @@ void SetText(QTableWidget* table, int row, int column, const QString& text, cons
 } // namespace
 
 CGameChartDlg::CGameChartDlg(const DialogServices& services, CGameRecord& record, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+    // A dialog of the game window, so that the window manager keeps it above the game, which runs modal.
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
       m_record(record)
 {
@@ -106,7 +109,7 @@ void CGameChartDlg::AttachHelp(const DialogServices& services)
     }
     DialogItems::Set(m_labelStatus, DialogRow::kNoId, kStaticControlHelp);
     table.push_back({DialogRow::kNoId, kStaticControlHelp});
-    // A window with minimize and maximize buttons has no room for a help button.
+    // Its title bar keeps the maximize button, so the help comes by F1 and a right-click.
     services.help.Attach(this, std::move(table), CContextHelp::TitleBarHelp::None);
 }
 
@@ -152,7 +155,8 @@ void CGameChartDlg::FillTable()
                 SetText(m_table, row, column, score,
                         QStringLiteral("%1 after round %2: %3").arg(s.name).arg(row + 1).arg(score));
             } else {
-                SetText(m_table, row, column, {}, QStringLiteral("%1 has not played round %2").arg(s.name).arg(row + 1));
+                SetText(m_table, row, column, {},
+                        QStringLiteral("%1 has not played round %2").arg(s.name).arg(row + 1));
             }
         }
     }
@@ -165,8 +169,13 @@ QString CGameChartDlg::StatusText() const
     switch (m_record.GetOutcome()) {
     case CGameRecord::Outcome::NoGame:
         break;
-    case CGameRecord::Outcome::InProgress:
-        return QStringLiteral("Round %1: the game is in progress.").arg(std::max(data.nRounds, 1));
+    case CGameRecord::Outcome::InProgress: {
+        // Once every seat has played the latest round, the next one is under way.
+        const bool bRoundDone =
+            std::all_of(data.series.begin(), data.series.end(),
+                        [&](const ScoreChartData::Series& s) { return int(s.scores.size()) == data.nRounds; });
+        return QStringLiteral("Round %1: the game is in progress.").arg(data.nRounds + (bRoundDone ? 1 : 0));
+    }
     case CGameRecord::Outcome::Finished: {
         const ScoreChartData::Series& winner = data.series.at(std::size_t(data.nWinner));
         return QStringLiteral("Game over after round %1: %2 won with %3 points.")

@@ -96,7 +96,9 @@ void CScoreChartPainter::Paint(QPainter& painter) const
     painter.fillRect(m_bounds, m_style.Background());
     PaintGrid(painter);
     painter.save();
-    painter.setClipRect(m_plot.adjusted(-LineWidth() * 3, -LineWidth() * 3, LineWidth() * 3, 0));
+    // Room for the markers at the edges: those of the first rounds, and of the scores still at 0.
+    const qreal margin = LineWidth() * 3;
+    painter.setClipRect(m_plot.adjusted(-margin, -margin, margin, margin));
     for (int seat = 0; seat < int(m_data.series.size()); ++seat)
         PaintSeries(painter, seat);
     painter.restore();

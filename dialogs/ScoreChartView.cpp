@@ -31,7 +31,7 @@ void CScoreChartView::SetData(ScoreChartData data)
 
 QSize CScoreChartView::sizeHint() const
 {
-    return DialogUnits(font()).Size(320, 180);
+    return DialogUnits(font()).Size(400, 220);
 }
 
 QSize CScoreChartView::minimumSizeHint() const

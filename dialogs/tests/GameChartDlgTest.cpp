@@ -33,7 +33,8 @@ struct PlayedGame
     explicit PlayedGame(const std::vector<const char*>& seats)
     {
         for (std::size_t i = 0; i < PlayerSeats::kSeatCount; ++i)
-            profile.WriteProfileString("", PlayerSeats::kValueNames[i], i < seats.size() ? seats[i] : "-;INACTIVE;NORMAL");
+            profile.WriteProfileString("", PlayerSeats::kValueNames[i],
+                                       i < seats.size() ? seats[i] : "-;INACTIVE;NORMAL");
         game = std::make_unique<CGame>(window.Seams(), seeds, profile, scores);
         game->SetEvents(&record);
         game->FillPlayerList();
@@ -153,13 +154,17 @@ void GameChartDlgTest::windowFollowsTheRecordWithoutHoldingTheGame()
     QCOMPARE(dlg.Table()->rowCount(), 2);
     QCOMPARE(dlg.Table()->item(1, 0)->text(), QLocale().toString(1400));
     QCOMPARE(dlg.Table()->item(1, 1)->text(), QString());
+    QVERIFY(dlg.Status()->text().startsWith(QStringLiteral("Round 2:")));
+    told.record.TurnScored(1, 2, 0, true);
+    QVERIFY(dlg.Status()->text().startsWith(QStringLiteral("Round 3:")));
 
     // Closed, it catches up when shown again.
     dlg.close();
-    told.record.TurnScored(1, 2, 500, false);
+    told.record.TurnScored(0, 3, 500, false);
     told.record.GameAbandoned();
     dlg.show();
-    QCOMPARE(dlg.Table()->item(1, 1)->text(), QString::number(500));
+    QCOMPARE(dlg.Table()->rowCount(), 3);
+    QCOMPARE(dlg.Table()->item(2, 0)->text(), QLocale().toString(1900));
     QVERIFY(dlg.Status()->text().contains(QStringLiteral("without a winner")));
 }
 
@@ -213,10 +218,12 @@ void GameChartDlgTest::seatsReadableInEveryPalette()
     QVERIFY(CScoreChartStyle::Contrast(style.Text(), style.Background()) >= CScoreChartStyle::kLeastContrast);
     for (int seat = 0; seat < CScoreChartStyle::kSeatStyles; ++seat) {
         const double contrast = CScoreChartStyle::Contrast(style.SeatColour(seat), style.Background());
-        QVERIFY2(contrast >= CScoreChartStyle::kLeastContrast, qPrintable(QStringLiteral("seat %1: %2").arg(seat).arg(contrast)));
+        QVERIFY2(contrast >= CScoreChartStyle::kLeastContrast,
+                 qPrintable(QStringLiteral("seat %1: %2").arg(seat).arg(contrast)));
         // Two seats never look alike, whatever the eye makes of their colours.
         for (int other = 0; other < seat; ++other)
-            QVERIFY(style.SeatDashes(seat) != style.SeatDashes(other) || style.SeatMarker(seat) != style.SeatMarker(other));
+            QVERIFY(style.SeatDashes(seat) != style.SeatDashes(other) ||
+                    style.SeatMarker(seat) != style.SeatMarker(other));
     }
 }
 
