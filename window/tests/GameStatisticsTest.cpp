@@ -53,6 +53,7 @@ void GameStatisticsTest::everyEndedGameIsCounted_data()
     QTest::newRow("won") << "won" << Expected{1, 1, 1, 1, 1000, 1};
     QTest::newRow("a new game started mid-way") << "actionNewGame" << Expected{1, 0, 0, 1, 1000, 1};
     QTest::newRow("another command ends it") << "actionHighScores" << Expected{1, 0, 0, 1, 1000, 1};
+    QTest::newRow("the statistics opened mid-way") << "actionStatistics" << Expected{1, 0, 0, 1, 1000, 1};
     QTest::newRow("the window closed mid-way") << "closed" << Expected{1, 0, 0, 1, 1000, 1};
 }
 
