@@ -26,4 +26,5 @@ struct ScoreChartData
     static ScoreChartData FromRecord(const CGameRecord& record);
     int HighestScore() const;
     bool IsEmpty() const { return series.empty(); }
+    bool IsInProgress() const { return !IsEmpty() && !bFinished && !bAbandoned; }
 };

@@ -77,7 +77,8 @@ void CScoreChartPainter::Layout()
                                                          std::max(plotTop + 1, plotBottom)));
     m_legend = QRectF(plotRight + pad, plotTop, legendWidth, m_plot.height());
 
-    m_nRoundEnd = std::max(m_data.nRounds, kFewestRounds);
+    // While the game goes on, the round under way has its room.
+    m_nRoundEnd = std::max(m_data.nRounds + (m_data.IsInProgress() ? 1 : 0), kFewestRounds);
     const qreal roundLabel = fm.horizontalAdvance(Number(m_nRoundEnd)) + fm.height();
     m_nRoundStep = NiceStep(m_nRoundEnd, int(m_plot.width() / roundLabel), false);
 }

@@ -7,8 +7,6 @@
 #include <QAccessible>
 #include <QLocale>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 CScoreChartView::CScoreChartView(QWidget* parent) : QWidget(parent)
 {
@@ -55,11 +53,10 @@ void CScoreChartView::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     const CScoreChartStyle style(palette(), font());
     CScoreChartPainter(m_data, style, QRectF(rect())).Paint(painter);
+    // The keyboard's place: a frame in the selection colour, which leaves the chart itself as it is.
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(2, 2, -2, -2);
-        focus.backgroundColor = style.Background();
-        this->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }

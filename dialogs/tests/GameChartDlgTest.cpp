@@ -232,12 +232,14 @@ void GameChartDlgTest::axesHoldEveryScoreAndTheGoal_data()
     QTest::addColumn<int>("nRounds");
     QTest::addColumn<int>("nHighest");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("no round yet") << 0 << 0 << QSize(600, 400);
-    QTest::newRow("first round") << 1 << 350 << QSize(600, 400);
-    QTest::newRow("past the goal") << 23 << 12750 << QSize(600, 400);
-    QTest::newRow("a long game") << 60 << 10450 << QSize(600, 400);
-    QTest::newRow("far past the goal") << 4 << 31000 << QSize(600, 400);
-    QTest::newRow("a small window") << 60 << 10450 << QSize(200, 120);
+    QTest::addColumn<bool>("bFinished");
+    QTest::newRow("no round yet") << 0 << 0 << QSize(600, 400) << false;
+    QTest::newRow("first round") << 1 << 350 << QSize(600, 400) << false;
+    QTest::newRow("past the goal") << 23 << 12750 << QSize(600, 400) << true;
+    QTest::newRow("a long game") << 60 << 10450 << QSize(600, 400) << true;
+    QTest::newRow("a long game under way") << 60 << 9450 << QSize(600, 400) << false;
+    QTest::newRow("far past the goal") << 4 << 31000 << QSize(600, 400) << true;
+    QTest::newRow("a small window") << 60 << 10450 << QSize(200, 120) << true;
 }
 
 void GameChartDlgTest::axesHoldEveryScoreAndTheGoal()
@@ -245,8 +247,10 @@ void GameChartDlgTest::axesHoldEveryScoreAndTheGoal()
     QFETCH(int, nRounds);
     QFETCH(int, nHighest);
     QFETCH(QSize, size);
+    QFETCH(bool, bFinished);
     ScoreChartData data;
     data.nRounds = nRounds;
+    data.bFinished = bFinished;
     data.series.push_back({QStringLiteral("Ann"), std::vector<int>(std::size_t(nRounds), nHighest)});
     const CScoreChartStyle style(QPalette(), QApplication::font());
     const QRectF bounds(QPointF(0, 0), QSizeF(size));
@@ -255,6 +259,9 @@ void GameChartDlgTest::axesHoldEveryScoreAndTheGoal()
     QVERIFY(painter.PointAxisEnd() > std::max(nHighest, data.nGoal));
     QCOMPARE(painter.PointAxisEnd() % painter.PointStep(), 0);
     QVERIFY(painter.RoundAxisEnd() >= nRounds);
+    // A game under way leaves room for its next round; a finished one ends at its last.
+    if (nRounds >= 5)
+        QCOMPARE(painter.RoundAxisEnd(), bFinished ? nRounds : nRounds + 1);
     QVERIFY(bounds.contains(painter.PlotRect()));
     QVERIFY(painter.PlotRect().contains(painter.PointAt(nRounds, nHighest)));
     // The goal's own line is a tick of its own.
