@@ -11,6 +11,7 @@
 #include "GameDlg.h"
 #include "SingleInstance.h"
 #include "WindowActivation.h"
+#include "StatisticsStore.h"
 
 #include <QStandardPaths>
 
@@ -95,8 +96,13 @@ void CGameApp::RunGameWindow()
 {
     ClockSeedSource seeds;
     DataFile scores;
+    CStatisticsStore statistics(m_boxes, CStatisticsFile::DefaultPath());
     CGameDlg dlg(m_services, seeds, *this, scores);
     dlg.SetAboutHandler([this] { ShowAboutBox(); });
+    dlg.SetStatistics(&statistics);
+    // Read as soon as the window is up, so that a file that cannot be used is told
+    // about before a game is played rather than at its end.
+    QTimer::singleShot(0, &dlg, [&statistics, &dlg] { statistics.Statistics(&dlg); });
     m_pMainWnd = &dlg;
     dlg.exec();
     m_pMainWnd = nullptr;

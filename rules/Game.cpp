@@ -72,6 +72,8 @@ void CGame::OnNewGame()
     m_pacing.StartTimer(kTimerId, kTimerIntervalMs);
     m_bTurnInProgress = false;
     SetCurrentPlayer(m_rows.back());
+    if (m_pEvents)
+        m_pEvents->GameStarted(m_rows);
     OnTimer(kTimerId);
     m_bGameInProgress = true;
 }
@@ -267,8 +269,10 @@ void CGame::EndTurn(bool bBank)
         SetCommentary(GameCommentary::Line::Scored, m_nTurnScore);
         bBanked = true;
     }
-    if (m_pEvents)
+    if (m_pEvents) {
         m_pEvents->TurnEnded(bBank, bBanked);
+        m_pEvents->TurnScored(RowOf(m_pCurrentPlayer), m_nTurnNumber, bBanked ? m_nTurnScore : 0, !bBank);
+    }
     RefreshDisplay();
     m_pacing.Pause(kEndTurnPauseMs);
     ResetTurn();
@@ -314,6 +318,12 @@ void CGame::GameOver()
     m_board.SetEndTurnEnabled(false);
     SetCommentary(GameCommentary::Line::GameOver);
     RefreshDisplay();
+    if (m_pEvents) {
+        std::vector<int> finalScores;
+        for (const Player* p : m_rows)
+            finalScores.push_back(p->m_nScore);
+        m_pEvents->GameFinished(RowOf(m_pCurrentPlayer), finalScores);
+    }
 
     const int nScore = m_pCurrentPlayer->m_nScore;
     if (!m_highScores.IsHighScore(nScore, m_nTurnNumber))
@@ -334,8 +344,7 @@ std::string CGame::ScoreNotRecordedText(const std::string& fileName)
 
 void CGame::EndGame()
 {
-    m_pacing.StopTimer(kTimerId);
-    m_bGameInProgress = false;
+    AbandonGame();
     ResetTurn();
     m_board.EnableAllDice(false);
     m_board.SetRollEnabled(false);
@@ -344,6 +353,14 @@ void CGame::EndGame()
     m_nTurnNumber = 0;
     m_commentary = {};
     RefreshDisplay();
+}
+
+void CGame::AbandonGame()
+{
+    m_pacing.StopTimer(kTimerId);
+    if (m_bGameInProgress && m_pEvents)
+        m_pEvents->GameAbandoned();
+    m_bGameInProgress = false;
 }
 
 void CGame::FillPlayerList()

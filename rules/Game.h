@@ -53,6 +53,8 @@ public:
     void OnNewGame();
     void OnTimer(unsigned int nIDEvent);
     void EndGame();
+    // Stops a game in progress where it stands, as when the window closes; the board is left as it is.
+    void AbandonGame();
     // Asks before a command ends a running game; true when the command may go on.
     bool ConfirmEndGame();
     void FillPlayerList();

@@ -6,6 +6,7 @@
 #include "DialogUnits.h"
 #include "DiceArt.h"
 #include "DieButton.h"
+#include "GameChartDlg.h"
 #include "GameDlgAccessibility.h"
 #include "GameDlgControls.h"
 #include "GameDlgLayout.h"
@@ -15,7 +16,10 @@
 #include "MessageBoxes.h"
 #include "NewHighScoreDlg.h"
 #include "PlayerList.h"
+#include "RecordSummary.h"
 #include "SelectPlayersDlg.h"
+#include "StatisticsDlg.h"
+#include "StatisticsStore.h"
 #include "StoredText.h"
 #include "SvgLibrary.h"
 #include "WhiteStatic.h"
@@ -61,6 +65,8 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
       m_services(services), m_scoreFile(scoreFile), m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
+    m_game.SetEvents(&m_listeners);
+    m_listeners.SetGameEndedHandler([this] { CountGameInStatistics(); });
     // The window takes the application's icon: setting it again here would have
     // the X11 plugin draw the SVG at every size a second time during start-up.
     m_pMenuBar = CGameDlgControls::CreateMenu(this);
@@ -77,6 +83,10 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
 
 CGameDlg::~CGameDlg()
 {
+    // The chart follows the record, which goes before the window's children do.
+    delete m_pChartDlg;
+    // A game still running when the window goes ends unfinished.
+    m_game.AbandonGame();
     m_game.SavePlayers();
 }
 
@@ -150,9 +160,13 @@ void CGameDlg::ConnectSignals()
     });
     connect(findChild<QAction*>(QStringLiteral("actionHighScores")), &QAction::triggered, this,
             &CGameDlg::OnHighScores);
+    connect(findChild<QAction*>(QStringLiteral("actionGameChart")), &QAction::triggered, this,
+            &CGameDlg::OnGameChart);
     connect(findChild<QAction*>(QStringLiteral("actionExit")), &QAction::triggered, this, &CGameDlg::OnExit);
     connect(findChild<QAction*>(QStringLiteral("actionSelectPlayers")), &QAction::triggered, this,
             &CGameDlg::OnSelectPlayers);
+    connect(findChild<QAction*>(QStringLiteral("actionStatistics")), &QAction::triggered, this,
+            &CGameDlg::OnStatistics);
     connect(findChild<QAction*>(QStringLiteral("actionHelpIndex")), &QAction::triggered, this,
             &CGameDlg::OnHelpIndex);
     connect(findChild<QAction*>(QStringLiteral("actionAbout")), &QAction::triggered, this, &CGameDlg::OnAbout);
@@ -189,6 +203,37 @@ void CGameDlg::OnHighScores()
         return;
     m_game.EndGame();
     RunHighScoresDialog();
+}
+
+void CGameDlg::OnGameChart()
+{
+    if (m_pChartDlg == nullptr)
+        m_pChartDlg = new CGameChartDlg(m_services, m_record, this);
+    m_pChartDlg->show();
+    m_pChartDlg->raise();
+    m_pChartDlg->activateWindow();
+}
+
+void CGameDlg::SetStatistics(CStatisticsStore* pStatistics)
+{
+    m_pStatistics = pStatistics;
+    findChild<QAction*>(QStringLiteral("actionStatistics"))->setEnabled(m_pStatistics != nullptr);
+}
+
+void CGameDlg::OnStatistics()
+{
+    if (!m_pStatistics || !m_game.ConfirmEndGame())
+        return;
+    m_game.EndGame();
+    CStatisticsDlg dlg(m_services, *m_pStatistics, this);
+    dlg.exec();
+}
+
+// Also at a game cut short by the window closing, when no box is shown over it.
+void CGameDlg::CountGameInStatistics()
+{
+    if (m_pStatistics)
+        m_pStatistics->Record(SummaryOf(m_record), isVisible() ? this : nullptr);
 }
 
 void CGameDlg::OnSelectPlayers()
@@ -251,8 +296,13 @@ void CGameDlg::timerEvent(QTimerEvent* event)
         return;
     }
     // The game's pauses hold the window still, so no tick may run inside one.
-    if (m_nPauseDepth == 0)
-        m_game.OnTimer(CGame::kTimerId);
+    if (m_nPauseDepth != 0)
+        return;
+    const bool bWasPlaying = m_game.IsGameInProgress();
+    m_game.OnTimer(CGame::kTimerId);
+    // A game just won: after the winner's message and the high-score dialogs, its story.
+    if (bWasPlaying && !m_game.IsGameInProgress() && m_record.IsFinished())
+        OnGameChart();
 }
 
 void CGameDlg::ShowDieFace(int slot, int value)

@@ -132,10 +132,14 @@ QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
     file->addAction(QStringLiteral("&New Game"))->setObjectName(QStringLiteral("actionNewGame"));
     file->addSeparator();
     file->addAction(QStringLiteral("&High Scores"))->setObjectName(QStringLiteral("actionHighScores"));
+    file->addAction(QStringLiteral("Game &Chart"))->setObjectName(QStringLiteral("actionGameChart"));
     file->addSeparator();
     file->addAction(QStringLiteral("E&xit"))->setObjectName(QStringLiteral("actionExit"));
     QMenu* options = menuBar->addMenu(QStringLiteral("Options"));
     options->addAction(QStringLiteral("&Select Players"))->setObjectName(QStringLiteral("actionSelectPlayers"));
+    QAction* statistics = options->addAction(QStringLiteral("S&tatistics"));
+    statistics->setObjectName(QStringLiteral("actionStatistics"));
+    statistics->setEnabled(false); // until the window is given the statistics to show
     // Its title shows no underlined letter, so Alt+O is the window's own key for it,
     // opening it as Alt+F opens File: its first item ready for Enter.
     auto* openOptions = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), window);
