@@ -55,11 +55,15 @@ void CScoreChartPainter::Layout()
     const qreal pad = fm.height() * 0.6;
     const qreal tick = fm.height() * 0.3;
 
+    // Measured in bold, the winner's face, so that the winner's name is not the one cut short.
+    QFont bold = m_style.Font();
+    bold.setBold(true);
+    const QFontMetricsF boldMetrics(bold);
     qreal nameWidth = 0;
     for (const ScoreChartData::Series& s : m_data.series)
-        nameWidth = std::max(nameWidth, fm.horizontalAdvance(s.name));
+        nameWidth = std::max(nameWidth, boldMetrics.horizontalAdvance(s.name));
     const qreal sample = fm.height() * 2.5;
-    const qreal scoreWidth = fm.horizontalAdvance(Number(88888));
+    const qreal scoreWidth = boldMetrics.horizontalAdvance(Number(88888));
     const qreal legendWidth = m_data.series.empty()
                                   ? 0
                                   : std::min(sample + pad + nameWidth + pad + scoreWidth, m_bounds.width() * 0.4);
@@ -261,7 +265,7 @@ void CScoreChartPainter::PaintLegend(QPainter& painter) const
         painter.setFont(font);
         painter.setPen(m_style.Text());
         const QString score = Number(s.scores.empty() ? 0 : s.scores.back());
-        const qreal scoreWidth = fm.horizontalAdvance(score) * (font.bold() ? 1.1 : 1.0);
+        const qreal scoreWidth = QFontMetricsF(font).horizontalAdvance(score);
         const QRectF text(m_legend.left() + sample + pad, y - fm.height() / 2,
                           m_legend.width() - sample - pad, fm.height());
         painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, score);
