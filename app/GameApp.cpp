@@ -11,6 +11,8 @@
 #include "HelpFile.h"
 #include "GameDlg.h"
 #include "SingleInstance.h"
+#include "WindowActivation.h"
+#include "StatisticsStore.h"
 
 #include <QStandardPaths>
 
@@ -56,7 +58,7 @@ void CGameApp::InitInstance()
     if (!TakeSingleInstance())
         return;
 
-    m_help.SetHelpFile(CHelpFile::HelpFilePathFor(applicationFilePath()));
+    m_help.SetHelpFile(CHelpFile::FindHelpFile(applicationFilePath(), QStringLiteral(TUMBLER_DATA_FOLDER)));
     m_artCache.Open(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/art-cache"));
     if (GetProfileInt("", "ShowStartupScreen", 1) != 0)
         ShowAboutBox();
@@ -72,7 +74,7 @@ bool CGameApp::TakeSingleInstance()
     m_pInstance.reset();
     m_pInstance = std::make_unique<CSingleInstance>();
     if (!m_pInstance->Acquire()) {
-        if (!m_pInstance->AskFirstToRaise())
+        if (!m_pInstance->AskFirstToRaise(CWindowActivation::LaunchToken()))
             std::fprintf(stderr, "tumbler: a running copy holds %s but did not answer\n",
                          qPrintable(m_pInstance->LockPath()));
         return false;
@@ -96,20 +98,22 @@ void CGameApp::RunGameWindow()
 {
     ClockSeedSource seeds;
     DataFile scores;
+    CStatisticsStore statistics(m_boxes, CStatisticsFile::DefaultPath());
     CGameDlg dlg(m_services, seeds, *this, scores);
     dlg.SetAboutHandler([this] { ShowAboutBox(); });
+    dlg.SetStatistics(&statistics);
+    // Read as soon as the window is up, so that a file that cannot be used is told
+    // about before a game is played rather than at its end.
+    QTimer::singleShot(0, &dlg, [&statistics, &dlg] { statistics.Statistics(&dlg); });
     m_pMainWnd = &dlg;
     dlg.exec();
     m_pMainWnd = nullptr;
 }
 
-void CGameApp::OnRaiseRequested()
+void CGameApp::OnRaiseRequested(const QString& activationToken)
 {
-    if (!m_pMainWnd)
-        return;
-    m_pMainWnd->showNormal();
-    m_pMainWnd->raise();
-    m_pMainWnd->activateWindow();
+    if (m_pMainWnd)
+        CWindowActivation::BringForward(*m_pMainWnd, activationToken);
 }
 
 // SIGTERM or SIGHUP: File > Exit with nobody there to answer its question.

@@ -35,8 +35,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Constructs the game window and runs it until it closes.
     virtual void RunGameWindow();
-    // Brings the running game window forward, once there is one.
-    void OnRaiseRequested();
+    // Brings the running game window forward, once there is one, with the
+    // later start's activation token (empty when it had none).
+    void OnRaiseRequested(const QString& activationToken);
 
 private:
     // False when another copy runs and this start is to end.

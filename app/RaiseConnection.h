@@ -2,13 +2,15 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 class QSocketNotifier;
 
 // One connection to the running copy's socket, read as its bytes arrive. A
-// later start writes its request at once and leaves, so a connection that says
-// anything else, or nothing within a second, is dropped; none of them holds up
-// the window.
+// later start writes its request at once and leaves: the raise line, then
+// perhaps a line with the activation token its launcher gave it, which lets
+// the desktop hand the focus over. A connection that says anything else, or
+// nothing within a second, is dropped; none of them holds up the window.
 class CRaiseConnection : public QObject
 {
     Q_OBJECT
@@ -16,18 +18,30 @@ class CRaiseConnection : public QObject
 public:
     static constexpr char kRequest[] = "raise\n";
     static constexpr int kRequestLength = sizeof kRequest - 1;
+    static constexpr char kTokenField[] = "token ";
+    static constexpr int kTokenFieldLength = sizeof kTokenField - 1;
+    static constexpr int kMaxTokenLength = 1024;
     static constexpr int kPatienceMs = 1000;
+
+    // What a later start writes: the request, and the token when there is one
+    // that can go on a line of its own.
+    static QByteArray RequestFor(const QByteArray& token);
 
     // Takes over fd, a connected socket that does not block.
     CRaiseConnection(int fd, QObject* parent);
     ~CRaiseConnection() override;
 
 signals:
-    void raiseRequested();
+    // token: empty when the later start had none.
+    void raiseRequested(const QString& token);
 
 private:
     void OnReadable();
+    // After the request: the token line, complete, or what there is at the end.
+    void ReadToken(bool bEnded);
+    void OnPatienceOver();
     void Drop();
+    void DropAndRaise(const QByteArray& token);
 
     int m_nFd;
     QSocketNotifier* m_pNotifier;

@@ -95,8 +95,9 @@ void CSingleInstance::Listen()
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CSingleInstance::OnConnection);
 }
 
-bool CSingleInstance::AskFirstToRaise() const
+bool CSingleInstance::AskFirstToRaise(const QByteArray& activationToken) const
 {
+    const QByteArray request = CRaiseConnection::RequestFor(activationToken);
     const auto address = m_folder.SocketAddress(kSocketName);
     if (!address)
         return false;
@@ -107,8 +108,8 @@ bool CSingleInstance::AskFirstToRaise() const
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     const bool bSent = ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
                        PeerIsThisUser(fd) &&
-                       ::send(fd, CRaiseConnection::kRequest, CRaiseConnection::kRequestLength, MSG_NOSIGNAL) ==
-                           CRaiseConnection::kRequestLength;
+                       ::send(fd, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL) ==
+                           request.size();
     ::close(fd);
     return bSent;
 }

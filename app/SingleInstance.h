@@ -28,14 +28,16 @@ public:
     bool HoldsLock() const { return m_lock.IsHeld(); }
     // One line on what kept the rule or the raise from working; empty when all went well.
     QString Problem() const { return m_strProblem; }
-    // From a later copy: asks the first to come forward. True when it was reached.
-    bool AskFirstToRaise() const;
+    // From a later copy: asks the first to come forward, handing it the
+    // activation token this start was given, if any. True when it was reached.
+    bool AskFirstToRaise(const QByteArray& activationToken = QByteArray()) const;
 
     QString LockPath() const { return m_folder.Path() + QStringLiteral("/Tumbler.lock"); }
     QString SocketPath() const { return m_folder.Path() + QStringLiteral("/Tumbler.socket"); }
 
 signals:
-    void raiseRequested();
+    // activationToken: empty when the later start had none.
+    void raiseRequested(const QString& activationToken);
 
 private:
     void Listen();

@@ -45,8 +45,9 @@ constexpr DialogRow kRows[] = {
     {D::IDC_NAME, Kind::Edit, "", 145, 15, 80, 12},
     {D::IDC_SKILL_GROUP, Kind::Group, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Computer Skill Level"), 120, 90, 105, 55},
     {D::IDC_SKILL_DARING, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Daring"), 125, 100, 37, 10},
-    {D::IDC_SKILL_NORMAL, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Normal"), 125, 115, 38, 10},
-    {D::IDC_SKILL_CAUTIOUS, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Cautious"), 125, 130, 43, 10},
+    {D::IDC_SKILL_NORMAL, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Normal"), 125, 111, 38, 10},
+    {D::IDC_SKILL_CAUTIOUS, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Cautious"), 125, 122, 43, 10},
+    {D::IDC_SKILL_EXPERT, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Expert"), 125, 133, 37, 10},
     {D::IDC_EXIT, Kind::DefaultButton, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "E&xit"), 5, 155, 50, 14},
     {DialogRow::kNoId, Kind::Group, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Type"), 120, 30, 105, 55},
     {D::IDC_HELP, Kind::Button, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "&Help"), 180, 155, 50, 14},
@@ -58,33 +59,27 @@ constexpr DialogTable kTable{D::IDD, 237, 175, kRows};
 
 // The skill level means something only for a computer seat: greyed until one is shown.
 bool StartsGreyed(int nId)
-{
+    {
     return nId == D::IDC_SKILL_GROUP || nId == D::IDC_SKILL_DARING || nId == D::IDC_SKILL_NORMAL ||
-           nId == D::IDC_SKILL_CAUTIOUS;
+           nId == D::IDC_SKILL_CAUTIOUS || nId == D::IDC_SKILL_EXPERT;
 }
 
 // Translated in the dialog's context, as its table is.
 constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
     {D::IDC_PLAYERS, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Players"),
      QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The six seats. Click a seat to show it under Properties.")},
-    {D::IDC_TYPE_INACTIVE, "",
-     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The seat takes no part in the game.")},
-    {D::IDC_TYPE_HUMAN, "",
-     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "A person plays this seat.")},
-    {D::IDC_TYPE_COMPUTER, "",
-     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer plays this seat.")},
+    {D::IDC_TYPE_INACTIVE, "", QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The seat takes no part in the game.")},
+    {D::IDC_TYPE_HUMAN, "", QT_TRANSLATE_NOOP("CSelectPlayersDlg", "A person plays this seat.")},
+    {D::IDC_TYPE_COMPUTER, "", QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer plays this seat.")},
     {D::IDC_NAME, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Name"),
      QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The seat's name, up to 30 characters.")},
-    {D::IDC_SKILL_DARING, "",
-     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer rolls on with few dice left.")},
-    {D::IDC_SKILL_NORMAL, "",
-     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer plays a middle course.")},
-    {D::IDC_SKILL_CAUTIOUS, "",
-     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer banks its points sooner.")},
-    {D::IDC_EXIT, "",
-     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Closes the dialog; at least two seats must be active.")},
-    {D::IDC_HELP, "",
-     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Opens the help on this dialog.")},
+    {D::IDC_SKILL_DARING, "", QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer rolls on with few dice left.")},
+    {D::IDC_SKILL_NORMAL, "", QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer plays a middle course.")},
+    {D::IDC_SKILL_CAUTIOUS, "", QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer banks its points sooner.")},
+    {D::IDC_SKILL_EXPERT, "",
+     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer plays each turn for the most points it can expect.")},
+    {D::IDC_EXIT, "", QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Closes the dialog; at least two seats must be active.")},
+    {D::IDC_HELP, "", QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Opens the help on this dialog.")},
 };
 
 // A seat's picture in words, for those who cannot see it; in SeatImage order.
@@ -103,21 +98,28 @@ QIcon LoadSeatPicture(CSvgLibrary& library, const QString& path)
     return library.Icon(path);
 }
 
-// The words of the type and skill radios in button order. Text that is not
-// one of the first two words shows as the third button, and the third button
-// writes the third word.
+// The words of the type and skill radios in button order. Text that is none
+// of the other words shows as the third button, and the third button writes
+// the third word.
 const char* const kTypeWords[] = {PlayerWords::kInactive, PlayerWords::kHuman, PlayerWords::kComputer};
-const char* const kSkillWords[] = {PlayerWords::kDaring, PlayerWords::kNormal, PlayerWords::kCautious};
+const char* const kSkillWords[] = {PlayerWords::kDaring, PlayerWords::kNormal, PlayerWords::kCautious,
+                                   PlayerWords::kExpert};
 const int kTypeImages[] = {D::kImageNone, D::kImagePeople, D::kImageComputer};
+constexpr int kOtherWordRadio = 2;
 
-int RadioOf(const std::string& text, const char* const (&words)[3])
+template <std::size_t N>
+int RadioOf(const std::string& text, const char* const (&words)[N])
 {
-    return text == words[0] ? 0 : text == words[1] ? 1 : 2;
+    for (std::size_t i = 0; i < N; ++i)
+        if (i != kOtherWordRadio && text == words[i])
+            return static_cast<int>(i);
+    return kOtherWordRadio;
 }
 
-std::size_t WordIndexOf(int nRadio)
+template <std::size_t N>
+const char* WordOf(int nRadio, const char* const (&words)[N])
 {
-    return nRadio == 0 || nRadio == 1 ? static_cast<std::size_t>(nRadio) : 2;
+    return nRadio >= 0 && static_cast<std::size_t>(nRadio) < N ? words[nRadio] : words[kOtherWordRadio];
 }
 
 } // namespace
@@ -177,6 +179,7 @@ void CSelectPlayersDlg::CreateControls()
     m_groupSkill->addButton(static_cast<QAbstractButton*>(item(IDC_SKILL_DARING)), 0);
     m_groupSkill->addButton(static_cast<QAbstractButton*>(item(IDC_SKILL_NORMAL)), 1);
     m_groupSkill->addButton(static_cast<QAbstractButton*>(item(IDC_SKILL_CAUTIOUS)), 2);
+    m_groupSkill->addButton(static_cast<QAbstractButton*>(item(IDC_SKILL_EXPERT)), 3);
 
     SetTabOrder();
 
@@ -231,8 +234,8 @@ QWidget* CSelectPlayersDlg::CreateControl(const DialogRow& row)
 void CSelectPlayersDlg::SetTabOrder()
 {
     static constexpr int kTabOrder[] = {
-        IDC_PLAYERS,      IDC_NAME,         IDC_TYPE_INACTIVE,  IDC_TYPE_HUMAN, IDC_TYPE_COMPUTER,
-        IDC_SKILL_DARING, IDC_SKILL_NORMAL, IDC_SKILL_CAUTIOUS, IDC_EXIT,       IDC_HELP,
+        IDC_PLAYERS,        IDC_NAME,         IDC_TYPE_INACTIVE, IDC_TYPE_HUMAN,   IDC_TYPE_COMPUTER, IDC_SKILL_DARING,
+        IDC_SKILL_NORMAL,   IDC_SKILL_CAUTIOUS, IDC_SKILL_EXPERT,  IDC_EXIT,         IDC_HELP,
     };
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(DialogItems::Find(this, kTabOrder[i - 1]), DialogItems::Find(this, kTabOrder[i]));
@@ -408,8 +411,8 @@ void CSelectPlayersDlg::OnTypeChanged()
         return;
     }
     Player* p = SelectedPlayer();
-    p->SetType(kTypeWords[WordIndexOf(m_nType)]);
-    const int image = kTypeImages[WordIndexOf(m_nType)];
+    p->SetType(WordOf(m_nType, kTypeWords));
+    const int image = kTypeImages[static_cast<std::size_t>(RadioOf(p->GetType(), kTypeWords))];
     seat->setIcon(m_imageList[static_cast<std::size_t>(image)]);
     seat->setData(Qt::AccessibleDescriptionRole, tr(kSeatPictureWords[image]));
     if (p->IsType(PlayerWords::kComputer)) {
@@ -433,7 +436,7 @@ void CSelectPlayersDlg::OnSkillChanged()
         ShowSelectedPlayer(); // it puts seat 1 back into the selected state
         return;
     }
-    p->SetSkill(kSkillWords[WordIndexOf(m_nSkill)]);
+    p->SetSkill(WordOf(m_nSkill, kSkillWords));
 }
 
 void CSelectPlayersDlg::OnNameChanged()

@@ -41,6 +41,7 @@ public:
     static constexpr int IDC_SKILL_DARING = 1016;
     static constexpr int IDC_SKILL_NORMAL = 1017;
     static constexpr int IDC_SKILL_CAUTIOUS = 1018;
+    static constexpr int IDC_SKILL_EXPERT = 1019;
     static constexpr int IDC_SKILL_GROUP = 1020;
     static constexpr int IDC_EXIT = 1;
     static constexpr int IDC_HELP = 9;
@@ -56,7 +57,7 @@ public:
     QListWidget* m_listPlayers = nullptr;
     QString m_strName;
     int m_nType = -1;  // 0 inactive, 1 human, 2 computer, -1 none checked
-    int m_nSkill = -1; // 0 daring, 1 normal, 2 cautious, -1 none checked
+    int m_nSkill = -1; // 0 daring, 1 normal, 2 cautious, 3 expert, -1 none checked
     std::array<QIcon, 3> m_imageList;
 
     // true: controls into the fields; false: fields into the controls.

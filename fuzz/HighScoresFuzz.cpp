@@ -96,12 +96,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "adding to a readable file did not save");
     CheckTenLinesEndingInCrLf(*file.contents);
     std::vector<std::string> before = CrLfLines(written);
-    std::vector<std::string> after = CrLfLines(*file.contents);
-    const auto top = std::find(after.begin(), after.end(), "Top;2147483647;-2147483648;best");
-    if (top != after.end()) {
-        after.erase(top);
+    const std::vector<std::string> after = CrLfLines(*file.contents);
+    // The file may hold the same line already: the new one is whichever of them
+    // leaves the others as they were.
+    const std::string topLine = "Top;2147483647;-2147483648;best";
+    bool bKept = after == before;
+    if (std::find(after.begin(), after.end(), topLine) != after.end()) {
         before.pop_back();
+        for (std::size_t i = 0; i < after.size() && !bKept; ++i) {
+            std::vector<std::string> others = after;
+            others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+            bKept = after[i] == topLine && others == before;
+        }
     }
-    FUZZ_CHECK(after == before, "adding a result changed the order or content of the file's entries");
+    FUZZ_CHECK(bKept, "adding a result changed the order or content of the file's entries");
     return 0;
 }

@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_CONTACT "Corvane <tumbler@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dice game of the 10,000 family for up to six players")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Tumbler is a desktop dice game for up to six seats, each played by a person
-at the keyboard, by the computer at one of three skill levels, or left empty.
+at the keyboard, by the computer at one of four skill levels, or left empty.
 Every turn opens with a roll of six dice: set aside the dice that score, then
 roll the rest again or bank the points of the turn, and be the first to reach
 10,000. It keeps a table of the ten best results and has context help for

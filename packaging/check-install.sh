@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs a built tree into a scratch prefix and checks what a desktop needs:
 # every expected file, icon sizes, the desktop entry and the AppStream metainfo.
+# Then builds the Debian package and has lintian check it, and hardening-check
+# the programs of an optimized build, when those tools are installed.
 #   packaging/check-install.sh BUILD_DIR
 # Needs desktop-file-validate (desktop-file-utils) and appstreamcli (appstream).
 set -uo pipefail
@@ -38,11 +40,12 @@ sizes=(16 32 48 64 128 256)
 expected=(
     games/tumbler
     games/tumbler-sim
-    games/tumbler.HLP
+    share/games/tumbler/tumbler.HLP
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
     share/icons/hicolor/scalable/apps/$app_id.svg
     share/doc/tumbler/copyright
+    share/doc/tumbler/changelog.gz
 )
 for n in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${n}x${n}/apps/$app_id.png")
@@ -56,6 +59,7 @@ done
 for program in tumbler tumbler-sim; do
     [ -x "$prefix/games/$program" ] || fail "not executable: games/$program"
 done
+gzip -t "$share/doc/tumbler/changelog.gz" 2>/dev/null || fail "damaged: share/doc/tumbler/changelog.gz"
 for page in tumbler tumbler-sim; do
     if [ -f "$share/man/man6/$page.6.gz" ]; then
         gzip -t "$share/man/man6/$page.6.gz" || fail "damaged: share/man/man6/$page.6.gz"
@@ -96,6 +100,29 @@ fi
 if [ -x "$prefix/games/tumbler-sim" ]; then
     "$prefix/games/tumbler-sim" --games 3 --seed 1 --threads 1 --json | grep -q '"games":3' ||
         fail "the installed tumbler-sim does not run"
+fi
+
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+if command -v hardening-check >/dev/null && [ "$build_type" != Debug ]; then
+    # Debian 12's own start-up files carry no control-flow marks, so no program
+    # linked there can have them.
+    hardening-check --nocfprotection "$prefix/games/tumbler" "$prefix/games/tumbler-sim" >"$scratch/hardening.log" ||
+        { cat "$scratch/hardening.log"; fail "hardening-check"; }
+fi
+
+if command -v lintian >/dev/null && command -v cpack >/dev/null; then
+    if cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$scratch/deb" >"$scratch/cpack.log" 2>&1; then
+        package=$(ls "$scratch"/deb/*.deb)
+        echo "lintian --pedantic $(basename "$package")"
+        # Errors and warnings fail; informational and pedantic notes are listed only.
+        lintian --pedantic "$package" 2>&1 | grep -v '^running with root privileges' | tee "$scratch/lintian.log"
+        ! grep -q '^[EW]: ' "$scratch/lintian.log" || fail "lintian reports errors or warnings"
+    else
+        cat "$scratch/cpack.log"
+        fail "cpack -G DEB"
+    fi
+else
+    echo "lintian or cpack is not installed: the package is not checked"
 fi
 
 if [ "$failures" -ne 0 ]; then

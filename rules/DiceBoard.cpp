@@ -19,8 +19,8 @@ CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display)
 // when next asked for (a change of value or play alters both).
 CDiceBoard::DieSlot& CDiceBoard::Change(int slot, bool bInPlayCounts)
 {
-    m_bSelectedCounted = false;
-    m_bInPlayCounted = m_bInPlayCounted && !bInPlayCounts;
+    m_selected.bCounted = false;
+    m_inPlay.bCounted = m_inPlay.bCounted && !bInPlayCounts;
     return m_arrDice[At(slot)];
 }
 
@@ -77,30 +77,43 @@ void CDiceBoard::Roll(std::uint32_t seed)
     for (std::size_t slot = 0; slot < kDice; ++slot)
         spin.inPlay[slot] = m_arrDice[slot].bInPlay;
     const std::array<int, kDice> faces = CDiceRoll::FacesOf(spin);
-    for (std::size_t slot = 0; slot < kDice; ++slot)
-        if (spin.inPlay[slot])
-            Change(static_cast<int>(slot), true).value = faces[slot];
+    // Every die in play lands on a face of 1..6: the roll counts them as it
+    // goes. A die out of play has face 0 and keeps its value; which dice are
+    // in play is not predictable, so no branch asks.
+    FaceCounts rolled;
+    for (std::size_t slot = 0; slot < kDice; ++slot) {
+        const bool bInPlay = spin.inPlay[slot];
+        m_arrDice[slot].value = faces[slot] + static_cast<int>(!bInPlay) * m_arrDice[slot].value;
+        rolled.c[At(faces[slot])] += static_cast<int>(bInPlay);
+    }
+    Keep(m_inPlay, rolled);
+    m_selected.bCounted = false;
     m_display.ShowRoll(spin);
 }
 
 void CDiceBoard::SetAsideSelection()
 {
+    // The dice left in play are the ones in play that were not picked, and
+    // none is picked afterwards: both counts follow without counting again.
+    FaceCounts left = CountDice(false);
+    const FaceCounts& picked = CountDice(true);
+    for (std::size_t f = 1; f <= 6; ++f)
+        left.c[f] -= picked.c[f];
+    left.nInvalid -= picked.nInvalid;
+
     // Visiting downward fills the held row right to left in slot terms: the
     // selected die of the highest slot lands in the first free held slot.
     std::array<int, kDice> kept{};
     int nKept = 0;
+    int nFreeHeld = NextFreeHeld(0);
     for (int slot = kDice - 1; slot >= 0; --slot) {
         const DieSlot& d = m_arrDice[At(slot)];
         if (d.bInPlay) {
-            if (d.bSelected) {
-                for (int h = 0; h < kDice; ++h) {
-                    if (!m_arrHeldDice[At(h)].bOccupied) {
-                        SetHeldDie(h, d.value, true);
-                        break;
-                    }
-                }
-            } else {
+            if (!d.bSelected) {
                 kept[At(nKept++)] = d.value;
+            } else if (nFreeHeld < kDice) {
+                SetHeldDie(nFreeHeld, d.value, true);
+                nFreeHeld = NextFreeHeld(nFreeHeld + 1);
             }
         }
         SelectDie(slot, false);
@@ -110,7 +123,16 @@ void CDiceBoard::SetAsideSelection()
         SetDieFace(i, kept[At(nKept - 1 - i)]);
     for (int slot = 0; slot < kDice; ++slot)
         PutDieInPlay(slot, slot < nKept);
+    Keep(m_inPlay, left);
+    Keep(m_selected, {});
     m_display.RepaintNow();
+}
+
+int CDiceBoard::NextFreeHeld(int from) const
+{
+    while (from < kDice && m_arrHeldDice[At(from)].bOccupied)
+        ++from;
+    return from;
 }
 
 void CDiceBoard::RenewDice()
@@ -144,18 +166,28 @@ int CDiceBoard::FaceCountInPlay(int face) const
 
 const FaceCounts& CDiceBoard::CountAgain(bool bSelectedOnly) const
 {
-    // Added without a branch per die: which dice are in play, picked or of
-    // which face is not predictable. c[0] takes the dice out of 1..6.
+    // Added without a branch per die (the flags joined by & and |, not by &&
+    // and ||): which dice are in play, picked or of which face is not
+    // predictable. c[0] takes the dice out of 1..6.
+    const int nAll = bSelectedOnly ? 0 : 1;
     std::array<int, 7> c{};
     for (const DieSlot& d : m_arrDice) {
-        const int n = d.bInPlay && (d.bSelected || !bSelectedOnly) ? 1 : 0;
+        const int n = static_cast<int>(d.bInPlay) & (static_cast<int>(d.bSelected) | nAll);
         const bool bValid = d.value >= 1 && d.value <= 6;
         c[bValid ? At(d.value) : 0] += n;
     }
-    FaceCounts& counts = bSelectedOnly ? m_selected : m_inPlay;
+    FaceCounts counts;
     counts.nInvalid = c[0];
     c[0] = 0;
     counts.c = c;
-    (bSelectedOnly ? m_bSelectedCounted : m_bInPlayCounted) = true;
-    return counts;
+    Tally& tally = TallyOf(bSelectedOnly);
+    Keep(tally, counts);
+    return tally.counts;
+}
+
+void CDiceBoard::Keep(Tally& tally, const FaceCounts& counts)
+{
+    tally.counts = counts;
+    tally.bCounted = true;
+    tally.bWorthKnown = false;
 }

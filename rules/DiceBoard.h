@@ -66,24 +66,46 @@ public:
     // Face counts of the dice in play (all, or only the selected ones).
     const FaceCounts& CountDice(bool bSelectedOnly) const
     {
-        if (bSelectedOnly)
-            return m_bSelectedCounted ? m_selected : CountAgain(true);
-        return m_bInPlayCounted ? m_inPlay : CountAgain(false);
+        const Tally& tally = TallyOf(bSelectedOnly);
+        return tally.bCounted ? tally.counts : CountAgain(bSelectedOnly);
+    }
+    // What the same dice make.
+    const DiceWorth& Worth(bool bSelectedOnly) const
+    {
+        const FaceCounts& counts = CountDice(bSelectedOnly);
+        Tally& tally = TallyOf(bSelectedOnly);
+        if (!tally.bWorthKnown) {
+            tally.worth = CDiceRules::Worth(counts);
+            tally.bWorthKnown = true;
+        }
+        return tally.worth;
     }
 
 private:
+    // Counted, and scored, at the first question after a change and kept until
+    // the next, so that the many questions a turn asks of the same dice count
+    // and score them once.
+    struct Tally
+    {
+        FaceCounts counts;
+        DiceWorth worth;
+        bool bCounted = false;
+        bool bWorthKnown = false;
+    };
+
     DieSlot& Change(int slot, bool bInPlayCounts);
+    Tally& TallyOf(bool bSelectedOnly) const { return bSelectedOnly ? m_selected : m_inPlay; }
     const FaceCounts& CountAgain(bool bSelectedOnly) const;
+    // The counts become these, to be scored when asked.
+    static void Keep(Tally& tally, const FaceCounts& counts);
+    // The first held slot from this one on that holds no die; kDice if none.
+    int NextFreeHeld(int from) const;
 
     IGameDisplay& m_display;
     std::array<DieSlot, kDice> m_arrDice;
     std::array<HeldSlot, kDice> m_arrHeldDice;
-    // Counted at the first question after a change and kept until the next,
-    // so that the many questions a turn asks of the same dice count them once.
-    mutable FaceCounts m_inPlay;
-    mutable FaceCounts m_selected;
-    mutable bool m_bInPlayCounted = false;
-    mutable bool m_bSelectedCounted = false;
+    mutable Tally m_inPlay;
+    mutable Tally m_selected;
     bool m_bRollEnabled = false;
     bool m_bEndTurnEnabled = false;
 };

@@ -57,21 +57,18 @@ int CDiceRules::SpecialCombinationScore(const FaceCounts& counts)
 {
     if (counts.Total() != 6)
         return 0;
-    // Tallied without a branch per face: the faces of a roll are not predictable.
-    int nSingles = 0, nTriples = 0, nSixes = 0;
-    for (int f = 1; f <= 6; ++f) {
-        nSingles += counts.c[f] == 1 ? 1 : 0;
-        nTriples += counts.c[f] == 3 ? 1 : 0;
-        nSixes += counts.c[f] == 6 ? 1 : 0;
-    }
-    if (nSixes != 0)
+    // Which numbers of dice the faces show, as bits (bit k: some face shows k
+    // dice; six dice show none more than six times), gathered without a branch
+    // per face: the faces of a roll are not predictable.
+    unsigned shown = 0;
+    for (std::size_t f = 1; f <= 6; ++f)
+        shown |= 1u << counts.c[f];
+    if ((shown & (1u << 6)) != 0)
         return 10000;
-    if (nSingles == 6)
-        return 2000; // the straight
-    if (nSingles != 0)
-        return 0;
+    if ((shown & (1u << 1)) != 0)
+        return shown == (1u << 1) ? 2000 : 0; // six singles are the straight
     // What is left: two triples, or three pairs (a pair may be four of a kind).
-    return nTriples == 2 ? 3000 : 2000;
+    return (shown & (1u << 3)) != 0 ? 3000 : 2000;
 }
 
 bool CDiceRules::IsSpecialCombination(const FaceCounts& counts)
@@ -83,11 +80,21 @@ int CDiceRules::ScoreDice(const FaceCounts& counts)
 {
     if (const int nSpecial = SpecialCombinationScore(counts))
         return nSpecial;
+    return OrdinaryPoints(counts);
+}
 
+DiceWorth CDiceRules::Worth(const FaceCounts& counts)
+{
+    if (const int nSpecial = SpecialCombinationScore(counts))
+        return {nSpecial, true};
+    return {OrdinaryPoints(counts), OnlyOnesFivesAndTriples(counts)};
+}
+
+int CDiceRules::OrdinaryPoints(const FaceCounts& counts)
+{
     int points = 0;
     for (int f = 1; f <= 6; ++f)
-        if (counts.c[f] >= 3)
-            points += kTripleValue[f];
+        points += counts.c[f] >= 3 ? kTripleValue[f] : 0;
     // Ones and fives beyond a triple still count singly.
     const int c1 = counts.c[1];
     const int c5 = counts.c[5];
@@ -98,10 +105,11 @@ int CDiceRules::ScoreDice(const FaceCounts& counts)
 
 bool CDiceRules::OnlyOnesFivesAndTriples(const FaceCounts& counts)
 {
-    for (int f : {2, 3, 4, 6})
-        if (counts.c[f] != 0 && counts.c[f] != 3)
-            return false;
-    return true;
+    // Asked of every roll and pick: tested with & and |, which do not branch.
+    bool bOther = false;
+    for (std::size_t f : {2, 3, 4, 6})
+        bOther |= (counts.c[f] != 0) & (counts.c[f] != 3);
+    return !bOther;
 }
 
 bool CDiceRules::IsValidSelection(const FaceCounts& counts)

@@ -14,11 +14,23 @@ struct FaceCounts
     int Total() const { return c[1] + c[2] + c[3] + c[4] + c[5] + c[6]; }
 };
 
+// What a set of dice makes, as the rules score it.
+struct DiceWorth
+{
+    int nPoints = 0;
+    bool bAllScore = false; // every die of the set scores (so does a set of none)
+    // As a pick to set aside: some dice, and each of them scores; such dice
+    // always make points.
+    bool IsValidSelection() const { return bAllScore && nPoints > 0; }
+};
+
 // The scoring rules, as pure functions of the face counts of a set of dice.
 class CDiceRules
 {
 public:
     static int ScoreDice(const FaceCounts& counts);
+    // ScoreDice and AllDiceScore together, for one look at the six-dice combinations.
+    static DiceWorth Worth(const FaceCounts& counts);
     static bool IsValidSelection(const FaceCounts& counts);
     static bool HasScoringDice(const FaceCounts& counts);
     static bool AllDiceScore(const FaceCounts& counts);
@@ -34,5 +46,7 @@ public:
 
 private:
     static int SpecialCombinationScore(const FaceCounts& counts);
+    // The triples, and the ones and fives beyond them, of dice that make no six-dice combination.
+    static int OrdinaryPoints(const FaceCounts& counts);
     static bool OnlyOnesFivesAndTriples(const FaceCounts& counts);
 };

@@ -35,7 +35,7 @@ int CExpertStrategy::WinningTarget(const CGame& game)
     return std::max(CGame::kMinimumBank, nBestOther + kStep - pSelf->m_nScore);
 }
 
-std::optional<ComputerChoice> CExpertStrategy::Choose(const CGame& game) const
+CExpertStrategy::Advice CExpertStrategy::Advise(const CGame& game)
 {
     std::array<int, CGame::kDice> values{};
     std::array<int, CGame::kDice> slots{};
@@ -49,18 +49,26 @@ std::optional<ComputerChoice> CExpertStrategy::Choose(const CGame& game) const
     }
     const std::span<const int> dice(values.data(), n);
     const int nTarget = WinningTarget(game);
-    const TurnAdvice advice =
-        nTarget > 0 ? TargetSolver().BestPlayToReach(nTarget, dice, game.TurnScore(), game.RollCount())
-                    : Solver().BestPlay(dice, game.TurnScore(), game.RollCount());
+    Advice advice;
+    advice.bForWin = nTarget > 0;
+    advice.play = advice.bForWin ? TargetSolver().BestPlayToReach(nTarget, dice, game.TurnScore(), game.RollCount())
+                                 : Solver().BestPlay(dice, game.TurnScore(), game.RollCount());
+    for (std::size_t i = 0; i < n; ++i)
+        if ((advice.play.nSetAsideMask >> i) & 1u)
+            advice.nSetAsideSlots |= 1u << slots[i];
+    return advice;
+}
+
+std::optional<ComputerChoice> CExpertStrategy::Choose(const CGame& game) const
+{
+    const Advice advice = Advise(game);
     // A roll the solver sees as the end of the turn is one the game has ended
     // already; should it still wait, the common play makes the move.
-    if (advice.bTurnOver || advice.nSetAsideMask == 0)
+    if (advice.play.bTurnOver || advice.nSetAsideSlots == 0)
         return std::nullopt;
 
     ComputerChoice choice;
-    for (std::size_t i = 0; i < n; ++i)
-        if ((advice.nSetAsideMask >> i) & 1u)
-            choice.nSetAsideSlots |= 1u << slots[i];
-    choice.bBank = advice.bBank || !game.IsRollEnabled();
+    choice.nSetAsideSlots = advice.nSetAsideSlots;
+    choice.bBank = advice.play.bBank || !game.IsRollEnabled();
     return choice;
 }

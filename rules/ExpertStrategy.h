@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComputerStrategy.h"
+#include "TurnAdvice.h"
 
 class CTurnSolver;
 
@@ -22,6 +23,16 @@ public:
     // turn is not the last of a round in which a rival has reached the goal, or
     // the player in turn already leads.
     static int WinningTarget(const CGame& game);
+
+    // The solver's play of the dice in play, with the dice to set aside as
+    // slots; bForWin when it plays for the chance of winning.
+    struct Advice
+    {
+        TurnAdvice play;
+        unsigned nSetAsideSlots = 0;
+        bool bForWin = false;
+    };
+    static Advice Advise(const CGame& game);
 
     // The one solver of expected points, shared by every expert in the program.
     static const CTurnSolver& Solver();

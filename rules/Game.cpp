@@ -72,6 +72,8 @@ void CGame::OnNewGame()
     m_pacing.StartTimer(kTimerId, kTimerIntervalMs);
     m_bTurnInProgress = false;
     SetCurrentPlayer(m_rows.back());
+    if (m_pEvents)
+        m_pEvents->GameStarted(m_rows);
     OnTimer(kTimerId);
     m_bGameInProgress = true;
 }
@@ -87,10 +89,22 @@ void CGame::OnTimer(unsigned int /*nIDEvent*/)
 void CGame::ComputerStep()
 {
     BusyWait busy(m_pacing, m_bBusy);
-    // Looked up at the turn's first move: a skill changes only between games.
     if (m_pComputerInTurn == nullptr)
-        m_pComputerInTurn = &ComputerFor(m_pCurrentPlayer->GetSkill());
+        m_pComputerInTurn = &ComputerOfCurrentRow();
     m_pComputerInTurn->PlayStep(*this);
+}
+
+// Looked up by skill at the row's first move of the game: a skill changes
+// only between games, and every game makes its line-up again.
+CComputerPlayer& CGame::ComputerOfCurrentRow()
+{
+    const int row = RowOf(m_pCurrentPlayer);
+    if (row < 0)
+        return ComputerFor(m_pCurrentPlayer->GetSkill());
+    CComputerPlayer*& pComputer = m_rowComputers[static_cast<std::size_t>(row)];
+    if (pComputer == nullptr)
+        pComputer = &ComputerFor(m_pCurrentPlayer->GetSkill());
+    return *pComputer;
 }
 
 void CGame::SetCurrentPlayer(Player* pPlayer)
@@ -175,24 +189,24 @@ void CGame::RollDice()
 
         m_board.Roll(m_seeds.NextSeed());
         // Checked once: the recorder and the bust test read the same answer.
-        const FaceCounts rolled = CountDice(false);
+        const FaceCounts& rolled = CountDice(false);
         const bool bScores = CDiceRules::HasScoringDice(rolled);
         if (m_pEvents)
             m_pEvents->Rolled(bScores);
-        PromptAfterRoll(rolled, bScores);
+        PromptAfterRoll(bScores);
     }
     m_bBusy = false;
 }
 
 // A bust ends the turn; from the third roll on, a roll whose dice do not all
 // score leaves only End Turn, or banks at once when the turn is worth too little.
-void CGame::PromptAfterRoll(const FaceCounts& rolled, bool bScores)
+void CGame::PromptAfterRoll(bool bScores)
 {
     auto prompt = [this] { SetCommentary(GameCommentary::Line::SelectDice); };
     if (!bScores) {
         EndTurn(false);
-    } else if (m_nRollCount >= 3 && !CDiceRules::AllDiceScore(rolled)) {
-        if (m_nTurnScore + CDiceRules::ScoreDice(rolled) < kMinimumBank) {
+    } else if (m_nRollCount >= 3 && !m_board.Worth(false).bAllScore) {
+        if (m_nTurnScore + m_board.Worth(false).nPoints < kMinimumBank) {
             EndTurn(true);
         } else {
             prompt();
@@ -240,6 +254,8 @@ void CGame::DoEndTurn()
 void CGame::EndTurn(bool bBank)
 {
     WaitCursor wait(m_pacing);
+    // The dice stay on show through the pause, but are no longer to pick from.
+    m_bEndingTurn = true;
     bool bBanked = false;
     if (m_nTurnScore < kMinimumBank) {
         SetCommentary(GameCommentary::Line::TooFewPoints);
@@ -253,12 +269,15 @@ void CGame::EndTurn(bool bBank)
         SetCommentary(GameCommentary::Line::Scored, m_nTurnScore);
         bBanked = true;
     }
-    if (m_pEvents)
+    if (m_pEvents) {
         m_pEvents->TurnEnded(bBank, bBanked);
+        m_pEvents->TurnScored(RowOf(m_pCurrentPlayer), m_nTurnNumber, bBanked ? m_nTurnScore : 0, !bBank);
+    }
     RefreshDisplay();
     m_pacing.Pause(kEndTurnPauseMs);
     ResetTurn();
     m_bTurnInProgress = false;
+    m_bEndingTurn = false;
 }
 
 void CGame::SetCommentary(GameCommentary::Line line, int nPoints)
@@ -299,6 +318,12 @@ void CGame::GameOver()
     m_board.SetEndTurnEnabled(false);
     SetCommentary(GameCommentary::Line::GameOver);
     RefreshDisplay();
+    if (m_pEvents) {
+        std::vector<int> finalScores;
+        for (const Player* p : m_rows)
+            finalScores.push_back(p->m_nScore);
+        m_pEvents->GameFinished(RowOf(m_pCurrentPlayer), finalScores);
+    }
 
     const int nScore = m_pCurrentPlayer->m_nScore;
     if (!m_highScores.IsHighScore(nScore, m_nTurnNumber))
@@ -320,8 +345,7 @@ std::string CGame::ScoreNotRecordedText(const std::string& fileName)
 
 void CGame::EndGame()
 {
-    m_pacing.StopTimer(kTimerId);
-    m_bGameInProgress = false;
+    AbandonGame();
     ResetTurn();
     m_board.EnableAllDice(false);
     m_board.SetRollEnabled(false);
@@ -332,12 +356,21 @@ void CGame::EndGame()
     RefreshDisplay();
 }
 
+void CGame::AbandonGame()
+{
+    m_pacing.StopTimer(kTimerId);
+    if (m_bGameInProgress && m_pEvents)
+        m_pEvents->GameAbandoned();
+    m_bGameInProgress = false;
+}
+
 void CGame::FillPlayerList()
 {
     for (int i = 0; i < m_players.GetSize(); ++i)
         m_players.GetAt(i)->m_nScore = 0;
     m_rows = m_players.ActivePlayers();
     m_pComputerInTurn = nullptr;
+    m_rowComputers.assign(m_rows.size(), nullptr);
     m_display.RebuildPlayerRows(m_rows);
 }
 

@@ -62,6 +62,8 @@ public:
     void OnNewGame();
     void OnTimer(unsigned int nIDEvent);
     void EndGame();
+    // Stops a game in progress where it stands, as when the window closes; the board is left as it is.
+    void AbandonGame();
     // Asks before a command ends a running game; true when the command may go on.
     bool ConfirmEndGame();
     void FillPlayerList();
@@ -108,6 +110,8 @@ public:
     bool IsGameInProgress() const { return m_bGameInProgress; }
     bool IsBusy() const { return m_bBusy; }
     bool IsComputerTurn() const;
+    // A person is in turn with dice just rolled that score, to pick from.
+    bool CanPersonSelectDice() const;
     Player* CurrentPlayer() const { return m_pCurrentPlayer; }
     const std::vector<Player*>& Rows() const { return m_rows; }
     PlayerSeats& Seats() { return m_players; }
@@ -131,8 +135,9 @@ public:
 private:
     void ComputerStep();
     CComputerPlayer& ComputerFor(const std::string& strSkill);
+    CComputerPlayer& ComputerOfCurrentRow();
     void SetCurrentPlayer(Player* pPlayer);
-    void PromptAfterRoll(const FaceCounts& rolled, bool bScores);
+    void PromptAfterRoll(bool bScores);
     void AddSelectionToTurn();
     void SetAsideSelection();
     void ResetTurn();
@@ -152,6 +157,12 @@ private:
         return counts;
     }
     void ReportInvalidDice(int nInvalid) const;
+    // What the same dice make, their values outside 1..6 reported as the counts are.
+    const DiceWorth& Worth(bool bSelectedOnly) const
+    {
+        CountDice(bSelectedOnly);
+        return m_board.Worth(bSelectedOnly);
+    }
 
     IGameDisplay& m_display;
     IGameDialogs& m_dialogs;
@@ -165,6 +176,7 @@ private:
     int m_nRollCount = 0;
     GameCommentary m_commentary;
     bool m_bTurnInProgress = true;
+    bool m_bEndingTurn = false; // from the turn's result to the next turn
     bool m_bBusy = false;
     Player* m_pCurrentPlayer = nullptr;
     bool m_bGameInProgress = false;
@@ -174,5 +186,6 @@ private:
     std::vector<Player*> m_rows; // the player list: the line-up, one row each
     std::map<std::string, std::unique_ptr<CComputerPlayer>> m_computers; // by skill word
     CComputerPlayer* m_pComputerInTurn = nullptr; // the one playing this turn, once it has moved
+    std::vector<CComputerPlayer*> m_rowComputers;  // each row's, once it has moved in this line-up
     HighScoreTable m_highScores;
 };

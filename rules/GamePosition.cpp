@@ -13,6 +13,11 @@ bool CGame::IsHumanTurnInProgress() const
     return m_pCurrentPlayer != nullptr && !IsComputerTurn() && m_bTurnInProgress;
 }
 
+bool CGame::CanPersonSelectDice() const
+{
+    return m_bGameInProgress && IsHumanTurnInProgress() && !m_bEndingTurn && m_nRollCount > 0 && HasScoringDice();
+}
+
 void CGame::OnRoll()
 {
     if (IsHumanTurnInProgress())
@@ -42,17 +47,17 @@ void CGame::ReportInvalidDice(int nInvalid) const
 
 int CGame::ScoreSelection() const
 {
-    return CDiceRules::ScoreDice(CountDice(true));
+    return Worth(true).nPoints;
 }
 
 int CGame::ScoreAllDice() const
 {
-    return CDiceRules::ScoreDice(CountDice(false));
+    return Worth(false).nPoints;
 }
 
 bool CGame::IsValidSelection() const
 {
-    return CDiceRules::IsValidSelection(CountDice(true));
+    return Worth(true).IsValidSelection();
 }
 
 bool CGame::HasScoringDice() const
@@ -62,7 +67,7 @@ bool CGame::HasScoringDice() const
 
 bool CGame::AllDiceScore() const
 {
-    return CDiceRules::AllDiceScore(CountDice(false));
+    return Worth(false).bAllScore;
 }
 
 void CGame::RefreshDisplay()

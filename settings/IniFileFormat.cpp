@@ -94,13 +94,16 @@ bool HasTypedPrefix(std::string_view text)
 }
 
 // A value whose text leaves no quote open and no backslash waiting for the next
-// character, so that it reads the same wherever the writer puts it.
+// character, so that it reads the same wherever the writer puts it. A backslash
+// before a final line break counts as waiting: it would take the writer's line end too.
 bool IsSelfContained(QByteArrayView text)
 {
     bool inQuotes = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == '\\') {
             if (++i == text.size())
+                return false;
+            if (i + 1 == text.size() && (text[i] == '\n' || text[i] == '\r'))
                 return false;
             continue;
         }

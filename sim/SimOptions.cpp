@@ -110,7 +110,8 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args)
             inlineValue = name.substr(eq + 1);
             name.erase(eq);
         }
-        const bool bFlag = name == "--trace" || name == "--json" || name == "--help" || name == "-h";
+        const bool bFlag =
+            name == "--trace" || name == "--json" || name == "--solve" || name == "--help" || name == "-h";
         if (bFlag) {
             if (inlineValue)
                 return fail("option " + name + " takes no value");
@@ -118,6 +119,8 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args)
                 o.bTrace = true;
             else if (name == "--json")
                 o.bJson = true;
+            else if (name == "--solve")
+                o.bSolve = true;
             else
                 o.bHelp = true;
             continue;

@@ -14,12 +14,14 @@ struct SimOptions
     unsigned nThreads = 0;             // 0: one per core
     bool bTrace = false;
     bool bJson = false;
+    bool bSolve = false; // the turn solver's figures instead of games
     bool bHelp = false;
 
     static constexpr std::uint64_t kMaxGames = 1ull << 32; // the game index must fit in 32 bits
     static constexpr unsigned kMaxThreads = 1024;
     static constexpr const char* kUsage =
-        "usage: tumbler-sim [--seats SKILL,SKILL,...] [--games N] [--seed S] [--threads T] [--trace] [--json]";
+        "usage: tumbler-sim [--seats SKILL,SKILL,...] [--games N] [--seed S] [--threads T] [--trace] [--json]"
+        " | tumbler-sim --solve";
 
     struct Result;
     static Result Parse(const std::vector<std::string>& args);

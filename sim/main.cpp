@@ -1,6 +1,7 @@
 #include "FdStreamBuf.h"
 #include "SimOptions.h"
 #include "SimReport.h"
+#include "SolverReport.h"
 #include "Tournament.h"
 
 #include <cerrno>
@@ -64,8 +65,11 @@ int main(int argc, char** argv)
     const SimOptions& o = *parsed.options;
     FdStreamBuf outBuffer(STDOUT_FILENO);
     std::ostream out(&outBuffer);
-    if (o.bHelp) {
-        out << SimOptions::kUsage << "\n";
+    if (o.bHelp || o.bSolve) {
+        if (o.bHelp)
+            out << SimOptions::kUsage << "\n";
+        else
+            SolverReport::Write(out);
         return outBuffer.Close() ? 0 : OutputFailed(outBuffer.Error());
     }
     // Nobody to read the results: play no game at all.

@@ -27,11 +27,12 @@ LAYERS = {
     "scores": [],
     "rules": ["players", "scores"],
     "sim": ["rules"],
+    "stats": ["rules"],
     # Test support: each header is checked by what it reaches, not by this list.
     "testing": ["rules", "desktop", "settings"],
     "desktop": ["res", "translations"],
     "settings": ["players", "desktop"],
-    "dialogs": ["desktop", "players", "scores"],
+    "dialogs": ["desktop", "players", "scores", "stats"],
     "window": ["dialogs", "rules", "settings"],
     "app": ["window", "settings"],
     # Outside the layers, on top of them.
@@ -40,7 +41,7 @@ LAYERS = {
     "packaging": ["res"],
     "tools": [],
 }
-PLAIN_CPP = {"players", "scores", "rules", "sim"}
+PLAIN_CPP = {"players", "scores", "rules", "sim", "stats"}
 SUPPORT = {"testing"}
 # Harnesses that borrow test fixtures as tests do.
 HARNESSES = {"bench", "fuzz"}

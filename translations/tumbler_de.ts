@@ -85,6 +85,73 @@ Bitte wende dich an Corvane</translation>
     </message>
 </context>
 <context>
+    <name>CGameChartDlg</name>
+    <message>
+        <source>Game Chart</source>
+        <translation>Spielverlauf</translation>
+    </message>
+    <message>
+        <source>Scores by round</source>
+        <translation>Punkte nach Runden</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s score after every round, one column each.</source>
+        <translation>Die Punkte jedes Spielers nach jeder Runde, eine Spalte je Spieler.</translation>
+    </message>
+    <message>
+        <source>Chart or table</source>
+        <translation>Diagramm oder Tabelle</translation>
+    </message>
+    <message>
+        <source>The same scores drawn as a chart or listed in a table.</source>
+        <translation>Dieselben Punkte als Diagramm gezeichnet oder als Tabelle aufgelistet.</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>&amp;Diagramm</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Closes the chart; the game goes on.</source>
+        <translation>Schließt das Diagramm; das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>%1 after round %2: %3</source>
+        <translation>%1 nach Runde %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 has not played round %2</source>
+        <translation>%1 hat Runde %2 nicht gespielt</translation>
+    </message>
+    <message>
+        <source>Round %1: the game is in progress.</source>
+        <translation>Runde %1: Das Spiel läuft.</translation>
+    </message>
+    <message>
+        <source>Game over after round %1: %2 won with %3 points.</source>
+        <translation>Spiel vorbei nach Runde %1: %2 gewinnt mit %3 Punkten.</translation>
+    </message>
+    <message>
+        <source>The game ended after round %1 without a winner.</source>
+        <translation>Das Spiel endete nach Runde %1 ohne Sieger.</translation>
+    </message>
+    <message>
+        <source>No game yet: start one with File, New Game.</source>
+        <translation>Noch kein Spiel: Starte eins mit Datei, Neues Spiel.</translation>
+    </message>
+</context>
+<context>
     <name>CGameDlg</name>
     <message>
         <source>&amp;File</source>
@@ -453,6 +520,61 @@ Bitte wende dich an Corvane</translation>
     </message>
 </context>
 <context>
+    <name>CHintText</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>all six dice</source>
+        <translation>alle sechs Würfel</translation>
+    </message>
+    <message>
+        <source>two %1s</source>
+        <translation>zwei %1er</translation>
+    </message>
+    <message>
+        <source>the three %1s</source>
+        <translation>die drei %1er</translation>
+    </message>
+    <message>
+        <source>the four %1s</source>
+        <translation>die vier %1er</translation>
+    </message>
+    <message>
+        <source>the five %1s</source>
+        <translation>die fünf %1er</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1 and bank %2 points, enough to win.</source>
+        <translation>Tipp: Behalte %1 und sichere %2 Punkte, das reicht zum Sieg.</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1 and bank %2 points.</source>
+        <translation>Tipp: Behalte %1 und sichere %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then roll 1 die (a %2 % chance to win).</source>
+        <translation>Tipp: Behalte %1 und würfle dann mit 1 Würfel (%2 % Siegchance).</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then roll %2 dice (a %3 % chance to win).</source>
+        <translation>Tipp: Behalte %1 und würfle dann mit %2 Würfeln (%3 % Siegchance).</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then roll 1 die (about %2 points expected).</source>
+        <translation>Tipp: Behalte %1 und würfle dann mit 1 Würfel (etwa %2 Punkte zu erwarten).</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then roll %2 dice (about %3 points expected).</source>
+        <translation>Tipp: Behalte %1 und würfle dann mit %2 Würfeln (etwa %3 Punkte zu erwarten).</translation>
+    </message>
+</context>
+<context>
     <name>CHyperlinkLabel</name>
     <message>
         <source>Please see &quot;Known Issues&quot; in the on-line help
@@ -528,6 +650,36 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>%1, current player</source>
         <translation>%1, am Zug</translation>
+    </message>
+</context>
+<context>
+    <name>CScoreChartPainter</name>
+    <message>
+        <source>Goal %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+</context>
+<context>
+    <name>CScoreChartView</name>
+    <message>
+        <source>Score chart</source>
+        <translation>Punktediagramm</translation>
+    </message>
+    <message>
+        <source>No game has been played yet.</source>
+        <translation>Es wurde noch kein Spiel gespielt.</translation>
+    </message>
+    <message>
+        <source>After round %1: %2.</source>
+        <translation>Nach Runde %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -632,6 +784,196 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
         <source>Please select at least 2 active players.</source>
         <translation>Bitte wähle mindestens 2 aktive Spieler.</translation>
     </message>
+    <message>
+        <source>Expert</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>The computer plays each turn for the most points it can expect.</source>
+        <translation>Der Computer spielt jeden Zug auf die meisten Punkte, die er erwarten kann.</translation>
+    </message>
+</context>
+<context>
+    <name>CStatisticsDlg</name>
+    <message>
+        <source>&amp;Sort by:</source>
+        <translation>Sortieren &amp;nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Statistics</source>
+        <translation>Statistik &amp;löschen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>One row a player: games played, finished and won, points a turn, best turn, highest and average final score, and busts as a share of rolls.</source>
+        <translation>Eine Zeile je Spieler: gespielte, beendete und gewonnene Spiele, Punkte pro Zug, bester Zug, höchstes und durchschnittliches Endergebnis und Nieten als Anteil der Würfe.</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>The column the players are sorted by.</source>
+        <translation>Die Spalte, nach der die Spieler sortiert sind.</translation>
+    </message>
+    <message>
+        <source>Forgets the statistics of every player, after asking.</source>
+        <translation>Vergisst nach einer Rückfrage die Statistik aller Spieler.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog.</source>
+        <translation>Schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Plays as</source>
+        <translation>Spielt als</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Beendete Spiele</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Won %</source>
+        <translation>Siege %</translation>
+    </message>
+    <message>
+        <source>Share of games won</source>
+        <translation>Anteil gewonnener Spiele</translation>
+    </message>
+    <message>
+        <source>Per turn</source>
+        <translation>Pro Zug</translation>
+    </message>
+    <message>
+        <source>Points per turn</source>
+        <translation>Punkte pro Zug</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <translation>Bester Zug</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Höchstes</translation>
+    </message>
+    <message>
+        <source>Highest final score</source>
+        <translation>Höchstes Endergebnis</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Average final score</source>
+        <translation>Durchschnittliches Endergebnis</translation>
+    </message>
+    <message>
+        <source>Busts %</source>
+        <translation>Nieten %</translation>
+    </message>
+    <message>
+        <source>Busts as a share of rolls</source>
+        <translation>Nieten als Anteil der Würfe</translation>
+    </message>
+    <message>
+        <source>Daring</source>
+        <translation>Wagemutig</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Cautious</source>
+        <translation>Vorsichtig</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer, %1</source>
+        <translation>Computer, %1</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of every player? This cannot be undone.</source>
+        <translation>Die Statistik aller Spieler löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
+    <name>CStatisticsStore</name>
+    <message>
+        <source>The statistics file %1 is far larger than any this game writes.</source>
+        <translation>Die Statistikdatei %1 ist viel größer als jede, die dieses Spiel schreibt.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 could not be read. It is left as it is, and the games played until Tumbler closes will not be added to it.</source>
+        <translation>Die Statistikdatei %1 konnte nicht gelesen werden. Sie bleibt, wie sie ist, und die Spiele bis zum Beenden von Tumbler kommen nicht hinzu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a statistics file of this game.</source>
+        <translation>Die Datei %1 ist keine Statistikdatei dieses Spiels.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 was written by a later version of Tumbler.</source>
+        <translation>Die Statistikdatei %1 wurde von einer neueren Version von Tumbler geschrieben.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 is damaged and could not be read.</source>
+        <translation>Die Statistikdatei %1 ist beschädigt und konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be moved aside, so it is left as it is, and the games played until Tumbler closes will not be added to it.</source>
+        <translation>%1 Sie konnte nicht beiseitegelegt werden; sie bleibt daher, wie sie ist, und die Spiele bis zum Beenden von Tumbler kommen nicht hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 It has been kept, unchanged, as %2 in the same folder, and a new record of statistics begins now.</source>
+        <translation>%1 Sie wurde unverändert als %2 im selben Ordner aufbewahrt, und eine neue Statistik beginnt jetzt.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be saved in %1. They are kept until Tumbler closes, and saving is tried again after each game.</source>
+        <translation>Die Statistik konnte nicht in %1 gespeichert werden. Sie bleibt bis zum Beenden von Tumbler erhalten, und nach jedem Spiel wird erneut gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CWebLink</name>
@@ -663,6 +1005,10 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Game &amp;Chart</source>
+        <translation>&amp;Spielverlauf</translation>
     </message>
 </context>
 <context>
@@ -708,12 +1054,20 @@ Es gewinnt %1</translation>
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>&amp;Select Players</source>
         <translation>&amp;Spieler wählen</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistik</translation>
     </message>
 </context>
 </TS>

@@ -85,6 +85,73 @@ Veuillez contacter Corvane</translation>
     </message>
 </context>
 <context>
+    <name>CGameChartDlg</name>
+    <message>
+        <source>Game Chart</source>
+        <translation>Graphique de la partie</translation>
+    </message>
+    <message>
+        <source>Scores by round</source>
+        <translation>Scores par manche</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s score after every round, one column each.</source>
+        <translation>Le score de chaque joueur après chaque manche, une colonne par joueur.</translation>
+    </message>
+    <message>
+        <source>Chart or table</source>
+        <translation>Graphique ou tableau</translation>
+    </message>
+    <message>
+        <source>The same scores drawn as a chart or listed in a table.</source>
+        <translation>Les mêmes scores dessinés en graphique ou listés dans un tableau.</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>&amp;Graphique</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Closes the chart; the game goes on.</source>
+        <translation>Ferme le graphique&#xa0;; la partie continue.</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Manche %1</translation>
+    </message>
+    <message>
+        <source>%1 after round %2: %3</source>
+        <translation>%1 après la manche %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 has not played round %2</source>
+        <translation>%1 n&apos;a pas joué la manche %2</translation>
+    </message>
+    <message>
+        <source>Round %1: the game is in progress.</source>
+        <translation>Manche %1&#xa0;: la partie est en cours.</translation>
+    </message>
+    <message>
+        <source>Game over after round %1: %2 won with %3 points.</source>
+        <translation>Partie terminée après la manche %1&#xa0;: %2 gagne avec %3 points.</translation>
+    </message>
+    <message>
+        <source>The game ended after round %1 without a winner.</source>
+        <translation>La partie s&apos;est terminée après la manche %1 sans gagnant.</translation>
+    </message>
+    <message>
+        <source>No game yet: start one with File, New Game.</source>
+        <translation>Pas encore de partie&#xa0;: commencez-en une avec Fichier, Nouvelle partie.</translation>
+    </message>
+</context>
+<context>
     <name>CGameDlg</name>
     <message>
         <source>&amp;File</source>
@@ -453,6 +520,61 @@ Veuillez contacter Corvane</translation>
     </message>
 </context>
 <context>
+    <name>CHintText</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>all six dice</source>
+        <translation>les six dés</translation>
+    </message>
+    <message>
+        <source>two %1s</source>
+        <translation>deux %1</translation>
+    </message>
+    <message>
+        <source>the three %1s</source>
+        <translation>les trois %1</translation>
+    </message>
+    <message>
+        <source>the four %1s</source>
+        <translation>les quatre %1</translation>
+    </message>
+    <message>
+        <source>the five %1s</source>
+        <translation>les cinq %1</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1 and bank %2 points, enough to win.</source>
+        <translation>Conseil&#xa0;: gardez %1 et encaissez %2 points, de quoi gagner.</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1 and bank %2 points.</source>
+        <translation>Conseil&#xa0;: gardez %1 et encaissez %2 points.</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then roll 1 die (a %2 % chance to win).</source>
+        <translation>Conseil&#xa0;: gardez %1, puis lancez 1 dé (%2&#xa0;% de chances de gagner).</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then roll %2 dice (a %3 % chance to win).</source>
+        <translation>Conseil&#xa0;: gardez %1, puis lancez %2 dés (%3&#xa0;% de chances de gagner).</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then roll 1 die (about %2 points expected).</source>
+        <translation>Conseil&#xa0;: gardez %1, puis lancez 1 dé (environ %2 points à espérer).</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then roll %2 dice (about %3 points expected).</source>
+        <translation>Conseil&#xa0;: gardez %1, puis lancez %2 dés (environ %3 points à espérer).</translation>
+    </message>
+</context>
+<context>
     <name>CHyperlinkLabel</name>
     <message>
         <source>Please see &quot;Known Issues&quot; in the on-line help
@@ -528,6 +650,36 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>%1, current player</source>
         <translation>%1, à son tour</translation>
+    </message>
+</context>
+<context>
+    <name>CScoreChartPainter</name>
+    <message>
+        <source>Goal %1</source>
+        <translation>Objectif %1</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Manche</translation>
+    </message>
+</context>
+<context>
+    <name>CScoreChartView</name>
+    <message>
+        <source>Score chart</source>
+        <translation>Graphique des scores</translation>
+    </message>
+    <message>
+        <source>No game has been played yet.</source>
+        <translation>Aucune partie n&apos;a encore été jouée.</translation>
+    </message>
+    <message>
+        <source>After round %1: %2.</source>
+        <translation>Après la manche %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -632,6 +784,196 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
         <source>Please select at least 2 active players.</source>
         <translation>Veuillez choisir au moins 2 joueurs actifs.</translation>
     </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>The computer plays each turn for the most points it can expect.</source>
+        <translation>L&apos;ordinateur joue chaque tour pour le plus de points qu&apos;il peut espérer.</translation>
+    </message>
+</context>
+<context>
+    <name>CStatisticsDlg</name>
+    <message>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Trier par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Statistics</source>
+        <translation>&amp;Effacer les statistiques</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>One row a player: games played, finished and won, points a turn, best turn, highest and average final score, and busts as a share of rolls.</source>
+        <translation>Une ligne par joueur&#xa0;: parties jouées, terminées et gagnées, points par tour, meilleur tour, score final le plus haut et moyen, et coups nuls en part des lancers.</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>The column the players are sorted by.</source>
+        <translation>La colonne selon laquelle les joueurs sont triés.</translation>
+    </message>
+    <message>
+        <source>Forgets the statistics of every player, after asking.</source>
+        <translation>Oublie les statistiques de tous les joueurs, après confirmation.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog.</source>
+        <translation>Ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Plays as</source>
+        <translation>Rôle</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finies</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Parties terminées</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vict.</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <source>Won %</source>
+        <translation>% vict.</translation>
+    </message>
+    <message>
+        <source>Share of games won</source>
+        <translation>Part des parties gagnées</translation>
+    </message>
+    <message>
+        <source>Per turn</source>
+        <translation>Par tour</translation>
+    </message>
+    <message>
+        <source>Points per turn</source>
+        <translation>Points par tour</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Plus haut</translation>
+    </message>
+    <message>
+        <source>Highest final score</source>
+        <translation>Score final le plus haut</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Average final score</source>
+        <translation>Score final moyen</translation>
+    </message>
+    <message>
+        <source>Busts %</source>
+        <translation>% nuls</translation>
+    </message>
+    <message>
+        <source>Busts as a share of rolls</source>
+        <translation>Coups nuls en part des lancers</translation>
+    </message>
+    <message>
+        <source>Daring</source>
+        <translation>Audacieux</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Cautious</source>
+        <translation>Prudent</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Humain</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Computer, %1</source>
+        <translation>Ordinateur, %1</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of every player? This cannot be undone.</source>
+        <translation>Effacer les statistiques de tous les joueurs&#xa0;? Cela ne peut pas être annulé.</translation>
+    </message>
+</context>
+<context>
+    <name>CStatisticsStore</name>
+    <message>
+        <source>The statistics file %1 is far larger than any this game writes.</source>
+        <translation>Le fichier de statistiques %1 est bien plus gros que tous ceux qu&apos;écrit ce jeu.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 could not be read. It is left as it is, and the games played until Tumbler closes will not be added to it.</source>
+        <translation>Le fichier de statistiques %1 n&apos;a pas pu être lu. Il reste tel quel, et les parties jouées jusqu&apos;à la fermeture de Tumbler n&apos;y seront pas ajoutées.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a statistics file of this game.</source>
+        <translation>Le fichier %1 n&apos;est pas un fichier de statistiques de ce jeu.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 was written by a later version of Tumbler.</source>
+        <translation>Le fichier de statistiques %1 a été écrit par une version plus récente de Tumbler.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 is damaged and could not be read.</source>
+        <translation>Le fichier de statistiques %1 est endommagé et n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be moved aside, so it is left as it is, and the games played until Tumbler closes will not be added to it.</source>
+        <translation>%1 Il n&apos;a pas pu être mis de côté&#xa0;; il reste donc tel quel, et les parties jouées jusqu&apos;à la fermeture de Tumbler n&apos;y seront pas ajoutées.</translation>
+    </message>
+    <message>
+        <source>%1 It has been kept, unchanged, as %2 in the same folder, and a new record of statistics begins now.</source>
+        <translation>%1 Il a été conservé tel quel sous le nom %2 dans le même dossier, et de nouvelles statistiques commencent maintenant.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be saved in %1. They are kept until Tumbler closes, and saving is tried again after each game.</source>
+        <translation>Les statistiques n&apos;ont pas pu être enregistrées dans %1. Elles sont gardées jusqu&apos;à la fermeture de Tumbler, et l&apos;enregistrement est retenté après chaque partie.</translation>
+    </message>
 </context>
 <context>
     <name>CWebLink</name>
@@ -663,6 +1005,10 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Game &amp;Chart</source>
+        <translation>&amp;Graphique de la partie</translation>
     </message>
 </context>
 <context>
@@ -708,12 +1054,20 @@ Le gagnant est %1</translation>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Conseil</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>&amp;Select Players</source>
         <translation>&amp;Choisir les joueurs</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiques</translation>
     </message>
 </context>
 </TS>

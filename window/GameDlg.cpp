@@ -6,15 +6,21 @@
 #include "DialogUnits.h"
 #include "DiceArt.h"
 #include "DieButton.h"
+#include "GameChartDlg.h"
 #include "GameDlgAccessibility.h"
 #include "GameDlgControls.h"
 #include "GameDlgLayout.h"
+#include "GameHint.h"
 #include "GameTexts.h"
 #include "HighScoresDlg.h"
+#include "HintText.h"
 #include "MessageBoxes.h"
 #include "NewHighScoreDlg.h"
 #include "PlayerList.h"
+#include "RecordSummary.h"
 #include "SelectPlayersDlg.h"
+#include "StatisticsDlg.h"
+#include "StatisticsStore.h"
 #include "StoredText.h"
 #include "SvgLibrary.h"
 #include "WhiteStatic.h"
@@ -60,6 +66,8 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
       m_services(services), m_scoreFile(scoreFile), m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
+    m_game.SetEvents(&m_listeners);
+    m_listeners.SetGameEndedHandler([this] { CountGameInStatistics(); });
     // The window takes the application's icon: setting it again here would have
     // the X11 plugin draw the SVG at every size a second time during start-up.
     m_pMenuBar = CGameDlgControls::CreateMenu(this);
@@ -76,6 +84,10 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
 
 CGameDlg::~CGameDlg()
 {
+    // The chart follows the record, which goes before the window's children do.
+    delete m_pChartDlg;
+    // A game still running when the window goes ends unfinished.
+    m_game.AbandonGame();
     m_game.SavePlayers();
 }
 
@@ -143,18 +155,26 @@ void CGameDlg::ConnectSignals()
     connect(findChild<QAction*>(QStringLiteral("actionNewGame")), &QAction::triggered, this, [this] {
         const int nStarts = m_nTimerStarts;
         m_game.OnNewGame();
+        // The game counts as started only once its first roll is shown.
+        UpdateHintCommand();
         // A new game's first move is the dice's, wherever the keyboard was before.
         if (m_nTimerStarts != nStarts)
             DieButton(0)->setFocus(Qt::OtherFocusReason);
     });
     connect(findChild<QAction*>(QStringLiteral("actionHighScores")), &QAction::triggered, this,
             &CGameDlg::OnHighScores);
+    connect(findChild<QAction*>(QStringLiteral("actionGameChart")), &QAction::triggered, this,
+            &CGameDlg::OnGameChart);
     connect(findChild<QAction*>(QStringLiteral("actionExit")), &QAction::triggered, this, &CGameDlg::OnExit);
     connect(findChild<QAction*>(QStringLiteral("actionSelectPlayers")), &QAction::triggered, this,
             &CGameDlg::OnSelectPlayers);
+    connect(findChild<QAction*>(QStringLiteral("actionStatistics")), &QAction::triggered, this,
+            &CGameDlg::OnStatistics);
     connect(findChild<QAction*>(QStringLiteral("actionHelpIndex")), &QAction::triggered, this,
             &CGameDlg::OnHelpIndex);
     connect(findChild<QAction*>(QStringLiteral("actionAbout")), &QAction::triggered, this, &CGameDlg::OnAbout);
+    m_actHint = findChild<QAction*>(QStringLiteral("actionHint"));
+    connect(m_actHint, &QAction::triggered, this, &CGameDlg::OnHint);
     connect(m_btnRoll, &QPushButton::clicked, this, [this] { m_game.OnRoll(); });
     connect(m_btnEndTurn, &QPushButton::clicked, this, [this] { m_game.OnEndTurn(); });
     // A click, Space and an assistive tool's Toggle all flip the button; the
@@ -188,6 +208,37 @@ void CGameDlg::OnHighScores()
     RunHighScoresDialog();
 }
 
+void CGameDlg::OnGameChart()
+{
+    if (m_pChartDlg == nullptr)
+        m_pChartDlg = new CGameChartDlg(m_services, m_record, this);
+    m_pChartDlg->show();
+    m_pChartDlg->raise();
+    m_pChartDlg->activateWindow();
+}
+
+void CGameDlg::SetStatistics(CStatisticsStore* pStatistics)
+{
+    m_pStatistics = pStatistics;
+    findChild<QAction*>(QStringLiteral("actionStatistics"))->setEnabled(m_pStatistics != nullptr);
+}
+
+void CGameDlg::OnStatistics()
+{
+    if (!m_pStatistics || !m_game.ConfirmEndGame())
+        return;
+    m_game.EndGame();
+    CStatisticsDlg dlg(m_services, *m_pStatistics, this);
+    dlg.exec();
+}
+
+// Also at a game cut short by the window closing, when no box is shown over it.
+void CGameDlg::CountGameInStatistics()
+{
+    if (m_pStatistics)
+        m_pStatistics->Record(SummaryOf(m_record), isVisible() ? this : nullptr);
+}
+
 void CGameDlg::OnSelectPlayers()
 {
     if (!m_game.ConfirmEndGame())
@@ -196,6 +247,24 @@ void CGameDlg::OnSelectPlayers()
     CSelectPlayersDlg dlg(m_services, m_game.Seats(), this);
     dlg.exec();
     m_game.FillPlayerList();
+}
+
+void CGameDlg::OnHint()
+{
+    const std::optional<GameHint> hint = GameHint::For(m_game);
+    if (!hint)
+        return;
+    for (int slot = 0; slot < kDice; ++slot)
+        if (m_game.Dice()[static_cast<std::size_t>(slot)].bInPlay)
+            m_game.SelectDie(slot, ((hint->nKeepSlots >> slot) & 1u) != 0);
+    ShowCommentator(CHintText::Of(*hint));
+}
+
+// Every change of the turn comes through the buttons or the fields.
+void CGameDlg::UpdateHintCommand()
+{
+    if (m_actHint)
+        m_actHint->setEnabled(m_game.CanPersonSelectDice());
 }
 
 void CGameDlg::OnHelpIndex()
@@ -230,8 +299,13 @@ void CGameDlg::timerEvent(QTimerEvent* event)
         return;
     }
     // The game's pauses hold the window still, so no tick may run inside one.
-    if (m_nPauseDepth == 0)
-        m_game.OnTimer(CGame::kTimerId);
+    if (m_nPauseDepth != 0)
+        return;
+    const bool bWasPlaying = m_game.IsGameInProgress();
+    m_game.OnTimer(CGame::kTimerId);
+    // A game just won: after the winner's message and the high-score dialogs, its story.
+    if (bWasPlaying && !m_game.IsGameInProgress() && m_record.IsFinished())
+        OnGameChart();
 }
 
 void CGameDlg::ShowDieFace(int slot, int value)
@@ -286,6 +360,7 @@ void CGameDlg::FocusBeforeDie(int slot)
 void CGameDlg::EnableDie(int slot, bool bEnable)
 {
     DieButton(slot)->setEnabled(bEnable);
+    UpdateHintCommand();
 }
 
 void CGameDlg::CheckDie(int slot, bool bCheck)
@@ -307,12 +382,14 @@ void CGameDlg::EnableRoll(bool bEnable)
 {
     m_btnRoll->setEnabled(bEnable);
     ExplainRoll();
+    UpdateHintCommand();
 }
 
 void CGameDlg::EnableEndTurn(bool bEnable)
 {
     m_btnEndTurn->setEnabled(bEnable);
     ExplainRoll();
+    UpdateHintCommand();
 }
 
 // From the third roll on, a die in play that does not score leaves End Turn
@@ -341,8 +418,14 @@ void CGameDlg::ShowCommentary(int nTurnScore, int nRollCount, const QString& com
     m_editRollCount->setText(QString::number(nRollCount));
     m_editTurnNumber->setText(QString::number(nTurnNumber));
     ExplainRoll();
-    if (commentary != m_wndCommentator->text()) {
-        m_wndCommentator->setText(commentary);
+    UpdateHintCommand();
+    ShowCommentator(commentary);
+}
+
+void CGameDlg::ShowCommentator(const QString& text)
+{
+    if (text != m_wndCommentator->text()) {
+        m_wndCommentator->setText(text);
         m_pAccessibility->CommentatorChanged();
     }
 }

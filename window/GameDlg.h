@@ -2,6 +2,8 @@
 
 #include "DialogServices.h"
 #include "Game.h"
+#include "GameListeners.h"
+#include "GameRecord.h"
 #include "GameSeams.h"
 
 #include <QBasicTimer>
@@ -12,7 +14,10 @@
 #include <functional>
 #include <set>
 
+class CStatisticsStore;
+
 class CDieButton;
+class CGameChartDlg;
 class CGameDlgAccessibility;
 class CPlayerList;
 class CWhiteStatic;
@@ -39,19 +44,28 @@ public:
     void SetPauseHook(std::function<void(int)> hook) { m_pauseHook = std::move(hook); }
     // What Help > About does; the application supplies it.
     void SetAboutHandler(std::function<void()> handler) { m_aboutHandler = std::move(handler); }
+    // Where each game's end is counted; Options > Statistics is offered once there is one.
+    void SetStatistics(CStatisticsStore* pStatistics);
 
     static constexpr int kFrameMs = 12;
     static constexpr int kDice = CGame::kDice;
 
     CGame& Game() { return m_game; }
     const CGame& Game() const { return m_game; }
+    // The game in progress, or the last one, as it was played.
+    const CGameRecord& Record() const { return m_record; }
 
     // Menu commands.
     void OnExit();
     void OnAbout();
     void OnHighScores();
+    // Opens the Game Chart beside the game, or brings it forward.
+    void OnGameChart();
     void OnSelectPlayers();
+    void OnStatistics();
     void OnHelpIndex();
+    // Picks the dice the expert would keep, and the commentator says the play.
+    void OnHint();
 
     // IGameDisplay
     void ShowDieFace(int slot, int value) override;
@@ -89,6 +103,8 @@ public:
     QPushButton* HeldButton(int slot) const { return m_arrHeldButtons[static_cast<std::size_t>(slot)]; }
     QTreeWidget* PlayerList() const;
     QMenuBar* MenuBar() const { return m_pMenuBar; }
+    // The Game Chart once it has been opened.
+    CGameChartDlg* GameChart() const { return m_pChartDlg; }
     bool IsTimerRunning() const { return m_timer.isActive(); }
 
 protected:
@@ -102,10 +118,16 @@ private:
     void Wait(int ms);
     void FocusBeforeDie(int slot);
     void ExplainRoll();
+    void UpdateHintCommand();
+    void ShowCommentator(const QString& text);
+    void CountGameInStatistics();
     QIcon FaceIcon(int value) const;
 
     const DialogServices m_services;
     IDataFile& m_scoreFile;
+    CGameRecord m_record; // before the game, which tells it what happens
+    CGameListeners m_listeners{m_record};
+    CStatisticsStore* m_pStatistics = nullptr;
     CGame m_game;
 
     QMenuBar* m_pMenuBar = nullptr;
@@ -118,7 +140,9 @@ private:
     QLineEdit* m_editRollCount = nullptr;
     QLineEdit* m_editTurnNumber = nullptr;
     CWhiteStatic* m_wndCommentator = nullptr;
+    QAction* m_actHint = nullptr;
     CGameDlgAccessibility* m_pAccessibility = nullptr;
+    CGameChartDlg* m_pChartDlg = nullptr;
 
     QBasicTimer m_timer;
     int m_nTimerStarts = 0; // the game timer starts with every new game

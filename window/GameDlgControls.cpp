@@ -30,6 +30,40 @@ QPixmap RenderSvg(CSvgLibrary& library, const QString& path, QSize size, qreal d
     return pixmap;
 }
 
+// A die in play starts greyed until the first roll; a held die is a picture
+// that takes no focus and shows only once a die is set aside.
+QWidget* CreateDieSlot(Kind kind, const QRect& rect, QWidget* parent)
+{
+    QPushButton* button = nullptr;
+    if (kind == Kind::Die) {
+        button = new CDieButton(parent);
+        button->setEnabled(false);
+    } else {
+        button = new QPushButton(parent);
+        button->setFlat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->hide();
+    }
+    const int side = std::min(rect.width(), rect.height());
+    button->setIconSize(QSize(side * 7 / 10, side * 7 / 10));
+    return button;
+}
+
+// The speech bubble fills its place; the brain keeps square in the middle of its own.
+QWidget* CreatePicture(CSvgLibrary& library, Kind kind, const QRect& rect, QWidget* parent)
+{
+    auto* picture = new QLabel(parent);
+    const qreal dpr = parent->devicePixelRatioF();
+    if (kind == Kind::Bubble) {
+        picture->setPixmap(RenderSvg(library, QStringLiteral(":/res/bubble.svg"), rect.size(), dpr));
+    } else {
+        const int side = std::min(rect.width(), rect.height());
+        picture->setPixmap(RenderSvg(library, QStringLiteral(":/res/brain.svg"), QSize(side, side), dpr));
+        picture->setAlignment(Qt::AlignCenter);
+    }
+    return picture;
+}
+
 } // namespace
 
 QWidget* CGameDlgControls::Create(CSvgLibrary& library, const DialogRow& item, QRect& rect, const DialogUnits& du,
@@ -48,29 +82,15 @@ QWidget* CGameDlgControls::Create(CSvgLibrary& library, const DialogRow& item, Q
     case Kind::Group:
         w = new QGroupBox(text, parent);
         break;
-    case Kind::Die: {
-        auto* die = new CDieButton(parent);
-        const int side = std::min(rect.width(), rect.height());
-        die->setIconSize(QSize(side * 7 / 10, side * 7 / 10));
-        die->setEnabled(false);
-        w = die;
+    case Kind::Die:
+    case Kind::Held:
+        w = CreateDieSlot(item.kind, rect, parent);
         break;
-    }
     case Kind::Button: {
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);
         button->setEnabled(false);
         w = button;
-        break;
-    }
-    case Kind::Held: {
-        auto* held = new QPushButton(parent);
-        held->setFlat(true);
-        held->setFocusPolicy(Qt::NoFocus);
-        const int side = std::min(rect.width(), rect.height());
-        held->setIconSize(QSize(side * 7 / 10, side * 7 / 10));
-        held->hide();
-        w = held;
         break;
     }
     case Kind::Label: {
@@ -89,23 +109,13 @@ QWidget* CGameDlgControls::Create(CSvgLibrary& library, const DialogRow& item, Q
         w = field;
         break;
     }
-    case Kind::Bubble: {
-        auto* bubble = new QLabel(parent);
-        bubble->setPixmap(RenderSvg(library, QStringLiteral(":/res/bubble.svg"), rect.size(), parent->devicePixelRatioF()));
-        w = bubble;
+    case Kind::Bubble:
+    case Kind::Brain:
+        w = CreatePicture(library, item.kind, rect, parent);
         break;
-    }
     case Kind::Commentator:
         w = new CWhiteStatic(parent);
         break;
-    case Kind::Brain: {
-        auto* brain = new QLabel(parent);
-        const int side = std::min(rect.width(), rect.height());
-        brain->setPixmap(RenderSvg(library, QStringLiteral(":/res/brain.svg"), QSize(side, side), parent->devicePixelRatioF()));
-        brain->setAlignment(Qt::AlignCenter);
-        w = brain;
-        break;
-    }
     case Kind::PlayerList:
         w = new CPlayerList(library, du.BaseX(), parent);
         break;
@@ -126,11 +136,16 @@ QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
     file->addSeparator();
     file->addAction(QCoreApplication::translate("FileMenu", "&High Scores"))
         ->setObjectName(QStringLiteral("actionHighScores"));
+    file->addAction(QCoreApplication::translate("FileMenu", "Game &Chart"))
+        ->setObjectName(QStringLiteral("actionGameChart"));
     file->addSeparator();
     file->addAction(QCoreApplication::translate("FileMenu", "E&xit"))->setObjectName(QStringLiteral("actionExit"));
     QMenu* options = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "Options"));
     options->addAction(QCoreApplication::translate("OptionsMenu", "&Select Players"))
         ->setObjectName(QStringLiteral("actionSelectPlayers"));
+    QAction* statistics = options->addAction(QCoreApplication::translate("OptionsMenu", "S&tatistics"));
+    statistics->setObjectName(QStringLiteral("actionStatistics"));
+    statistics->setEnabled(false); // until the window is given the statistics to show
     // Its title shows no underlined letter, so Alt+O is the window's own key for it,
     // opening it as Alt+F opens File: its first item ready for Enter.
     auto* openOptions = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), window);
@@ -139,6 +154,11 @@ QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
         options->setActiveAction(options->actions().value(0));
     });
     QMenu* help = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "&Help"));
+    QAction* hint = help->addAction(QCoreApplication::translate("HelpMenu", "&Hint"));
+    hint->setObjectName(QStringLiteral("actionHint"));
+    hint->setShortcut(QKeySequence(Qt::Key_H));
+    hint->setEnabled(false);
+    help->addSeparator();
     help->addAction(QCoreApplication::translate("HelpMenu", "Help &Index"))
         ->setObjectName(QStringLiteral("actionHelpIndex"));
     help->addSeparator();

@@ -3,7 +3,9 @@
 #include "DialogHelpFilter.h"
 #include "DialogItems.h"
 #include "FakeDialogServices.h"
+#include "GameChartDlg.h"
 #include "GameDlg.h"
+#include "GameRecord.h"
 #include "HelpFile.h"
 #include "HelpTables.h"
 #include "HighScoresDlg.h"
@@ -12,6 +14,8 @@
 #include "NewHighScoreDlg.h"
 #include "ScriptedSeeds.h"
 #include "SelectPlayersDlg.h"
+#include "StatisticsDlg.h"
+#include "StatisticsStore.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -57,6 +61,13 @@ std::unique_ptr<QDialog> MakeDialog(const DialogServices& services, const QStrin
         return std::make_unique<CHighScoresDlg>(services, &scores);
     if (name == "NewHighScore")
         return std::make_unique<CNewHighScoreDlg>(services);
+    static CGameRecord record;
+    if (name == "GameChart")
+        return std::make_unique<CGameChartDlg>(services, record);
+    // A file never made: nothing is read and, unless cleared, nothing written.
+    static CStatisticsStore statistics(services.boxes, QStringLiteral("no-such-folder/statistics.txt"));
+    if (name == "Statistics")
+        return std::make_unique<CStatisticsDlg>(services, statistics);
     return std::make_unique<CAboutDlg>(services);
 }
 
@@ -273,7 +284,7 @@ void DialogHelpTest::missingHelpFileSaysSo()
 void DialogHelpTest::everyControlHasItsPopup_data()
 {
     QTest::addColumn<QString>("dialog");
-    for (const char* dialog : {"Game", "SelectPlayers", "HighScores", "NewHighScore", "About"})
+    for (const char* dialog : {"Game", "SelectPlayers", "HighScores", "NewHighScore", "GameChart", "Statistics", "About"})
         QTest::newRow(dialog) << dialog;
 }
 

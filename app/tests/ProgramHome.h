@@ -42,10 +42,12 @@ public:
         return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
     }
 
-    void Start(QProcess& program) const
+    // extra: variables to set or replace, the platform among them.
+    void Start(QProcess& program, const QProcessEnvironment& extra = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert(extra);
         env.insert("XDG_CONFIG_HOME", Path("config"));
         env.insert("XDG_RUNTIME_DIR", Path(m_strRuntime));
         env.insert("XDG_CACHE_HOME", Path("cache"));

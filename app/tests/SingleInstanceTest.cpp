@@ -125,6 +125,8 @@ private slots:
     void lockIsTakenUnlessARunningCopyHoldsIt();
     void connectionIsHeardOrDropped_data();
     void connectionIsHeardOrDropped();
+    void laterStartHandsOverItsToken_data();
+    void laterStartHandsOverItsToken();
     void silentConnectionsHoldNothingUp();
     void raiseFromAnotherUserIsIgnored();
     void laterStartSaysNothingToAListenerOfAnotherUser();
@@ -201,20 +203,31 @@ void SingleInstanceTest::lockIsTakenUnlessARunningCopyHoldsIt()
 
 void SingleInstanceTest::connectionIsHeardOrDropped_data()
 {
-    QTest::addColumn<QByteArrayList>("pieces"); // written 300 ms apart
+    QTest::addColumn<QByteArrayList>("pieces"); // written 300 ms apart, then the writing side is closed
     QTest::addColumn<int>("raises");
-    QTest::newRow("request") << QByteArrayList{"raise\n"} << 1;
-    QTest::newRow("request in two pieces") << QByteArrayList{"rai", "se\n"} << 1;
-    QTest::newRow("request and more") << QByteArrayList{"raise\nraise\nraise\n"} << 1;
-    QTest::newRow("other words") << QByteArrayList{"hello\n"} << 0;
-    QTest::newRow("request without its line end") << QByteArrayList{"raise"} << 0;
-    QTest::newRow("part of it, then silence") << QByteArrayList{"rai"} << 0;
+    QTest::addColumn<QString>("token");
+    QTest::newRow("request") << QByteArrayList{"raise\n"} << 1 << "";
+    QTest::newRow("request in two pieces") << QByteArrayList{"rai", "se\n"} << 1 << "";
+    QTest::newRow("request and more") << QByteArrayList{"raise\nraise\nraise\n"} << 1 << "";
+    QTest::newRow("other words") << QByteArrayList{"hello\n"} << 0 << "";
+    QTest::newRow("request without its line end") << QByteArrayList{"raise"} << 0 << "";
+    QTest::newRow("part of it") << QByteArrayList{"rai"} << 0 << "";
+    QTest::newRow("request with a token")
+        << QByteArrayList{"raise\ntoken kwin-7f3a;host_TIME42\n"} << 1 << "kwin-7f3a;host_TIME42";
+    QTest::newRow("token in pieces") << QByteArrayList{"raise\ntok", "en a b\n"} << 1 << "a b";
+    QTest::newRow("token without its line end") << QByteArrayList{"raise\ntoken abc"} << 1 << "";
+    QTest::newRow("empty token") << QByteArrayList{"raise\ntoken \n"} << 1 << "";
+    QTest::newRow("token with a control character") << QByteArrayList{"raise\ntoken a\tb\n"} << 1 << "";
+    QTest::newRow("token too long") << QByteArrayList{"raise\ntoken " + QByteArray(1025, 'x') + "\n"} << 1 << "";
+    QTest::newRow("token of the longest kind")
+        << QByteArrayList{"raise\ntoken " + QByteArray(1024, 'x') + "\n"} << 1 << QString(1024, 'x');
 }
 
 void SingleInstanceTest::connectionIsHeardOrDropped()
 {
     QFETCH(QByteArrayList, pieces);
     QFETCH(int, raises);
+    QFETCH(QString, token);
     QTemporaryDir folder;
     CSingleInstance first(folder.path());
     QVERIFY(first.Acquire());
@@ -226,9 +239,41 @@ void SingleInstanceTest::connectionIsHeardOrDropped()
             QTest::qWait(300);
         QCOMPARE(::send(fd, piece.constData(), std::size_t(piece.size()), MSG_NOSIGNAL), ssize_t(piece.size()));
     }
+    ::shutdown(fd, SHUT_WR);
     QTRY_VERIFY_WITH_TIMEOUT(IsDropped(fd), 3000);
     ::close(fd);
     QCOMPARE(raised.count(), raises);
+    if (raises)
+        QCOMPARE(raised.first().first().toString(), token);
+}
+
+void SingleInstanceTest::laterStartHandsOverItsToken_data()
+{
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QString>("received");
+    QTest::newRow("none") << QByteArray() << "";
+    QTest::newRow("activation token") << QByteArray("0f8e5c7a-3b1d-4c2e") << "0f8e5c7a-3b1d-4c2e";
+    QTest::newRow("start-up id") << QByteArray("host;1234;0;tumbler_TIME987") << "host;1234;0;tumbler_TIME987";
+    QTest::newRow("UTF-8") << QByteArray("jeton-\xc3\xa9t\xc3\xa9") << QString::fromUtf8("jeton-\xc3\xa9t\xc3\xa9");
+    // Would break the line it goes on: the raise goes without it.
+    QTest::newRow("line break") << QByteArray("abc\nraise") << "";
+    QTest::newRow("too long") << QByteArray(1025, 'x') << "";
+}
+
+void SingleInstanceTest::laterStartHandsOverItsToken()
+{
+    QFETCH(QByteArray, given);
+    QFETCH(QString, received);
+    QTemporaryDir folder;
+    CSingleInstance first(folder.path());
+    QVERIFY(first.Acquire());
+    QSignalSpy raised(&first, &CSingleInstance::raiseRequested);
+    CSingleInstance second(folder.path());
+    QVERIFY(!second.Acquire());
+    QVERIFY(second.AskFirstToRaise(given));
+    // The later start closes at once, so the raise need not wait for more.
+    QTRY_COMPARE_WITH_TIMEOUT(raised.count(), 1, 500);
+    QCOMPARE(raised.first().first().toString(), received);
 }
 
 // Connections that say nothing neither hold up a later start's request nor

@@ -2,7 +2,9 @@
 
 #include "HelpMarkup.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -75,6 +77,17 @@ QString CHelpFile::HelpFilePathFor(const QString& programPath)
     if (dot > nameStart)
         return programPath.left(dot) + QStringLiteral(".HLP");
     return programPath + QStringLiteral(".HLP");
+}
+
+QString CHelpFile::FindHelpFile(const QString& programPath, const QString& dataFolder)
+{
+    const QString beside = HelpFilePathFor(programPath);
+    if (beside.isEmpty() || dataFolder.isEmpty() || QFileInfo(beside).isFile())
+        return beside;
+    const QFileInfo besideInfo(beside);
+    const QString installed = QDir::cleanPath(QDir(besideInfo.path()).filePath(dataFolder)) + QLatin1Char('/') +
+                              besideInfo.fileName();
+    return QFileInfo(installed).isFile() ? installed : beside;
 }
 
 bool CHelpFile::Load(const QString& path)

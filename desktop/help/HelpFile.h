@@ -35,6 +35,10 @@ public:
     // The help file sits beside the program and has its name, with ".HLP" in
     // place of the file name's extension, if any.
     static QString HelpFilePathFor(const QString& programPath);
+    // The help file beside the program when there is one, else the one of that
+    // name in dataFolder (relative to the program's folder unless absolute),
+    // else the path beside the program, which a missing file's message names.
+    static QString FindHelpFile(const QString& programPath, const QString& dataFolder);
 
     // Both leave the object empty and return false when the text is not a
     // well-formed help file; Error() then says where and why.

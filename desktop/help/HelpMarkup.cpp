@@ -76,6 +76,102 @@ QString TableHtml(const std::vector<QStringList>& rows)
     return html + QStringLiteral("</table>\n");
 }
 
+// The page's blocks as its lines come: a paragraph, a list or a table is
+// gathered until a line of another kind closes it.
+class HtmlBlocks
+{
+public:
+    void AddLine(const QString& line)
+    {
+        static const QRegularExpression numbered(QStringLiteral(R"(^\d+\.\s+(.*)$)"));
+        const QString trimmed = line.trimmed();
+        const bool inList = m_block == Block::Bullets || m_block == Block::Numbers;
+        if (trimmed.isEmpty()) {
+            Close();
+        } else if (trimmed.startsWith(QLatin1String("## "))) {
+            Close();
+            m_html += QStringLiteral("<h3>") + HelpMarkup::Inline(trimmed.mid(3).trimmed()) + QStringLiteral("</h3>\n");
+        } else if (line.startsWith(QLatin1String("- "))) {
+            StartItem(Block::Bullets, trimmed.mid(2).trimmed());
+        } else if (const auto match = numbered.match(line); match.hasMatch()) {
+            StartItem(Block::Numbers, match.captured(1).trimmed());
+        } else if (trimmed.startsWith(QLatin1Char('|'))) {
+            Open(Block::Table);
+            m_rows.push_back(Cells(trimmed));
+        } else if (inList && line.at(0).isSpace()) {
+            m_pending += QLatin1Char(' ') + trimmed;
+        } else {
+            Open(Block::Paragraph);
+            if (!m_pending.isEmpty())
+                m_pending += QLatin1Char(' ');
+            m_pending += trimmed;
+        }
+    }
+
+    QString Finish()
+    {
+        Close();
+        return m_html.trimmed();
+    }
+
+private:
+    void StartItem(Block list, const QString& text)
+    {
+        Open(list);
+        FlushItem();
+        m_pending = text;
+    }
+
+    void FlushItem()
+    {
+        if (!m_pending.isEmpty())
+            m_html += QStringLiteral("<li>") + HelpMarkup::Inline(m_pending) + QStringLiteral("</li>\n");
+        m_pending.clear();
+    }
+
+    void Close()
+    {
+        switch (m_block) {
+        case Block::Paragraph:
+            m_html += QStringLiteral("<p>") + HelpMarkup::Inline(m_pending) + QStringLiteral("</p>\n");
+            m_pending.clear();
+            break;
+        case Block::Bullets:
+            FlushItem();
+            m_html += QStringLiteral("</ul>\n");
+            break;
+        case Block::Numbers:
+            FlushItem();
+            m_html += QStringLiteral("</ol>\n");
+            break;
+        case Block::Table:
+            m_html += TableHtml(m_rows);
+            m_rows.clear();
+            break;
+        case Block::None:
+            break;
+        }
+        m_block = Block::None;
+    }
+
+    void Open(Block wanted)
+    {
+        if (m_block == wanted)
+            return;
+        Close();
+        m_block = wanted;
+        if (wanted == Block::Bullets)
+            m_html += QStringLiteral("<ul>\n");
+        else if (wanted == Block::Numbers)
+            m_html += QStringLiteral("<ol>\n");
+    }
+
+    QString m_html;
+    Block m_block = Block::None;
+    QString m_pending; // the paragraph, or the list item, being gathered
+    std::vector<QStringList> m_rows;
+};
+
 } // namespace
 
 QString HelpMarkup::Inline(const QString& text)
@@ -98,82 +194,11 @@ QStringList HelpMarkup::LinkTargets(const QString& markup)
 
 QString HelpMarkup::ToHtml(const QString& markup)
 {
-    static const QRegularExpression numbered(QStringLiteral(R"(^\d+\.\s+(.*)$)"));
-
-    QString html;
-    Block block = Block::None;
-    QString pending; // the paragraph, or the list item, being gathered
-    std::vector<QStringList> rows;
-
-    auto flushItem = [&] {
-        if (!pending.isEmpty())
-            html += QStringLiteral("<li>") + Inline(pending) + QStringLiteral("</li>\n");
-        pending.clear();
-    };
-    auto close = [&] {
-        switch (block) {
-        case Block::Paragraph:
-            html += QStringLiteral("<p>") + Inline(pending) + QStringLiteral("</p>\n");
-            pending.clear();
-            break;
-        case Block::Bullets:
-            flushItem();
-            html += QStringLiteral("</ul>\n");
-            break;
-        case Block::Numbers:
-            flushItem();
-            html += QStringLiteral("</ol>\n");
-            break;
-        case Block::Table:
-            html += TableHtml(rows);
-            rows.clear();
-            break;
-        case Block::None:
-            break;
-        }
-        block = Block::None;
-    };
-    auto open = [&](Block wanted) {
-        if (block == wanted)
-            return;
-        close();
-        block = wanted;
-        if (wanted == Block::Bullets)
-            html += QStringLiteral("<ul>\n");
-        else if (wanted == Block::Numbers)
-            html += QStringLiteral("<ol>\n");
-    };
-
+    HtmlBlocks blocks;
     for (QString line : markup.split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        const QString trimmed = line.trimmed();
-        const bool inList = block == Block::Bullets || block == Block::Numbers;
-        if (trimmed.isEmpty()) {
-            close();
-        } else if (trimmed.startsWith(QLatin1String("## "))) {
-            close();
-            html += QStringLiteral("<h3>") + Inline(trimmed.mid(3).trimmed()) + QStringLiteral("</h3>\n");
-        } else if (line.startsWith(QLatin1String("- "))) {
-            open(Block::Bullets);
-            flushItem();
-            pending = trimmed.mid(2).trimmed();
-        } else if (const auto match = numbered.match(line); match.hasMatch()) {
-            open(Block::Numbers);
-            flushItem();
-            pending = match.captured(1).trimmed();
-        } else if (trimmed.startsWith(QLatin1Char('|'))) {
-            open(Block::Table);
-            rows.push_back(Cells(trimmed));
-        } else if (inList && line.at(0).isSpace()) {
-            pending += QLatin1Char(' ') + trimmed;
-        } else {
-            open(Block::Paragraph);
-            if (!pending.isEmpty())
-                pending += QLatin1Char(' ');
-            pending += trimmed;
-        }
+        blocks.AddLine(line);
     }
-    close();
-    return html.trimmed();
+    return blocks.Finish();
 }

@@ -122,6 +122,7 @@ void SelectPlayersInputTest::arrowKeyChoosesWithinAGroup_data()
     const QString human = "Human #1;HUMAN;DARING";
     const QString normal = "ICBM Computer;COMPUTER;NORMAL";
     const QString cautious = "ICBM Computer;COMPUTER;CAUTIOUS";
+    const QString expert = "ICBM Computer;COMPUTER;EXPERT";
     QTest::newRow("Down: human becomes a computer")
         << human << 2 << int(Qt::Key_Down) << int(D::IDC_TYPE_COMPUTER) << "COMPUTER" << "DARING";
     QTest::newRow("Up: human leaves")
@@ -136,8 +137,10 @@ void SelectPlayersInputTest::arrowKeyChoosesWithinAGroup_data()
         << normal << 3 << int(Qt::Key_Up) << int(D::IDC_SKILL_DARING) << "COMPUTER" << "DARING";
     QTest::newRow("Right: normal to cautious")
         << normal << 3 << int(Qt::Key_Right) << int(D::IDC_SKILL_CAUTIOUS) << "COMPUTER" << "CAUTIOUS";
+    QTest::newRow("Down: cautious to expert")
+        << cautious << 3 << int(Qt::Key_Down) << int(D::IDC_SKILL_EXPERT) << "COMPUTER" << "EXPERT";
     QTest::newRow("Down from the last skill stays")
-        << cautious << 3 << int(Qt::Key_Down) << int(D::IDC_SKILL_CAUTIOUS) << "COMPUTER" << "CAUTIOUS";
+        << expert << 3 << int(Qt::Key_Down) << int(D::IDC_SKILL_EXPERT) << "COMPUTER" << "EXPERT";
     QTest::newRow("Down from the last type stays")
         << normal << 2 << int(Qt::Key_Down) << int(D::IDC_TYPE_COMPUTER) << "COMPUTER" << "NORMAL";
 }

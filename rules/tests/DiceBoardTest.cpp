@@ -28,6 +28,8 @@ void CompareCounts(const CDiceBoard& board, bool bSelectedOnly)
     const FaceCounts fresh = Recount(board, bSelectedOnly);
     QCOMPARE(kept.c, fresh.c);
     QCOMPARE(kept.nInvalid, fresh.nInvalid);
+    QCOMPARE(board.Worth(bSelectedOnly).nPoints, CDiceRules::ScoreDice(fresh));
+    QCOMPARE(board.Worth(bSelectedOnly).bAllScore, CDiceRules::AllDiceScore(fresh));
 }
 
 } // namespace
@@ -52,12 +54,17 @@ void DiceBoardTest::countsFollowEveryChange_data()
     QTest::newRow("a pick undone") << Change([](CDiceBoard& b) { b.SelectDie(0, false); });
     QTest::newRow("a roll") << Change([](CDiceBoard& b) { b.Roll(12345); });
     QTest::newRow("the picks set aside") << Change([](CDiceBoard& b) { b.SetAsideSelection(); });
+    QTest::newRow("a pick out of 1..6 set aside") << Change([](CDiceBoard& b) {
+        b.SetDieFace(3, 9);
+        b.SetDieFace(4, 0);
+        b.SetAsideSelection();
+    });
     QTest::newRow("six dice renewed") << Change([](CDiceBoard& b) { b.RenewDice(); });
     QTest::newRow("a new turn") << Change([](CDiceBoard& b) { b.ResetDice(); });
 }
 
-// The board keeps its counts from one question to the next: whatever changes
-// a die must leave them as a fresh count of the dice.
+// The board keeps its counts and their worth from one question to the next:
+// whatever changes a die must leave them as a fresh count of the dice.
 void DiceBoardTest::countsFollowEveryChange()
 {
     using Change = std::function<void(CDiceBoard&)>;

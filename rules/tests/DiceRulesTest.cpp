@@ -68,6 +68,7 @@ private slots:
     void validSelectionsScoreInFifties();
     void scoringRollHasAValidSelection();
     void invalidFacesAreCountedApart();
+    void worthAgreesWithTheRules();
 };
 
 void DiceRulesTest::scoreDice_data()
@@ -186,6 +187,17 @@ void DiceRulesTest::invalidFacesAreCountedApart()
     QCOMPARE(counts.nInvalid, 2);
     QCOMPARE(counts.Total(), 2);
     QCOMPARE(CDiceRules::ScoreDice(counts), 150);
+}
+
+// The board answers from the worth it keeps; it must say what the rules say.
+void DiceRulesTest::worthAgreesWithTheRules()
+{
+    for (const FaceCounts& set : AllSets()) {
+        const DiceWorth worth = CDiceRules::Worth(set);
+        QCOMPARE(worth.nPoints, CDiceRules::ScoreDice(set));
+        QCOMPARE(worth.bAllScore, CDiceRules::AllDiceScore(set));
+        QCOMPARE(worth.IsValidSelection(), CDiceRules::IsValidSelection(set));
+    }
 }
 
 QTEST_APPLESS_MAIN(DiceRulesTest)

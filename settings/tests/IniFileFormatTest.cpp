@@ -79,6 +79,7 @@ void IniFileFormatTest::readsAsQtReads_data()
                                                   "E=@String(\n");
     QTest::newRow("not entries") << QByteArray("garbage line\n=v\nA==b\n[\nB\n[S]\n=v\na\\\\b=1\nc\\=2\n");
     QTest::newRow("escape at the end") << QByteArray("A=abc  \\");
+    QTest::newRow("escaped line break at the end") << QByteArray("A=x\\\rB=1\nC=y\\\r");
     QTest::newRow("hex at the end") << QByteArray("A=y \\x41");
     QTest::newRow("x at the end") << QByteArray("A=y \\x");
 }

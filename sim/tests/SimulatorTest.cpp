@@ -76,6 +76,7 @@ void SimulatorTest::parsesOptions_data()
     QTest::newRow("six seats") << QStringList{"--seats", "NORMAL,DARING,CAUTIOUS,NORMAL,DARING,CAUTIOUS"} << "";
     QTest::newRow("expert seats") << QStringList{"--seats", "EXPERT,NORMAL,EXPERT"} << "";
     QTest::newRow("flag with value") << QStringList{"--trace=1"} << "takes no value";
+    QTest::newRow("the solver's figures") << QStringList{"--solve"} << "";
     QTest::newRow("line break in option") << QStringList{"--fast\nlane"} << "unknown option: --fast\\nlane";
     QTest::newRow("line break in number") << QStringList{"--games", "1\r\n2"} << ": 1\\r\\n2";
     QTest::newRow("control character in number") << QStringList{"--seed=7\x1b"} << ": 7\\x1B";
@@ -181,6 +182,8 @@ void SimulatorTest::lostOutputExitsOne_data()
     QTest::newRow("summary to a full disk") << "\"$0\" --games 20 > /dev/full" << QByteArray("No space left on device");
     QTest::newRow("JSON to a full disk") << "\"$0\" --games 20 --json > /dev/full" << QByteArray("No space left on device");
     QTest::newRow("usage to a full disk") << "\"$0\" --help > /dev/full" << QByteArray("No space left on device");
+    QTest::newRow("solver's figures to a full disk") << "\"$0\" --solve > /dev/full"
+                                                     << QByteArray("No space left on device");
     QTest::newRow("long trace to a full disk") << "\"$0\" --trace " + longRun + " > /dev/full"
                                                << QByteArray("No space left on device");
     QTest::newRow("long summary, output closed") << "\"$0\" " + longRun + " >&-" << QByteArray("Bad file descriptor");

@@ -228,7 +228,7 @@ void GameDlgAccessibilityTest::playerRowsSayNameScoreAndTurn()
 void GameDlgAccessibilityTest::commentatorLinesReachAssistiveTechnology()
 {
     WindowTable t{kAnn};
-    QWidget* commentator = DialogItems::Find(t.dlg.get(), 1017);
+    QWidget* commentator = DialogItems::Find(t.dlg.get(), GameDlgLayout::kCommentator);
     QCOMPARE(NameOf(commentator), QString("Commentator"));
     QCOMPARE(QAccessible::queryAccessibleInterface(commentator)->text(QAccessible::Description),
              QString("Please start a new game using File->New Game."));
@@ -247,7 +247,7 @@ void GameDlgAccessibilityTest::namesCatchUpWhenListeningStarts()
     t.NewGame({1, 2, 3, 3, 4, 6});
     RollKeeping(t, {0}, {5, 2, 3, 4, 6});
     QTRY_VERIFY(!t.dlg->findChild<CGameDlgAccessibility*>()->IsSettling());
-    QWidget* commentator = DialogItems::Find(t.dlg.get(), 1017);
+    QWidget* commentator = DialogItems::Find(t.dlg.get(), GameDlgLayout::kCommentator);
     QVERIFY(g_heard.empty());
     QCOMPARE(NameOf(t.dlg->DieButton(0)), QString());
 

@@ -1,6 +1,7 @@
 #include "ContextHelp.h"
 #include "DialogItems.h"
 #include "DieButton.h"
+#include "GameChartDlg.h"
 #include "NewHighScoreDlg.h"
 #include "SelectPlayersDlg.h"
 #include "SettingsStorage.h"
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +78,7 @@ private slots:
     void inputDuringAPauseMeetsTheGuardsAfterwards();
     void selectPlayersEditsSeatsInPlace();
     void wonGameIsRecordedAndShown();
+    void gameChartFollowsTheGameBesideIt();
     void seatsSurviveARestart();
 };
 
@@ -458,10 +461,37 @@ void GameDlgTest::wonGameIsRecordedAndShown()
     QTRY_VERIFY_WITH_TIMEOUT(!t.dlg->Game().IsGameInProgress(), 5000);
     QTRY_COMPARE(shown.size(), 2);
     QCOMPARE(shown, (QStringList{"New High Score", "High Scores"}));
+    // Then the game's story, in a window of its own.
+    QVERIFY(t.dlg->GameChart() != nullptr);
+    QVERIFY(t.dlg->GameChart()->isVisible());
+    QVERIFY(t.dlg->Record().IsFinished());
     QCOMPARE(t.Commentator(), QString("Game Over.\nWinner is Ann"));
     QFile file(t.Path("Tumbler.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readLine(), QByteArray("Ann;10500;1;lucky\r\n"));
+}
+
+void GameDlgTest::gameChartFollowsTheGameBesideIt()
+{
+    WindowTable t{kCid, kAnn};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    t.Trigger("actionGameChart");
+    CGameChartDlg* chart = t.dlg->GameChart();
+    QVERIFY(chart != nullptr);
+    QVERIFY(chart->isVisible());
+    QVERIFY(!chart->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(chart->Table()->rowCount(), 0);
+
+    // The computer plays on while the chart is open, and the chart follows.
+    QTRY_COMPARE_WITH_TIMEOUT(t.dlg->Game().CurrentPlayer(), t.dlg->Game().Rows()[1], 15000);
+    QCOMPARE(chart->Table()->rowCount(), 1);
+    QCOMPARE(chart->Table()->item(0, 0)->text(), QString::number(t.dlg->Game().Rows()[0]->m_nScore));
+
+    // The menu brings the same window forward.
+    t.Trigger("actionGameChart");
+    QCOMPARE(t.dlg->GameChart(), chart);
+    QCOMPARE(t.dlg->findChildren<CGameChartDlg*>().size(), 1);
 }
 
 void GameDlgTest::seatsSurviveARestart()

@@ -5,6 +5,8 @@
 #include "MemoryDataFile.h"
 #include "NewHighScoreDlg.h"
 #include "SelectPlayersDlg.h"
+#include "StatisticsDlg.h"
+#include "StatisticsStore.h"
 #include "WindowTable.h"
 
 #include <QApplication>
@@ -58,6 +60,12 @@ void LaidOutTextsTest::everyDialogShowsItsTextsWhole_data()
         {"new high score", [] {
              FakeDialogServices services;
              CNewHighScoreDlg dlg(services);
+             return LaidOutTextFaults(&dlg);
+         }},
+        {"statistics", [] {
+             FakeDialogServices services;
+             CStatisticsStore store(services.boxes, QStringLiteral("no-such-folder/statistics.txt"));
+             CStatisticsDlg dlg(services, store);
              return LaidOutTextFaults(&dlg);
          }},
         {"about", [] {

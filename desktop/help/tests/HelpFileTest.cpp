@@ -2,7 +2,9 @@
 #include "HelpMarkup.h"
 #include "HelpTables.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -56,6 +58,8 @@ class HelpFileTest : public QObject
 private slots:
     void pathRule_data();
     void pathRule();
+    void besideTheProgramComesBeforeTheDataFolder_data();
+    void besideTheProgramComesBeforeTheDataFolder();
 
     void readsTopicsPopupsContentsAndIndex();
     void contentsDefaultToEveryTopic();
@@ -90,6 +94,45 @@ void HelpFileTest::pathRule()
     QFETCH(QString, program);
     QFETCH(QString, helpFile);
     QCOMPARE(CHelpFile::HelpFilePathFor(program), helpFile);
+}
+
+void HelpFileTest::besideTheProgramComesBeforeTheDataFolder_data()
+{
+    QTest::addColumn<QStringList>("present"); // help files in the scratch tree
+    QTest::addColumn<QString>("dataFolder");
+    QTest::addColumn<QString>("found");
+    const QString installed = "share/games/tumbler/tumbler.HLP";
+    QTest::newRow("beside only") << QStringList{"games/tumbler.HLP"} << "../share/games/tumbler"
+                                 << "games/tumbler.HLP";
+    QTest::newRow("installed only") << QStringList{installed} << "../share/games/tumbler" << installed;
+    QTest::newRow("both") << QStringList{"games/tumbler.HLP", installed} << "../share/games/tumbler"
+                          << "games/tumbler.HLP";
+    QTest::newRow("neither names the place beside")
+        << QStringList{} << "../share/games/tumbler" << "games/tumbler.HLP";
+    QTest::newRow("a folder of that name is no file")
+        << QStringList{"games/tumbler.HLP/", installed} << "../share/games/tumbler" << installed;
+    QTest::newRow("absolute data folder") << QStringList{installed} << "@/share/games/tumbler" << installed;
+    QTest::newRow("no data folder") << QStringList{installed} << "" << "games/tumbler.HLP";
+}
+
+void HelpFileTest::besideTheProgramComesBeforeTheDataFolder()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QString, dataFolder);
+    QFETCH(QString, found);
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath("games"));
+    for (const QString& name : present) {
+        if (name.endsWith('/')) {
+            QVERIFY(QDir(prefix.path()).mkpath(name));
+            continue;
+        }
+        QVERIFY(QDir(prefix.path()).mkpath(QFileInfo(name).path()));
+        QFile file(prefix.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    dataFolder.replace('@', prefix.path());
+    QCOMPARE(CHelpFile::FindHelpFile(prefix.filePath("games/tumbler"), dataFolder), prefix.filePath(found));
 }
 
 void HelpFileTest::readsTopicsPopupsContentsAndIndex()

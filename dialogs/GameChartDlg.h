@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+struct DialogServices;
+class CGameRecord;
+class CScoreChartView;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+// The Game Chart window: each seat's score after every round, drawn as a
+// chart and listed in a table, for the game in progress or the last one.
+// It stays open beside the game and follows it; it never holds the game up.
+class CGameChartDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum { IDD = 170, IDC_CLOSE = 2, IDC_PAGES = 1030, IDC_CHART = 1031, IDC_TABLE = 1032 };
+
+    // Follows the record while open; the record must outlive the window.
+    CGameChartDlg(const DialogServices& services, CGameRecord& record, QWidget* parent = nullptr);
+    ~CGameChartDlg() override;
+
+    // Shows the record as it is now.
+    void Refresh();
+
+    CScoreChartView* Chart() const { return m_chart; }
+    QTableWidget* Table() const { return m_table; }
+    QTabWidget* Pages() const { return m_pages; }
+    QLabel* Status() const { return m_labelStatus; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void AttachHelp(const DialogServices& services);
+    void FillTable();
+    QString StatusText() const;
+
+    CGameRecord& m_record;
+    QTabWidget* m_pages = nullptr;
+    CScoreChartView* m_chart = nullptr;
+    QTableWidget* m_table = nullptr;
+    QLabel* m_labelStatus = nullptr;
+    QPushButton* m_btnClose = nullptr;
+};

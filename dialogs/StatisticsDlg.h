@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+struct DialogServices;
+class CStatisticsStore;
+class IMessageBoxes;
+class QComboBox;
+class QTreeWidget;
+
+// Each player's figures over the games they played, one row a player, sorted by
+// any column (a header click, or the Sort by box from the keyboard), and a button
+// that clears them all once the player has said yes.
+class CStatisticsDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum { IDD = 171, IDC_EXIT = 1, IDC_STATISTICS_LIST = 1040, IDC_SORT_BY = 1042, IDC_CLEAR_STATISTICS = 1043 };
+
+    CStatisticsDlg(const DialogServices& services, CStatisticsStore& store, QWidget* pParent = nullptr);
+
+    QTreeWidget* m_listStatistics = nullptr;
+    QComboBox* m_comboSortBy = nullptr;
+
+    void FillList();
+    void OnClearStatistics();
+
+private:
+    void SetUpColumns();
+    void SortBy(int nColumn);
+
+    IMessageBoxes& m_boxes;
+    CStatisticsStore& m_store;
+};

@@ -1,0 +1,276 @@
+#include "FakeDialogServices.h"
+#include "FakeGameWindow.h"
+#include "Game.h"
+#include "GameChartDlg.h"
+#include "GameRecord.h"
+#include "MemoryProfile.h"
+#include "NullDataFile.h"
+#include "PlayToEnd.h"
+#include "Player.h"
+#include "ScoreChartPainter.h"
+#include "ScoreChartStyle.h"
+#include "ScoreChartView.h"
+#include "ScriptedSeeds.h"
+#include "UnnamedControls.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPalette>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A game of computers played to its end with the record listening.
+struct PlayedGame
+{
+    explicit PlayedGame(const std::vector<const char*>& seats)
+    {
+        for (std::size_t i = 0; i < PlayerSeats::kSeatCount; ++i)
+            profile.WriteProfileString("", PlayerSeats::kValueNames[i],
+                                       i < seats.size() ? seats[i] : "-;INACTIVE;NORMAL");
+        game = std::make_unique<CGame>(window.Seams(), seeds, profile, scores);
+        game->SetEvents(&record);
+        game->FillPlayerList();
+        game->OnNewGame();
+        PlayToEnd(*game);
+    }
+
+    FakeGameWindow window;
+    ScriptedSeeds seeds;
+    MemoryProfile profile;
+    NullDataFile scores;
+    CGameRecord record;
+    std::unique_ptr<CGame> game;
+};
+
+// A record told its turns directly: each row's points, round by round.
+struct ToldRecord
+{
+    explicit ToldRecord(const QStringList& names)
+    {
+        for (const QString& name : names)
+            players.push_back(std::make_unique<Player>(name.toStdString(), "HUMAN", "NORMAL"));
+        for (const auto& p : players)
+            lineUp.push_back(p.get());
+        record.GameStarted(lineUp);
+    }
+    void Round(int nRound, const std::vector<int>& points)
+    {
+        for (std::size_t row = 0; row < points.size(); ++row) {
+            record.Rolled(points[row] > 0);
+            record.TurnScored(int(row), nRound, points[row], points[row] == 0);
+        }
+    }
+
+    std::vector<std::unique_ptr<Player>> players;
+    std::vector<Player*> lineUp;
+    CGameRecord record;
+};
+
+const std::vector<const char*> kSixComputers = {"Dora;COMPUTER;DARING", "Ned;COMPUTER;NORMAL",
+                                                 "Cas;COMPUTER;CAUTIOUS", "Eli;COMPUTER;EXPERT",
+                                                 "Dan;COMPUTER;DARING",   "Cy;COMPUTER;CAUTIOUS"};
+
+QPalette Palette(const QColor& base, const QColor& text)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    return palette;
+}
+
+} // namespace
+
+class GameChartDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chartAndTableShowTheRecordsRounds();
+    void windowFollowsTheRecordWithoutHoldingTheGame();
+    void keyboardReachesEveryPart();
+    void seatsReadableInEveryPalette_data();
+    void seatsReadableInEveryPalette();
+    void axesHoldEveryScoreAndTheGoal_data();
+    void axesHoldEveryScoreAndTheGoal();
+};
+
+void GameChartDlgTest::chartAndTableShowTheRecordsRounds()
+{
+    PlayedGame played(kSixComputers);
+    FakeDialogServices services;
+    CGameChartDlg dlg(services, played.record);
+    dlg.show();
+
+    const ScoreChartData& data = dlg.Chart()->Data();
+    QTableWidget* table = dlg.Table();
+    const int nRounds = played.game->TurnNumber();
+    QCOMPARE(data.nRounds, nRounds);
+    QCOMPARE(data.series.size(), std::size_t(6));
+    QCOMPARE(table->rowCount(), nRounds);
+    QCOMPARE(table->columnCount(), 6);
+    const QLocale locale;
+    for (int row = 0; row < 6; ++row) {
+        const ScoreChartData::Series& s = data.series[std::size_t(row)];
+        QCOMPARE(s.scores, played.record.ScoresByRound(row));
+        QCOMPARE(s.name, QString::fromStdString(played.record.LineUp()[std::size_t(row)].strName));
+        QCOMPARE(table->horizontalHeaderItem(row)->text(), s.name);
+        for (int round = 0; round < nRounds; ++round) {
+            const QTableWidgetItem* item = table->item(round, row);
+            const QString figure = locale.toString(s.scores[std::size_t(round)]);
+            QCOMPARE(item->text(), figure);
+            // Read out with its player and its round, not as a bare number.
+            QCOMPARE(item->data(Qt::AccessibleTextRole).toString(),
+                     QStringLiteral("%1 after round %2: %3").arg(s.name).arg(round + 1).arg(figure));
+        }
+    }
+    const int winner = played.record.WinnerRow();
+    QVERIFY(dlg.Status()->text().contains(data.series[std::size_t(winner)].name));
+    QVERIFY(dlg.Chart()->accessibleDescription().contains(locale.toString(played.record.Score(winner))));
+    QCOMPARE(UnnamedControls(&dlg), QString());
+}
+
+void GameChartDlgTest::windowFollowsTheRecordWithoutHoldingTheGame()
+{
+    ToldRecord told({"Ann", "Bea"});
+    FakeDialogServices services;
+    CGameChartDlg dlg(services, told.record);
+    dlg.show();
+    QVERIFY(!dlg.isModal());
+    QCOMPARE(dlg.Table()->rowCount(), 0);
+
+    told.Round(1, {400, 0});
+    QCOMPARE(dlg.Chart()->Data().series[0].scores, (std::vector<int>{400}));
+    QCOMPARE(dlg.Table()->rowCount(), 1);
+    // Half a round: the seat still to play has no figure yet.
+    told.record.TurnScored(0, 2, 1000, false);
+    QCOMPARE(dlg.Table()->rowCount(), 2);
+    QCOMPARE(dlg.Table()->item(1, 0)->text(), QLocale().toString(1400));
+    QCOMPARE(dlg.Table()->item(1, 1)->text(), QString());
+    QVERIFY(dlg.Status()->text().startsWith(QStringLiteral("Round 2:")));
+    told.record.TurnScored(1, 2, 0, true);
+    QVERIFY(dlg.Status()->text().startsWith(QStringLiteral("Round 3:")));
+
+    // Closed, it catches up when shown again.
+    dlg.close();
+    told.record.TurnScored(0, 3, 500, false);
+    told.record.GameAbandoned();
+    dlg.show();
+    QCOMPARE(dlg.Table()->rowCount(), 3);
+    QCOMPARE(dlg.Table()->item(2, 0)->text(), QLocale().toString(1900));
+    QVERIFY(dlg.Status()->text().contains(QStringLiteral("without a winner")));
+}
+
+void GameChartDlgTest::keyboardReachesEveryPart()
+{
+    ToldRecord told({"Ann", "Bea"});
+    told.Round(1, {400, 350});
+    FakeDialogServices services;
+    CGameChartDlg dlg(services, told.record);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+
+    // The chart page is first; Tab reaches the chart itself, then Close.
+    QVector<QWidget*> reached;
+    for (int i = 0; i < 4; ++i) {
+        reached << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(reached.contains(dlg.Chart()));
+    QVERIFY(reached.contains(dlg.Pages()->tabBar()));
+
+    QTest::keyClick(&dlg, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(dlg.Pages()->currentWidget(), dlg.Table());
+    reached.clear();
+    for (int i = 0; i < 4; ++i) {
+        reached << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(reached.contains(dlg.Table()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!dlg.isVisible());
+}
+
+void GameChartDlgTest::seatsReadableInEveryPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << Palette(Qt::white, Qt::black);
+    QTest::newRow("dark") << Palette(QColor(0x2a, 0x2a, 0x2a), QColor(0xee, 0xee, 0xee));
+    QTest::newRow("high contrast, black") << Palette(Qt::black, Qt::white);
+    QTest::newRow("high contrast, white") << Palette(Qt::white, Qt::black);
+    QTest::newRow("grey ground") << Palette(QColor(0x80, 0x80, 0x80), Qt::black);
+    QTest::newRow("text as faint as the ground") << Palette(QColor(0xf0, 0xf0, 0xf0), QColor(0xe0, 0xe0, 0xe0));
+}
+
+void GameChartDlgTest::seatsReadableInEveryPalette()
+{
+    QFETCH(QPalette, palette);
+    const CScoreChartStyle style(palette, QApplication::font());
+    QVERIFY(CScoreChartStyle::Contrast(style.Text(), style.Background()) >= CScoreChartStyle::kLeastContrast);
+    for (int seat = 0; seat < CScoreChartStyle::kSeatStyles; ++seat) {
+        const double contrast = CScoreChartStyle::Contrast(style.SeatColour(seat), style.Background());
+        QVERIFY2(contrast >= CScoreChartStyle::kLeastContrast,
+                 qPrintable(QStringLiteral("seat %1: %2").arg(seat).arg(contrast)));
+        // Two seats never look alike, whatever the eye makes of their colours.
+        for (int other = 0; other < seat; ++other)
+            QVERIFY(style.SeatDashes(seat) != style.SeatDashes(other) ||
+                    style.SeatMarker(seat) != style.SeatMarker(other));
+    }
+}
+
+void GameChartDlgTest::axesHoldEveryScoreAndTheGoal_data()
+{
+    QTest::addColumn<int>("nRounds");
+    QTest::addColumn<int>("nHighest");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("bFinished");
+    QTest::newRow("no round yet") << 0 << 0 << QSize(600, 400) << false;
+    QTest::newRow("first round") << 1 << 350 << QSize(600, 400) << false;
+    QTest::newRow("past the goal") << 23 << 12750 << QSize(600, 400) << true;
+    QTest::newRow("a long game") << 60 << 10450 << QSize(600, 400) << true;
+    QTest::newRow("a long game under way") << 60 << 9450 << QSize(600, 400) << false;
+    QTest::newRow("far past the goal") << 4 << 31000 << QSize(600, 400) << true;
+    QTest::newRow("a small window") << 60 << 10450 << QSize(200, 120) << true;
+}
+
+void GameChartDlgTest::axesHoldEveryScoreAndTheGoal()
+{
+    QFETCH(int, nRounds);
+    QFETCH(int, nHighest);
+    QFETCH(QSize, size);
+    QFETCH(bool, bFinished);
+    ScoreChartData data;
+    data.nRounds = nRounds;
+    data.bFinished = bFinished;
+    data.series.push_back({QStringLiteral("Ann"), std::vector<int>(std::size_t(nRounds), nHighest)});
+    const CScoreChartStyle style(QPalette(), QApplication::font());
+    const QRectF bounds(QPointF(0, 0), QSizeF(size));
+    const CScoreChartPainter painter(data, style, bounds);
+
+    QVERIFY(painter.PointAxisEnd() > std::max(nHighest, data.nGoal));
+    QCOMPARE(painter.PointAxisEnd() % painter.PointStep(), 0);
+    QVERIFY(painter.RoundAxisEnd() >= nRounds);
+    // A game under way leaves room for its next round; a finished one ends at its last.
+    if (nRounds >= 5)
+        QCOMPARE(painter.RoundAxisEnd(), bFinished ? nRounds : nRounds + 1);
+    QVERIFY(bounds.contains(painter.PlotRect()));
+    QVERIFY(painter.PlotRect().contains(painter.PointAt(nRounds, nHighest)));
+    // The goal's own line is a tick of its own.
+    QCOMPARE(data.nGoal % painter.PointStep(), 0);
+
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter onImage(&image);
+    painter.Paint(onImage);
+}
+
+QTEST_MAIN(GameChartDlgTest)
+#include "GameChartDlgTest.moc"

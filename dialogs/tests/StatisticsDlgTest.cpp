@@ -1,0 +1,188 @@
+#include "DialogItems.h"
+#include "FakeDialogServices.h"
+#include "ScratchFolder.h"
+#include "StatisticsDlg.h"
+#include "StatisticsFormat.h"
+#include "StatisticsStore.h"
+#include "UnnamedControls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+GameSummary Game(std::vector<GameSummary::Seat> seats, std::vector<GameSummary::Turn> turns, int nWinner)
+{
+    return {std::move(seats), std::move(turns), nWinner >= 0, nWinner};
+}
+
+QStringList RowTexts(const QTreeWidget* list, int nRow)
+{
+    QStringList texts;
+    for (int i = 0; i < list->columnCount(); ++i)
+        texts << list->topLevelItem(nRow)->text(i);
+    return texts;
+}
+
+QStringList Column(const QTreeWidget* list, int nColumn)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(nColumn);
+    return texts;
+}
+
+} // namespace
+
+class StatisticsDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_scratch.Enter();
+        m_services.boxes.Clear();
+        m_services.boxes.script = {};
+        m_pStore = std::make_unique<CStatisticsStore>(m_services.boxes, QStringLiteral("statistics.txt"));
+    }
+    void cleanup()
+    {
+        m_pStore.reset();
+        m_scratch.Leave();
+    }
+
+    void rowsShowEachPlayersFigures();
+    void sortsFiguresByValue_data();
+    void sortsFiguresByValue();
+    void clearAsksFirst_data();
+    void clearAsksFirst();
+    void everyControlIsNamedAndReachedByTab();
+    void everyColumnFitsWithoutScrolling();
+
+private:
+    ScratchFolder m_scratch;
+    FakeDialogServices m_services;
+    std::unique_ptr<CStatisticsStore> m_pStore;
+};
+
+void StatisticsDlgTest::rowsShowEachPlayersFigures()
+{
+    m_pStore->Record(Game({{"Ann", false, "", 10400}, {"Hal", true, "EXPERT", 2350}},
+                          {{0, 400, 2, false}, {1, 0, 3, true}, {0, 10000, 9, false}, {1, 2350, 5, false}}, 0),
+                     nullptr);
+    m_pStore->Record(Game({{"Ann", false, "", 0}}, {{0, 0, 1, true}}, -1), nullptr);
+    CStatisticsDlg dialog(m_services, *m_pStore);
+    QCOMPARE(dialog.m_listStatistics->topLevelItemCount(), 2);
+    QCOMPARE(RowTexts(dialog.m_listStatistics, 0), QStringList({"Ann", "Person", "2", "1", "1", "100.0 %", "3,467",
+                                                                "10,000", "10,400", "10,400", "8.3 %"}));
+    QCOMPARE(RowTexts(dialog.m_listStatistics, 1), QStringList({"Hal", "Computer, Expert", "1", "1", "0", "0.0 %",
+                                                                "1,175", "2,350", "2,350", "2,350", "12.5 %"}));
+}
+
+void StatisticsDlgTest::sortsFiguresByValue_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("by name, from A") << 0 << QStringList({"Ann", "bea", "Cy"});
+    QTest::newRow("by games, most first") << 2 << QStringList({"Cy", "bea", "Ann"});
+    QTest::newRow("by best turn, best first") << 7 << QStringList({"Ann", "Cy", "bea"});
+}
+
+void StatisticsDlgTest::sortsFiguresByValue()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, names);
+
+    // Games 2, 9 and 10, best turns 1,000, 300 and 400: sorted as text they would fall otherwise.
+    const std::pair<const char*, int> players[] = {{"Ann", 2}, {"bea", 9}, {"Cy", 10}};
+    for (const auto& [name, nGames] : players)
+        for (int i = 0; i < nGames; ++i)
+            m_pStore->Record(Game({{name, false, "", 0}}, {{0, name[0] == 'A' ? 1000 : name[0] == 'b' ? 300 : 400, 1,
+                                                           false}}, -1),
+                             nullptr);
+    CStatisticsDlg dialog(m_services, *m_pStore);
+    dialog.m_comboSortBy->setCurrentIndex(column);
+    emit dialog.m_comboSortBy->activated(column);
+    QCOMPARE(Column(dialog.m_listStatistics, 0), names);
+
+    // A header click sorts as well, and the box follows it.
+    dialog.m_listStatistics->header()->setSortIndicator(column == 0 ? 2 : 0, Qt::AscendingOrder);
+    QCOMPARE(dialog.m_comboSortBy->currentIndex(), column == 0 ? 2 : 0);
+}
+
+void StatisticsDlgTest::clearAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void StatisticsDlgTest::clearAsksFirst()
+{
+    QFETCH(bool, yes);
+
+    m_pStore->Record(Game({{"Ann", false, "", 0}}, {{0, 500, 1, false}}, -1), nullptr);
+    CStatisticsDlg dialog(m_services, *m_pStore);
+    m_services.boxes.script = [yes](const QString&, QMessageBox::Icon) {
+        return yes ? QMessageBox::Yes : QMessageBox::No;
+    };
+    qobject_cast<QPushButton*>(DialogItems::Find(&dialog, CStatisticsDlg::IDC_CLEAR_STATISTICS))->click();
+
+    QCOMPARE(m_services.boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Question});
+    QCOMPARE(dialog.m_listStatistics->topLevelItemCount(), yes ? 0 : 1);
+    const QByteArray bytes = [] {
+        QFile file("statistics.txt");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const StatisticsFormat::Parsed parsed = StatisticsFormat::Parse(bytes.toStdString());
+    QCOMPARE(parsed.verdict, StatisticsFormat::Verdict::Read);
+    QCOMPARE(parsed.statistics.Players().size(), std::size_t(yes ? 0 : 1));
+}
+
+void StatisticsDlgTest::everyControlIsNamedAndReachedByTab()
+{
+    m_pStore->Record(Game({{"Ann", false, "", 0}}, {{0, 500, 1, false}}, -1), nullptr);
+    CStatisticsDlg dialog(m_services, *m_pStore);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(UnnamedControls(&dialog), QString());
+
+    const QList<int> order = {CStatisticsDlg::IDC_STATISTICS_LIST, CStatisticsDlg::IDC_SORT_BY,
+                              CStatisticsDlg::IDC_CLEAR_STATISTICS, CStatisticsDlg::IDC_EXIT};
+    QCOMPARE(DialogItems::IdOf(QApplication::focusWidget()), order.front());
+    for (int i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(DialogItems::IdOf(QApplication::focusWidget()), order[i % order.size()]);
+    }
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), dialog.m_comboSortBy);
+}
+
+void StatisticsDlgTest::everyColumnFitsWithoutScrolling()
+{
+    // The widest of the words a row shows, and figures of many digits.
+    m_pStore->Record(Game({{"Cautious one", true, "CAUTIOUS", 0}}, {{0, 12350, 15, false}}, -1), nullptr);
+    CStatisticsDlg dialog(m_services, *m_pStore);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QTreeWidget* list = dialog.m_listStatistics;
+    const QHeaderView* header = list->header();
+    QVERIFY2(header->length() <= list->viewport()->width(),
+             qPrintable(QString("%1 pixels of columns in %2").arg(header->length()).arg(list->viewport()->width())));
+    const int margins = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i)
+        for (const QString& text : {list->headerItem()->text(i), list->topLevelItem(0)->text(i)})
+            QVERIFY2(header->fontMetrics().horizontalAdvance(text) + margins <= header->sectionSize(i),
+                     qPrintable(text));
+}
+
+QTEST_MAIN(StatisticsDlgTest)
+#include "StatisticsDlgTest.moc"

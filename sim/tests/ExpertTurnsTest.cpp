@@ -1,0 +1,92 @@
+#include "ExpertStrategy.h"
+#include "Game.h"
+#include "GameEvents.h"
+#include "MemoryProfile.h"
+#include "NullDataFile.h"
+#include "NullGameWindow.h"
+#include "Player.h"
+#include "SplitMixSeeds.h"
+#include "TurnSolver.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Takes each turn's banked points and puts the score back to 0, so that the
+// game never nears its end and every turn is played as a fresh turn.
+class TurnPoints : public IGameEvents
+{
+public:
+    explicit TurnPoints(CGame& game) : m_game(game) {}
+    void TurnEnded(bool /*bBank*/, bool bBanked) override
+    {
+        Player* p = m_game.CurrentPlayer();
+        const double x = bBanked ? p->m_nScore : 0;
+        p->m_nScore = 0;
+        sum += x;
+        sumSquares += x * x;
+        ++turns;
+    }
+    double sum = 0;
+    double sumSquares = 0;
+    long turns = 0;
+
+private:
+    CGame& m_game;
+};
+
+} // namespace
+
+class ExpertTurnsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void playedTurnsAverageTheSolvedValue();
+};
+
+// An Expert seat, played by the game itself for a million turns, banks on
+// average what the solver says a turn is worth, within three standard errors.
+void ExpertTurnsTest::playedTurnsAverageTheSolvedValue()
+{
+    const long kTurns = kSanitized ? 100000 : 1000000;
+    MemoryProfile seats;
+    seats.WriteProfileString("", PlayerSeats::kValueNames[0], "Exa;COMPUTER;EXPERT");
+    for (std::size_t i = 1; i < PlayerSeats::kSeatCount; ++i)
+        seats.WriteProfileString("", PlayerSeats::kValueNames[i], "-;INACTIVE;NORMAL");
+    NullGameWindow window;
+    SplitMixSeeds dice(20261225);
+    NullDataFile scores;
+    CGame game(window.Seams(), dice, seats, scores);
+    TurnPoints points(game);
+    game.SetEvents(&points);
+    game.FillPlayerList();
+    game.OnNewGame();
+    while (points.turns < kTurns && game.IsGameInProgress())
+        game.OnTimer(CGame::kTimerId);
+
+    QCOMPARE(points.turns, kTurns);
+    const double mean = points.sum / double(points.turns);
+    const double standardError = std::sqrt((points.sumSquares / double(points.turns) - mean * mean) / double(points.turns));
+    const double solved = CExpertStrategy::Solver().ExpectedPointsOfTurn();
+    qInfo("%ld turns: %.2f points a turn, solved %.2f, standard error %.2f", points.turns, mean, solved, standardError);
+    QVERIFY2(std::abs(mean - solved) < 3 * standardError,
+             qPrintable(QStringLiteral("played %1, solved %2, standard error %3").arg(mean).arg(solved).arg(standardError)));
+}
+
+QTEST_APPLESS_MAIN(ExpertTurnsTest)
+#include "ExpertTurnsTest.moc"

@@ -1,0 +1,79 @@
+#include "GameRecord.h"
+
+#include "Player.h"
+
+#include <algorithm>
+
+int CGameRecord::RoundCount() const
+{
+    std::size_t nRounds = 0;
+    for (const std::vector<int>& scores : m_arrScores)
+        nRounds = std::max(nRounds, scores.size());
+    return static_cast<int>(nRounds);
+}
+
+const std::vector<int>& CGameRecord::ScoresByRound(int row) const
+{
+    static const std::vector<int> none;
+    if (row < 0 || row >= static_cast<int>(m_arrScores.size()))
+        return none;
+    return m_arrScores[static_cast<std::size_t>(row)];
+}
+
+int CGameRecord::Score(int row) const
+{
+    const std::vector<int>& scores = ScoresByRound(row);
+    return scores.empty() ? 0 : scores.back();
+}
+
+void CGameRecord::GameStarted(const std::vector<Player*>& lineUp)
+{
+    m_lineUp.clear();
+    for (const Player* p : lineUp)
+        m_lineUp.push_back({p->GetName(), p->GetType(), p->GetSkill()});
+    m_turns.clear();
+    m_arrScores.assign(lineUp.size(), {});
+    m_nRollsThisTurn = 0;
+    m_nWinnerRow = -1;
+    m_outcome = Outcome::InProgress;
+    Changed();
+}
+
+void CGameRecord::Rolled(bool /*bScores*/)
+{
+    ++m_nRollsThisTurn;
+}
+
+void CGameRecord::TurnScored(int row, int nRound, int nPoints, bool bBust)
+{
+    if (m_outcome != Outcome::InProgress || row < 0 || row >= static_cast<int>(m_arrScores.size()))
+        return;
+    m_turns.push_back({row, nRound, nPoints, m_nRollsThisTurn, bBust});
+    m_nRollsThisTurn = 0;
+    std::vector<int>& scores = m_arrScores[static_cast<std::size_t>(row)];
+    scores.push_back((scores.empty() ? 0 : scores.back()) + nPoints);
+    Changed();
+}
+
+void CGameRecord::GameFinished(int nWinnerRow, const std::vector<int>& /*finalScores*/)
+{
+    if (m_outcome != Outcome::InProgress)
+        return;
+    m_nWinnerRow = nWinnerRow;
+    m_outcome = Outcome::Finished;
+    Changed();
+}
+
+void CGameRecord::GameAbandoned()
+{
+    if (m_outcome != Outcome::InProgress)
+        return;
+    m_outcome = Outcome::Abandoned;
+    Changed();
+}
+
+void CGameRecord::Changed()
+{
+    if (m_onChange)
+        m_onChange();
+}

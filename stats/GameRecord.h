@@ -1,0 +1,73 @@
+#pragma once
+
+#include "GameEvents.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The story of one game as the game tells it: who played, every turn in
+// order, each row's score after each round, and how the game ended. It holds
+// the game in progress, or the last one until the next starts.
+class CGameRecord : public IGameEvents
+{
+public:
+    struct Seat
+    {
+        std::string strName;
+        std::string strType;  // HUMAN or COMPUTER
+        std::string strSkill; // the skill word, as the seat stores it
+    };
+
+    struct Turn
+    {
+        int row = 0;
+        int nRound = 0;
+        int nPoints = 0; // added to the score: 0 on a bust or below the minimum
+        int nRolls = 0;
+        bool bBust = false;
+    };
+
+    enum class Outcome
+    {
+        NoGame,     // nothing recorded yet
+        InProgress,
+        Finished,   // a winner was declared
+        Abandoned,  // ended early: the window closed or another game started mid-way
+    };
+
+    // Called after every change, so that a view can follow the game.
+    void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+
+    const std::vector<Seat>& LineUp() const { return m_lineUp; }
+    const std::vector<Turn>& Turns() const { return m_turns; }
+    Outcome GetOutcome() const { return m_outcome; }
+    bool IsFinished() const { return m_outcome == Outcome::Finished; }
+    // The winner's row once finished, otherwise -1.
+    int WinnerRow() const { return m_nWinnerRow; }
+
+    // The most rounds any row has played: the last round may be under way.
+    int RoundCount() const;
+    // The row's score after each round it has played, round 1 first.
+    const std::vector<int>& ScoresByRound(int row) const;
+    // The row's score now.
+    int Score(int row) const;
+
+    // IGameEvents
+    void GameStarted(const std::vector<Player*>& lineUp) override;
+    void Rolled(bool bScores) override;
+    void TurnScored(int row, int nRound, int nPoints, bool bBust) override;
+    void GameFinished(int nWinnerRow, const std::vector<int>& finalScores) override;
+    void GameAbandoned() override;
+
+private:
+    void Changed();
+
+    std::vector<Seat> m_lineUp;
+    std::vector<Turn> m_turns;
+    std::vector<std::vector<int>> m_arrScores; // by row, then by round
+    int m_nRollsThisTurn = 0;
+    int m_nWinnerRow = -1;
+    Outcome m_outcome = Outcome::NoGame;
+    std::function<void()> m_onChange;
+};

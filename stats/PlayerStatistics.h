@@ -1,0 +1,37 @@
+#pragma once
+
+#include "GameSummary.h"
+#include "PlayerTotals.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Every player's totals, in the order they first played.
+class PlayerStatistics
+{
+public:
+    // Bounds that keep the stored file small; a seat beyond them is not counted.
+    static constexpr std::size_t kMostPlayers = 2000;
+    static constexpr std::size_t kLongestName = 256;
+
+    PlayerStatistics() = default;
+    explicit PlayerStatistics(std::vector<PlayerTotals> players) : m_players(std::move(players)) {}
+
+    // Counts a game for every seat of its line-up; a game without a turn played counts for nobody.
+    void Add(const GameSummary& game);
+    void Clear() { m_players.clear(); }
+
+    const std::vector<PlayerTotals>& Players() const { return m_players; }
+    // The player of that name and kind, or nullptr.
+    const PlayerTotals* Find(const std::string& strName, bool bComputer) const;
+
+    bool operator==(const PlayerStatistics&) const = default;
+
+private:
+    int IndexOf(const std::string& strName, bool bComputer) const;
+    // -1 for a seat that is not counted: its name too long, or no room for a new player.
+    int IndexOrAdd(const GameSummary::Seat& seat);
+
+    std::vector<PlayerTotals> m_players;
+};

@@ -1,0 +1,21 @@
+#include "RecordSummary.h"
+
+#include "GameRecord.h"
+#include "Player.h"
+
+GameSummary SummaryOf(const CGameRecord& record)
+{
+    GameSummary summary;
+    const std::vector<CGameRecord::Seat>& lineUp = record.LineUp();
+    for (int row = 0; row < int(lineUp.size()); ++row) {
+        const CGameRecord::Seat& seat = lineUp[std::size_t(row)];
+        const bool bComputer = seat.strType == PlayerWords::kComputer;
+        const std::string strSkill = bComputer ? seat.strSkill : std::string();
+        summary.seats.push_back({seat.strName, bComputer, strSkill, record.Score(row)});
+    }
+    for (const CGameRecord::Turn& turn : record.Turns())
+        summary.turns.push_back({turn.row, turn.nPoints, turn.nRolls, turn.bBust});
+    summary.bFinished = record.IsFinished();
+    summary.nWinnerRow = summary.bFinished ? record.WinnerRow() : GameSummary::kNoWinner;
+    return summary;
+}

@@ -1,0 +1,196 @@
+#include "FakeGameWindow.h"
+#include "Game.h"
+#include "GameRecord.h"
+#include "MemoryProfile.h"
+#include "NullDataFile.h"
+#include "PlayToEnd.h"
+#include "ScriptedSeeds.h"
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using Outcome = CGameRecord::Outcome;
+
+namespace {
+
+// One scripted turn: each roll's faces and the slots set aside after it; the
+// turn is banked after its last roll, unless that roll busts.
+struct ScriptedTurn
+{
+    std::vector<std::vector<int>> rolls;
+    std::vector<std::vector<int>> picks;
+};
+
+// A game of the given seats with the record listening, every roll scripted.
+struct RecordedGame
+{
+    explicit RecordedGame(const std::vector<const char*>& seats)
+    {
+        for (std::size_t i = 0; i < PlayerSeats::kSeatCount; ++i)
+            profile.WriteProfileString("", PlayerSeats::kValueNames[i],
+                                       i < seats.size() ? seats[i] : "-;INACTIVE;NORMAL");
+        game = std::make_unique<CGame>(window.Seams(), seeds, profile, scores);
+        game->SetEvents(&record);
+        game->FillPlayerList();
+    }
+
+    void Play(const ScriptedTurn& turn)
+    {
+        for (std::size_t r = 0; r < turn.rolls.size(); ++r) {
+            seeds.PushRoll(turn.rolls[r]);
+            if (r == 0)
+                game->IsGameInProgress() ? game->OnTimer(CGame::kTimerId) : game->OnNewGame();
+            else
+                game->OnRoll();
+            if (r >= turn.picks.size())
+                break; // a bust: the turn is over
+            for (int slot : turn.picks[r])
+                game->OnDie(slot);
+        }
+        if (turn.picks.size() == turn.rolls.size())
+            game->OnEndTurn();
+    }
+
+    FakeGameWindow window;
+    ScriptedSeeds seeds;
+    MemoryProfile profile;
+    NullDataFile scores;
+    CGameRecord record;
+    std::unique_ptr<CGame> game;
+};
+
+const char* const kAnn = "Ann;HUMAN;NORMAL";
+const char* const kBea = "Bea;HUMAN;NORMAL";
+
+// Three rounds of Ann and Bea: Ann banks 1000, then 1050 over two rolls, then
+// six of a kind; Bea busts, stops below the minimum, banks a straight.
+const std::vector<ScriptedTurn> kThreeRounds = {
+    {{{1, 1, 1, 2, 3, 4}}, {{0, 1, 2}}},
+    {{{2, 2, 3, 4, 6, 6}}, {}},
+    {{{5, 2, 3, 3, 4, 6}, {1, 1, 1, 2, 3}}, {{0}, {0, 1, 2}}},
+    {{{5, 2, 3, 3, 4, 6}}, {{0}}},
+    {{{6, 6, 6, 6, 6, 6}}, {{0, 1, 2, 3, 4, 5}}},
+    {{{1, 5, 2, 3, 4, 6}}, {{0, 1, 2, 3, 4, 5}}},
+};
+
+} // namespace
+
+class GameRecordTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scriptedGameGivesItsRoundScores();
+    void gameEndedMidWayIsNotFinished_data();
+    void gameEndedMidWayIsNotFinished();
+    void computersGameAgreesWithTheBoard();
+};
+
+void GameRecordTest::scriptedGameGivesItsRoundScores()
+{
+    RecordedGame g({kAnn, "-;INACTIVE;NORMAL", kBea});
+    for (const ScriptedTurn& turn : kThreeRounds)
+        g.Play(turn);
+    g.game->OnTimer(CGame::kTimerId); // the round's end: Ann is over the goal
+
+    QVERIFY(!g.game->IsGameInProgress());
+    QCOMPARE(g.record.GetOutcome(), Outcome::Finished);
+    QCOMPARE(g.record.WinnerRow(), 0);
+    QCOMPARE(g.record.LineUp().size(), std::size_t(2));
+    QCOMPARE(g.record.LineUp()[1].strName, std::string("Bea"));
+    QCOMPARE(g.record.LineUp()[1].strType, std::string("HUMAN"));
+    QCOMPARE(g.record.RoundCount(), 3);
+    QCOMPARE(g.record.ScoresByRound(0), (std::vector<int>{1000, 2050, 12050}));
+    QCOMPARE(g.record.ScoresByRound(1), (std::vector<int>{0, 0, 2000}));
+
+    struct Expected
+    {
+        int row, nRound, nPoints, nRolls;
+        bool bBust;
+    };
+    const Expected expected[] = {{0, 1, 1000, 1, false}, {1, 1, 0, 1, true},  {0, 2, 1050, 2, false},
+                                 {1, 2, 0, 1, false},    {0, 3, 10000, 1, false}, {1, 3, 2000, 1, false}};
+    QCOMPARE(g.record.Turns().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const CGameRecord::Turn& t = g.record.Turns()[i];
+        QCOMPARE(t.row, expected[i].row);
+        QCOMPARE(t.nRound, expected[i].nRound);
+        QCOMPARE(t.nPoints, expected[i].nPoints);
+        QCOMPARE(t.nRolls, expected[i].nRolls);
+        QCOMPARE(t.bBust, expected[i].bBust);
+    }
+}
+
+void GameRecordTest::gameEndedMidWayIsNotFinished_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("the window closes") << 0;
+    QTest::newRow("a command ends the game") << 1;
+    QTest::newRow("a new game starts") << 2;
+}
+
+void GameRecordTest::gameEndedMidWayIsNotFinished()
+{
+    QFETCH(int, how);
+    RecordedGame g({kAnn, kBea});
+    std::vector<Outcome> seen;
+    g.record.SetChangeHandler([&] { seen.push_back(g.record.GetOutcome()); });
+    for (std::size_t i = 0; i < 3; ++i)
+        g.Play(kThreeRounds[i]);
+
+    if (how == 0) {
+        g.game->AbandonGame();
+    } else if (how == 1) {
+        g.game->EndGame();
+    } else {
+        g.seeds.PushRoll({2, 2, 3, 4, 6, 6});
+        g.game->OnNewGame();
+    }
+
+    if (how < 2) {
+        QCOMPARE(g.record.GetOutcome(), Outcome::Abandoned);
+        QCOMPARE(g.record.WinnerRow(), -1);
+        // What was played is kept: the last round is half played.
+        QCOMPARE(g.record.RoundCount(), 2);
+        QCOMPARE(g.record.ScoresByRound(0), (std::vector<int>{1000, 2050}));
+        QCOMPARE(g.record.ScoresByRound(1), (std::vector<int>{0}));
+        QCOMPARE(seen.back(), Outcome::Abandoned);
+    } else {
+        // The old game is heard ending before the new one replaces it.
+        QCOMPARE(seen.at(seen.size() - 3), Outcome::Abandoned);
+        QCOMPARE(g.record.GetOutcome(), Outcome::InProgress);
+        QCOMPARE(g.record.Turns().size(), std::size_t(1));
+        QCOMPARE(g.record.Turns()[0].bBust, true);
+    }
+    // Ending it once more tells nothing new.
+    const std::size_t nSeen = seen.size();
+    g.game->AbandonGame();
+    QCOMPARE(seen.size(), nSeen + (how == 2 ? 1 : 0));
+}
+
+void GameRecordTest::computersGameAgreesWithTheBoard()
+{
+    RecordedGame g({"D;COMPUTER;DARING", "N;COMPUTER;NORMAL", "C;COMPUTER;CAUTIOUS", "E;COMPUTER;EXPERT"});
+    g.game->OnNewGame();
+    PlayToEnd(*g.game);
+
+    QCOMPARE(g.record.GetOutcome(), Outcome::Finished);
+    const auto& rows = g.game->Rows();
+    QCOMPARE(rows[static_cast<std::size_t>(g.record.WinnerRow())], g.game->CurrentPlayer());
+    QCOMPARE(g.record.LineUp()[3].strSkill, std::string("EXPERT"));
+    QCOMPARE(g.record.RoundCount(), g.game->TurnNumber());
+    QCOMPARE(g.record.Turns().size(), std::size_t(4 * g.game->TurnNumber()));
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(int(g.record.ScoresByRound(row).size()), g.game->TurnNumber());
+        QCOMPARE(g.record.Score(row), rows[static_cast<std::size_t>(row)]->m_nScore);
+    }
+    for (const CGameRecord::Turn& t : g.record.Turns()) {
+        QVERIFY(t.nRolls >= 1);
+        QVERIFY(!t.bBust || t.nPoints == 0);
+    }
+}
+
+QTEST_APPLESS_MAIN(GameRecordTest)
+#include "GameRecordTest.moc"
