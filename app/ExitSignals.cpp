@@ -34,7 +34,7 @@ CExitSignals::CExitSignals(QObject* parent) : QObject(parent)
     }
     m_pNotifier = new QSocketNotifier(s_nPipe[0], QSocketNotifier::Read, this);
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CExitSignals::OnPipeReadable);
-    struct sigaction action{};
+    struct sigaction action = {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

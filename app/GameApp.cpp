@@ -43,8 +43,7 @@ bool CGameApp::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint) {
         removeEventFilter(this);
         QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(m_library.Icon(QStringLiteral(":/res/tumbler.svg"))); },
-            Qt::QueuedConnection);
+            this, [this] { setWindowIcon(m_library.Icon(QStringLiteral(":/res/tumbler.svg"))); }, Qt::QueuedConnection);
     }
     return QApplication::eventFilter(watched, event);
 }

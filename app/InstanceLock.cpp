@@ -72,7 +72,7 @@ CInstanceLock::Result CInstanceLock::Fail(const QString& why)
 // FIFO or device is ever opened.
 int CInstanceLock::OpenEntry()
 {
-    struct stat entry{};
+    struct stat entry = {};
     int fd = -1;
     if (::fstatat(m_nFolderFd, kName, &entry, AT_SYMLINK_NOFOLLOW) == 0) {
         if (!S_ISREG(entry.st_mode)) {
@@ -91,7 +91,7 @@ int CInstanceLock::OpenEntry()
         Fail(ErrorText());
         return -1;
     }
-    struct stat opened{};
+    struct stat opened = {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
         ::close(fd);
         Fail(QStringLiteral("not a file of this user's"));
@@ -102,8 +102,8 @@ int CInstanceLock::OpenEntry()
 
 bool CInstanceLock::StillNamedBy(int fd) const
 {
-    struct stat named{};
-    struct stat held{};
+    struct stat named = {};
+    struct stat held = {};
     return ::fstatat(m_nFolderFd, kName, &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &held) == 0 &&
            named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }

@@ -40,8 +40,7 @@ CRuntimeFolder CRuntimeFolder::Use(const QString& folder)
 CRuntimeFolder::CRuntimeFolder(CRuntimeFolder&& other) noexcept
     : m_nFd(std::exchange(other.m_nFd, -1)), m_strPath(std::move(other.m_strPath)),
       m_strProblem(std::move(other.m_strProblem))
-{
-}
+{}
 
 CRuntimeFolder& CRuntimeFolder::operator=(CRuntimeFolder&& other) noexcept
 {
@@ -71,7 +70,7 @@ bool CRuntimeFolder::Open(const QString& path, bool bFollowLink)
                                       : path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    struct stat info{};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode))
         m_strProblem = path + QStringLiteral(" is not a folder");
     else if (info.st_uid != ::geteuid())

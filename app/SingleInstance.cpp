@@ -35,8 +35,7 @@ QString ErrorText()
 
 CSingleInstance::CSingleInstance(const QString& folder)
     : m_folder(folder.isEmpty() ? CRuntimeFolder::FindForThisSession() : CRuntimeFolder::Use(folder))
-{
-}
+{}
 
 CSingleInstance::~CSingleInstance()
 {
@@ -75,7 +74,7 @@ void CSingleInstance::Listen()
     }
     // Only the lock's holder may clear a socket left by a copy that died, and
     // it clears nothing but a socket.
-    struct stat entry{};
+    struct stat entry = {};
     if (::fstatat(m_folder.Fd(), kSocketName, &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISSOCK(entry.st_mode))
         ::unlinkat(m_folder.Fd(), kSocketName, 0);
     m_nListenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -106,10 +105,9 @@ bool CSingleInstance::AskFirstToRaise(const QByteArray& activationToken) const
         return false;
     timeval timeout{kConnectTimeoutMs / 1000, (kConnectTimeoutMs % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    const bool bSent = ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
-                       PeerIsThisUser(fd) &&
-                       ::send(fd, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL) ==
-                           request.size();
+    const bool bSent =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 && PeerIsThisUser(fd) &&
+        ::send(fd, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL) == request.size();
     ::close(fd);
     return bSent;
 }

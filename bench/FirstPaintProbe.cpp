@@ -71,8 +71,7 @@ long PeakRssKb()
 
 CFirstPaintProbe::CFirstPaintProbe(WindowTest isTarget)
     : m_isTarget(std::move(isTarget)), m_bTrace(qEnvironmentVariableIsSet("BENCH_TRACE"))
-{
-}
+{}
 
 void CFirstPaintProbe::Trace(QObject* watched, QEvent* event)
 {
@@ -85,10 +84,10 @@ void CFirstPaintProbe::Trace(QObject* watched, QEvent* event)
                        : type == QEvent::Expose ? "expose"
                        : windowShown            ? "show"
                                                 : "update";
-    m_trace.push_back({NowMs(CLOCK_MONOTONIC) - g_staticInitMs,
-                       QStringLiteral("%1 %2 \"%3\"")
-                           .arg(QLatin1String(what), QLatin1String(watched->metaObject()->className()),
-                                watched->objectName())});
+    m_trace.push_back(
+        {NowMs(CLOCK_MONOTONIC) - g_staticInitMs,
+         QStringLiteral("%1 %2 \"%3\"")
+             .arg(QLatin1String(what), QLatin1String(watched->metaObject()->className()), watched->objectName())});
 }
 
 void CFirstPaintProbe::PrintTrace() const

@@ -129,10 +129,9 @@ int main(int argc, char* argv[])
     const double median = Percentile(ms, 0.5);
     const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
 
-    std::printf("platform %s, window %dx%d at scale %.2f, %d frames\n",
-                qPrintable(QGuiApplication::platformName()), dlg.width(), dlg.height(), dlg.devicePixelRatioF(),
-                options.frames);
-    std::printf("frame_ms median %.3f p90 %.3f max %.3f mean %.3f first %.3f (aim %.1f)\n", median,
-                Percentile(ms, 0.9), ms.back(), mean, coldMs, options.aimMs);
+    std::printf("platform %s, window %dx%d at scale %.2f, %d frames\n", qPrintable(QGuiApplication::platformName()),
+                dlg.width(), dlg.height(), dlg.devicePixelRatioF(), options.frames);
+    std::printf("frame_ms median %.3f p90 %.3f max %.3f mean %.3f first %.3f (aim %.1f)\n", median, Percentile(ms, 0.9),
+                ms.back(), mean, coldMs, options.aimMs);
     return options.check && median > options.aimMs ? 1 : 0;
 }

@@ -13,8 +13,8 @@ class AccessibleTexts
 public:
     struct Entry
     {
-        int id;                  // the control's dialog item id
-        const char* name;        // empty: the control's own text names it
+        int id;           // the control's dialog item id
+        const char* name; // empty: the control's own text names it
         const char* description;
     };
 

@@ -27,7 +27,6 @@ public:
         QImage drawing; // ARGB32, premultiplied
     };
 
-
     // Reads the drawings kept at filePath, and keeps those of this run there from now on.
     void Open(const QString& filePath);
     bool IsOpen() const { return !m_filePath.isEmpty(); }

@@ -50,8 +50,8 @@ int WidthNeeded(const QWidget* widget)
         QStyleOptionButton option;
         option.initFrom(check);
         option.text = check->text();
-        const QStyle::SubElement contents = qobject_cast<const QRadioButton*>(widget) ? QStyle::SE_RadioButtonContents
-                                                                                        : QStyle::SE_CheckBoxContents;
+        const QStyle::SubElement contents =
+            qobject_cast<const QRadioButton*>(widget) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
         const QRect area = check->style()->subElementRect(contents, &option, check);
         return area.left() + check->fontMetrics().horizontalAdvance(VisibleText(check->text())) + 1;
     }
@@ -136,8 +136,7 @@ private:
             const Item& other = m_items[j];
             if (j == i || other.container != moved.container)
                 continue;
-            if (Near(other.original, axis) <= Far(moved.original, axis) ||
-                !CrossOverlap(other.rect, moved.rect, axis))
+            if (Near(other.original, axis) <= Far(moved.original, axis) || !CrossOverlap(other.rect, moved.rect, axis))
                 continue;
             const int gap = std::min(kMaxKeptGap, Near(other.original, axis) - Far(moved.original, axis) - 1);
             const int overlap = Far(moved.rect, axis) + 1 + gap - Near(other.rect, axis);

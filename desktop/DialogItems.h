@@ -10,8 +10,8 @@ class DialogItems
 {
 public:
     static void Set(QWidget* control, int id, quint32 helpId);
-    static bool IsItem(const QWidget* control);     // made from a row of a dialog table
-    static int IdOf(const QWidget* control);        // -1 when it has none
+    static bool IsItem(const QWidget* control);      // made from a row of a dialog table
+    static int IdOf(const QWidget* control);         // -1 when it has none
     static quint32 HelpIdOf(const QWidget* control); // 0 when it has none
     static QWidget* Find(const QWidget* dialog, int id);
 };

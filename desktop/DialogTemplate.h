@@ -14,30 +14,48 @@ class QWidget;
 // What a row of a dialog table makes. The builder makes the plain kinds
 // itself; the kinds only one dialog has come from that dialog's maker.
 enum class DialogKind {
-    ListView,   // a report-style list without columns of its own
+    ListView, // a report-style list without columns of its own
     PushButton,
     StaticText, // wrapped plain text, top left
     Edit,
     // Made by the dialog that uses them.
-    DefaultButton, Button, Label, Field, Radio, Group, Line, Picture, Animation, WebLink, MailLink,
-    Die, Held, Commentator, Bubble, Brain, PlayerList, SeatList,
+    DefaultButton,
+    Button,
+    Label,
+    Field,
+    Radio,
+    Group,
+    Line,
+    Picture,
+    Animation,
+    WebLink,
+    MailLink,
+    Die,
+    Held,
+    Commentator,
+    Bubble,
+    Brain,
+    PlayerList,
+    SeatList,
 };
 
 // One control of a dialog: positions and sizes in dialog units of the
 // dialog's font, rows in creation order.
-struct DialogRow {
-    static constexpr int kNoId = -1;  // labels, groups and pictures
-    static constexpr int kIdOk = 1;   // the button that accepts the dialog
+struct DialogRow
+{
+    static constexpr int kNoId = -1; // labels, groups and pictures
+    static constexpr int kIdOk = 1;  // the button that accepts the dialog
 
     int id;
     DialogKind kind;
-    const char* text;  // the caption, or a picture's resource
+    const char* text; // the caption, or a picture's resource
     int x, y, cx, cy;
 };
 
 // A dialog's client area and controls. Each control's help number follows
 // from the help base and its id (see DialogHelpNumbers.h).
-struct DialogTable {
+struct DialogTable
+{
     int helpBase;
     int cx, cy;
     std::span<const DialogRow> rows;

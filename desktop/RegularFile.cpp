@@ -58,14 +58,14 @@ bool WriteAll(int fd, QByteArrayView bytes)
 
 struct Target
 {
-    QByteArray path;   // what is replaced: the name itself or the file a link leads to
-    mode_t mode = 0;   // its permission bits, or 0 for a new file
+    QByteArray path; // what is replaced: the name itself or the file a link leads to
+    mode_t mode = 0; // its permission bits, or 0 for a new file
 };
 
 // What a write to name would replace, or nothing when it must not be written.
 std::optional<Target> TargetOf(const QByteArray& name)
 {
-    struct stat entry {};
+    struct stat entry = {};
     if (::lstat(name.constData(), &entry) != 0)
         return errno == ENOENT ? std::optional<Target>(Target{name, 0}) : std::nullopt;
     Target target{name, entry.st_mode & 0777};
@@ -73,7 +73,7 @@ std::optional<Target> TargetOf(const QByteArray& name)
         char resolved[PATH_MAX];
         if (!::realpath(name.constData(), resolved))
             return std::nullopt;
-        struct stat file {};
+        struct stat file = {};
         if (::lstat(resolved, &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid())
             return std::nullopt;
         target = {QByteArray(resolved), file.st_mode & 0777};
@@ -89,8 +89,7 @@ std::optional<Target> TargetOf(const QByteArray& name)
 int CreateTemporary(const QByteArray& targetPath, mode_t mode, QByteArray& temporaryPath)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temporaryPath =
-            targetPath + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".new";
+        temporaryPath = targetPath + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".new";
         const int fd = ::open(temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                               mode != 0 ? mode : 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -110,7 +109,7 @@ ReadResult Read(const QString& path, qint64 maxBytes, QByteArray& bytes)
     FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0)
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Refused;
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes)
         return ReadResult::Refused;
     // One byte more than the limit shows a file that grew past it since fstat.

@@ -9,11 +9,10 @@
 
 namespace RegularFile {
 
-enum class ReadResult
-{
-    Read,      // bytes holds the whole file
-    Missing,   // nothing at that name, or a folder on the way is missing or a file
-    Refused    // not a regular file, larger than the limit, or not readable
+enum class ReadResult {
+    Read,    // bytes holds the whole file
+    Missing, // nothing at that name, or a folder on the way is missing or a file
+    Refused  // not a regular file, larger than the limit, or not readable
 };
 
 // Opens without waiting (a FIFO would wait for a writer), follows links, takes only a

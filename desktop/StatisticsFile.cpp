@@ -51,7 +51,7 @@ CStatisticsFile::ReadResult CStatisticsFile::Read(qint64 maxBytes, QByteArray& b
         break;
     }
     // stat, not open: it waits for nothing and reads nothing.
-    struct stat info {};
+    struct stat info = {};
     if (::stat(QFile::encodeName(m_strPath).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
         info.st_size > maxBytes)
         return ReadResult::TooLarge;

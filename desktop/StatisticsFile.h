@@ -11,8 +11,7 @@
 class CStatisticsFile
 {
 public:
-    enum class ReadResult
-    {
+    enum class ReadResult {
         Read,     // bytes holds the whole file
         Missing,  // nothing at the name yet
         TooLarge, // a regular file larger than the limit

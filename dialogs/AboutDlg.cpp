@@ -57,7 +57,7 @@ constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
 // clang-format on
 
 const QStringList kDieClip = {DieFacePicture(1), DieFacePicture(2), DieFacePicture(3),
-                               DieFacePicture(4), DieFacePicture(5), DieFacePicture(6)};
+                              DieFacePicture(4), DieFacePicture(5), DieFacePicture(6)};
 const QStringList kLineClip = {
     QStringLiteral(":/res/clip-line-1.svg"),
     QStringLiteral(":/res/clip-line-2.svg"),

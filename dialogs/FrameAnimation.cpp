@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-CFrameAnimation::CFrameAnimation(CSvgLibrary& library, QWidget* parent)
-    : QWidget(parent), m_library(library)
+CFrameAnimation::CFrameAnimation(CSvgLibrary& library, QWidget* parent) : QWidget(parent), m_library(library)
 {
     m_timer.setInterval(kFrameIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &CFrameAnimation::Step);

@@ -101,7 +101,9 @@ CGameChartDlg::~CGameChartDlg()
 void CGameChartDlg::AttachHelp(const DialogServices& services)
 {
     std::vector<HelpPair> table;
-    for (auto [control, id] : {std::pair<QWidget*, int>{m_pages, IDC_PAGES}, {m_chart, IDC_CHART}, {m_table, IDC_TABLE},
+    for (auto [control, id] : {std::pair<QWidget*, int>{m_pages, IDC_PAGES},
+                               {m_chart, IDC_CHART},
+                               {m_table, IDC_TABLE},
                                {m_btnClose, IDC_CLOSE}}) {
         const quint32 helpId = DialogHelpNumbers::Of(IDD, id);
         DialogItems::Set(control, id, helpId);

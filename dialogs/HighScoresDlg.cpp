@@ -43,10 +43,11 @@ constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
 
 constexpr DialogTable kTable{CHighScoresDlg::IDD, 317, 175, kRows};
 
-struct Column {
+struct Column
+{
     const char* header;
     Qt::Alignment alignment;
-    int width;  // pixels at a dialog base unit of 6 pixels
+    int width; // pixels at a dialog base unit of 6 pixels
 };
 
 constexpr Column kColumns[] = {
@@ -86,17 +87,14 @@ QString CommentShown(const std::string& comment)
     return StoredText::ToIsolatedDisplay(comment);
 }
 
-}  // namespace
+} // namespace
 
 CHighScoresDlg::CHighScoresDlg(const DialogServices& services, QWidget* pParent)
     : CHighScoresDlg(services, nullptr, pParent)
-{
-}
+{}
 
 CHighScoresDlg::CHighScoresDlg(const DialogServices& services, IDataFile* pDataFile, QWidget* pParent)
-    : QDialog(pParent),
-      m_boxes(services.boxes),
-      m_pOwnedFile(pDataFile ? nullptr : std::make_unique<DataFile>()),
+    : QDialog(pParent), m_boxes(services.boxes), m_pOwnedFile(pDataFile ? nullptr : std::make_unique<DataFile>()),
       m_file(pDataFile ? *pDataFile : *m_pOwnedFile)
 {
     BuildDialog(this, QT_TR_NOOP("High Scores"), kTable);
@@ -159,8 +157,7 @@ void CHighScoresDlg::OnClearHighScores()
     HighScoreTable table(m_file);
     const FileError cause = table.RemoveHighScoreFile();
     if (cause != FileError::None) {
-        m_boxes.Show(this, ClearFailureText(cause, QString::fromStdString(m_file.FileName())),
-                            QMessageBox::Critical);
+        m_boxes.Show(this, ClearFailureText(cause, QString::fromStdString(m_file.FileName())), QMessageBox::Critical);
         return;
     }
     m_bClearedFile = true;

@@ -63,8 +63,7 @@ QCursor CHyperlinkLabel::MakeLinkCursor(CSvgLibrary& library)
     // Drawn at the screen's resolution so the hand is as sharp as the system's own pointers.
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     const int side = static_cast<int>(std::ceil(kCursorSize * ratio));
-    QPixmap pixmap =
-        QPixmap::fromImage(library.Drawing(QStringLiteral(":/res/link-cursor.svg"), {side, side}));
+    QPixmap pixmap = QPixmap::fromImage(library.Drawing(QStringLiteral(":/res/link-cursor.svg"), {side, side}));
     pixmap.setDevicePixelRatio(ratio);
     return QCursor(pixmap, qRound(kCursorHotX * ratio), qRound(kCursorHotY * ratio));
 }
@@ -110,8 +109,7 @@ void CHyperlinkLabel::LaunchDesktopOpener(const QString& target)
 bool CHyperlinkLabel::event(QEvent* e)
 {
     // The tip is worded once, from the text the label has when it first comes into use.
-    if (!m_bToolTipMade && (e->type() == QEvent::Show || e->type() == QEvent::Enter ||
-                            e->type() == QEvent::ToolTip)) {
+    if (!m_bToolTipMade && (e->type() == QEvent::Show || e->type() == QEvent::Enter || e->type() == QEvent::ToolTip)) {
         m_bToolTipMade = true;
         setToolTip(ToolTipFor(text()));
     }

@@ -34,7 +34,8 @@ protected:
 
     virtual QString ToolTipFor(const QString& text) const = 0;
 
-    struct FailureLines {
+    struct FailureLines
+    {
         QString first; // ends in a line break
         QString last;  // followed directly by the label's text
     };

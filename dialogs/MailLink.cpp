@@ -1,9 +1,6 @@
 #include "MailLink.h"
 
-CMailLink::CMailLink(const DialogServices& services, QWidget* parent)
-    : CHyperlinkLabel(services, parent)
-{
-}
+CMailLink::CMailLink(const DialogServices& services, QWidget* parent) : CHyperlinkLabel(services, parent) {}
 
 QString CMailLink::ToolTipFor(const QString& text) const
 {

@@ -40,7 +40,7 @@ constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
 // Six units taller than first drawn: Linux fonts wrap the prompt onto a third line.
 constexpr DialogTable kTable{D::IDD, 227, 77, kRows};
 
-}  // namespace
+} // namespace
 
 CNewHighScoreDlg::CNewHighScoreDlg(const DialogServices& services, QWidget* pParent)
     : QDialog(pParent), m_boxes(services.boxes)
@@ -85,8 +85,7 @@ bool CNewHighScoreDlg::UpdateData(bool bSaveAndValidate)
     }
     const QString text = m_pEditComment->text();
     if (text.size() > kMaxCommentLength) {
-        m_boxes.Show(this, tr("Please enter no more than %1 characters.").arg(kMaxCommentLength),
-                            QMessageBox::Warning);
+        m_boxes.Show(this, tr("Please enter no more than %1 characters.").arg(kMaxCommentLength), QMessageBox::Warning);
         m_pEditComment->setFocus();
         m_pEditComment->selectAll();
         return false;

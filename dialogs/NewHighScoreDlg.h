@@ -12,7 +12,8 @@ class QLineEdit;
 // Asks a human winner for a comment for the high-score table. Closed with
 // Done the comment is the edit's text; closed with Esc or the close box it
 // stays empty.
-class CNewHighScoreDlg : public QDialog {
+class CNewHighScoreDlg : public QDialog
+{
     Q_OBJECT
 
 public:

@@ -65,9 +65,8 @@ void CScoreChartPainter::Layout()
         nameWidth = std::max(nameWidth, boldMetrics.horizontalAdvance(s.name));
     const qreal sample = fm.height() * 2.5;
     const qreal scoreWidth = boldMetrics.horizontalAdvance(Number(88888));
-    const qreal legendWidth = m_data.series.empty()
-                                  ? 0
-                                  : std::min(sample + pad + nameWidth + pad + scoreWidth, m_bounds.width() * 0.4);
+    const qreal legendWidth =
+        m_data.series.empty() ? 0 : std::min(sample + pad + nameWidth + pad + scoreWidth, m_bounds.width() * 0.4);
 
     const int nTop = std::max(m_data.nGoal, m_data.HighestScore());
     const qreal plotTop = m_bounds.top() + pad + fm.height() * 1.5;
@@ -78,8 +77,8 @@ void CScoreChartPainter::Layout()
     const qreal labelWidth = fm.horizontalAdvance(Number(m_nPointEnd));
     const qreal plotLeft = m_bounds.left() + pad + labelWidth + tick + pad / 2;
     const qreal plotRight = m_bounds.right() - pad - (legendWidth > 0 ? legendWidth + pad : 0);
-    m_plot = QRectF(QPointF(plotLeft, plotTop), QPointF(std::max(plotLeft + 1, plotRight),
-                                                         std::max(plotTop + 1, plotBottom)));
+    m_plot = QRectF(QPointF(plotLeft, plotTop),
+                    QPointF(std::max(plotLeft + 1, plotRight), std::max(plotTop + 1, plotBottom)));
     m_legend = QRectF(plotRight + pad, plotTop, legendWidth, m_plot.height());
 
     // While the game goes on, the round under way has its room.
@@ -142,16 +141,14 @@ void CScoreChartPainter::PaintAxes(QPainter& painter) const
     for (int points = 0; points <= m_nPointEnd; points += m_nPointStep) {
         const QPointF at = PointAt(0, points);
         painter.drawLine(at, at - QPointF(tick, 0));
-        const QRectF label(m_bounds.left(), at.y() - fm.height() / 2, at.x() - tick * 2 - m_bounds.left(),
-                           fm.height());
+        const QRectF label(m_bounds.left(), at.y() - fm.height() / 2, at.x() - tick * 2 - m_bounds.left(), fm.height());
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, Number(points));
     }
     for (int round = 0; round <= m_nRoundEnd; round += m_nRoundStep) {
         const QPointF at = PointAt(round, 0);
         painter.drawLine(at, at + QPointF(0, tick));
         const qreal width = fm.horizontalAdvance(Number(round));
-        painter.drawText(QRectF(at.x() - width, at.y() + tick, width * 2, fm.height()), Qt::AlignCenter,
-                         Number(round));
+        painter.drawText(QRectF(at.x() - width, at.y() + tick, width * 2, fm.height()), Qt::AlignCenter, Number(round));
     }
     const qreal pad = fm.height() * 0.6;
     painter.drawText(QRectF(m_bounds.left() + pad, m_plot.top() - fm.height() * 1.5, m_plot.width(), fm.height()),
@@ -220,8 +217,18 @@ void CScoreChartPainter::AddMarker(QPainterPath& path, int seat, const QPointF& 
         break;
     case Marker::Cross: {
         constexpr qreal a = 0.35, b = 1.0; // the arms' half width, their reach
-        polygon({{0, -a}, {b - a, -b}, {b, -b + a}, {a, 0}, {b, b - a}, {b - a, b}, {0, a}, {-b + a, b}, {-b, b - a},
-                 {-a, 0}, {-b, -b + a}, {-b + a, -b}});
+        polygon({{0, -a},
+                 {b - a, -b},
+                 {b, -b + a},
+                 {a, 0},
+                 {b, b - a},
+                 {b - a, b},
+                 {0, a},
+                 {-b + a, b},
+                 {-b, b - a},
+                 {-a, 0},
+                 {-b, -b + a},
+                 {-b + a, -b}});
         break;
     }
     }
@@ -267,8 +274,8 @@ void CScoreChartPainter::PaintLegend(QPainter& painter) const
         painter.setPen(m_style.Text());
         const QString score = Number(s.scores.empty() ? 0 : s.scores.back());
         const qreal scoreWidth = QFontMetricsF(font).horizontalAdvance(score);
-        const QRectF text(m_legend.left() + sample + pad, y - fm.height() / 2,
-                          m_legend.width() - sample - pad, fm.height());
+        const QRectF text(m_legend.left() + sample + pad, y - fm.height() / 2, m_legend.width() - sample - pad,
+                          fm.height());
         painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, score);
         const QString name =
             QFontMetricsF(font).elidedText(s.name, Qt::ElideRight, std::max(0.0, text.width() - scoreWidth - pad));

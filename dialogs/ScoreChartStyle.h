@@ -12,8 +12,7 @@ class QPalette;
 class CScoreChartStyle
 {
 public:
-    enum class Marker
-    {
+    enum class Marker {
         Circle,
         Square,
         TriangleUp,

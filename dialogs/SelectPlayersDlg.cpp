@@ -59,7 +59,7 @@ constexpr DialogTable kTable{D::IDD, 237, 175, kRows};
 
 // The skill level means something only for a computer seat: greyed until one is shown.
 bool StartsGreyed(int nId)
-    {
+{
     return nId == D::IDC_SKILL_GROUP || nId == D::IDC_SKILL_DARING || nId == D::IDC_SKILL_NORMAL ||
            nId == D::IDC_SKILL_CAUTIOUS || nId == D::IDC_SKILL_EXPERT;
 }
@@ -234,8 +234,8 @@ QWidget* CSelectPlayersDlg::CreateControl(const DialogRow& row)
 void CSelectPlayersDlg::SetTabOrder()
 {
     static constexpr int kTabOrder[] = {
-        IDC_PLAYERS,        IDC_NAME,         IDC_TYPE_INACTIVE, IDC_TYPE_HUMAN,   IDC_TYPE_COMPUTER, IDC_SKILL_DARING,
-        IDC_SKILL_NORMAL,   IDC_SKILL_CAUTIOUS, IDC_SKILL_EXPERT,  IDC_EXIT,         IDC_HELP,
+        IDC_PLAYERS,      IDC_NAME,           IDC_TYPE_INACTIVE, IDC_TYPE_HUMAN, IDC_TYPE_COMPUTER, IDC_SKILL_DARING,
+        IDC_SKILL_NORMAL, IDC_SKILL_CAUTIOUS, IDC_SKILL_EXPERT,  IDC_EXIT,       IDC_HELP,
     };
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(DialogItems::Find(this, kTabOrder[i - 1]), DialogItems::Find(this, kTabOrder[i]));
@@ -458,8 +458,7 @@ void CSelectPlayersDlg::OnOK()
 {
     const int nActive = static_cast<int>(m_players.ActivePlayers().size());
     if (nActive < 2) {
-        m_services.boxes.Show(this, tr("Please select at least 2 active players."),
-                            QMessageBox::Information);
+        m_services.boxes.Show(this, tr("Please select at least 2 active players."), QMessageBox::Information);
         return;
     }
     UpdateData(true);

@@ -14,10 +14,8 @@ QString Quoted(const QString& text)
 
 } // namespace
 
-CStatisticsStore::CStatisticsStore(IMessageBoxes& boxes, QString filePath)
-    : m_boxes(boxes), m_file(std::move(filePath))
-{
-}
+CStatisticsStore::CStatisticsStore(IMessageBoxes& boxes, QString filePath) : m_boxes(boxes), m_file(std::move(filePath))
+{}
 
 const PlayerStatistics& CStatisticsStore::Statistics(QWidget* pParent)
 {
@@ -55,7 +53,7 @@ void CStatisticsStore::Load(QWidget* pParent)
     case CStatisticsFile::ReadResult::Refused:
         m_bWritable = false;
         m_boxes.Show(pParent, tr("The statistics file %1 could not be read. It is left as it is, and "
-                                             "the games played until Tumbler closes will not be added to it.")
+                                 "the games played until Tumbler closes will not be added to it.")
                                   .arg(name));
         return;
     case CStatisticsFile::ReadResult::Read:
@@ -70,8 +68,7 @@ void CStatisticsStore::Load(QWidget* pParent)
         SetAside(pParent, tr("The file %1 is not a statistics file of this game.").arg(name));
         return;
     case StatisticsFormat::Verdict::Newer:
-        SetAside(pParent,
-                 tr("The statistics file %1 was written by a later version of Tumbler.").arg(name));
+        SetAside(pParent, tr("The statistics file %1 was written by a later version of Tumbler.").arg(name));
         return;
     case StatisticsFormat::Verdict::Damaged:
         SetAside(pParent, tr("The statistics file %1 is damaged and could not be read.").arg(name));
@@ -104,7 +101,7 @@ bool CStatisticsStore::Save(QWidget* pParent)
     if (!m_bToldNotSaved) {
         m_bToldNotSaved = true;
         m_boxes.Show(pParent, tr("The statistics could not be saved in %1. They are kept until Tumbler "
-                                             "closes, and saving is tried again after each game.")
+                                 "closes, and saving is tried again after each game.")
                                   .arg(Quoted(m_file.Path())));
     }
     return false;

@@ -1,9 +1,6 @@
 #include "WebLink.h"
 
-CWebLink::CWebLink(const DialogServices& services, QWidget* parent)
-    : CHyperlinkLabel(services, parent)
-{
-}
+CWebLink::CWebLink(const DialogServices& services, QWidget* parent) : CHyperlinkLabel(services, parent) {}
 
 QString CWebLink::ToolTipFor(const QString& text) const
 {

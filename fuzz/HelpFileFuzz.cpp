@@ -105,7 +105,7 @@ void CheckEmpty(const CHelpFile& help)
     FUZZ_CHECK(!help.Error().isEmpty(), "a file that did not read gives no reason");
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -56,7 +56,7 @@ void CheckSameEntries(HighScoreTable& first, HighScoreTable& second)
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(written == stored, "\"%s\" was written back as \"%s\"", stored.c_str(), written.c_str());
     } else {
         // The missing separators come back as empty fields in front.
-        const std::string padded = separators == 1 ? stored.substr(0, stored.find(';') + 1) + ";" +
-                                                         stored.substr(stored.find(';') + 1)
-                                                   : ";;" + stored;
+        const std::string padded =
+            separators == 1 ? stored.substr(0, stored.find(';') + 1) + ";" + stored.substr(stored.find(';') + 1)
+                            : ";;" + stored;
         FUZZ_CHECK(written == padded, "\"%s\" was written back as \"%s\"", stored.c_str(), written.c_str());
     }
 
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                again->GetName().c_str());
     FUZZ_CHECK(again->GetType() == first->GetType(), "type \"%s\" came back as \"%s\"", first->GetType().c_str(),
                again->GetType().c_str());
-    FUZZ_CHECK(again->GetSkill() == first->GetSkill(), "skill \"%s\" came back as \"%s\"",
-               first->GetSkill().c_str(), again->GetSkill().c_str());
+    FUZZ_CHECK(again->GetSkill() == first->GetSkill(), "skill \"%s\" came back as \"%s\"", first->GetSkill().c_str(),
+               again->GetSkill().c_str());
     FUZZ_CHECK(seats.SeatOf(again) == 1, "the second seat is found at %d", seats.SeatOf(again));
     return 0;
 }

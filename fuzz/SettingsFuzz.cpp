@@ -72,7 +72,7 @@ bool SameSeat(const Player& a, const Player& b)
     return a.GetName() == b.GetName() && a.GetType() == b.GetType() && a.GetSkill() == b.GetSkill();
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -38,4 +38,4 @@ inline constexpr const char* kDaring = "DARING";
 inline constexpr const char* kNormal = "NORMAL";
 inline constexpr const char* kCautious = "CAUTIOUS";
 inline constexpr const char* kExpert = "EXPERT";
-}
+} // namespace PlayerWords

@@ -7,12 +7,8 @@ const std::array<const char*, PlayerSeats::kSeatCount> PlayerSeats::kValueNames 
 };
 
 const std::array<const char*, PlayerSeats::kSeatCount> PlayerSeats::kDefaults = {
-    "Human #1;HUMAN;NORMAL",
-    "ICBM Computer;COMPUTER;NORMAL",
-    "Compact Computer;INACTIVE;NORMAL",
-    "Dill Computer;INACTIVE;NORMAL",
-    "Packhard Computer;INACTIVE;NORMAL",
-    "Chatty Computer;INACTIVE;NORMAL",
+    "Human #1;HUMAN;NORMAL",         "ICBM Computer;COMPUTER;NORMAL",     "Compact Computer;INACTIVE;NORMAL",
+    "Dill Computer;INACTIVE;NORMAL", "Packhard Computer;INACTIVE;NORMAL", "Chatty Computer;INACTIVE;NORMAL",
 };
 
 PlayerSeats::~PlayerSeats()

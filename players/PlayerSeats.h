@@ -34,7 +34,7 @@ public:
 
     int GetSize() const { return static_cast<int>(m_players.size()); }
     Player* GetAt(int i) const { return m_players[static_cast<std::size_t>(i)].get(); }
-    int SeatOf(const Player* p) const;     // 0-based, or -1
+    int SeatOf(const Player* p) const; // 0-based, or -1
     std::vector<Player*> ActivePlayers() const;
 
 private:

@@ -6,8 +6,7 @@
 
 CComputerPlayer::CComputerPlayer(IGamePacing& pacing, std::unique_ptr<IComputerStrategy> pStrategy)
     : m_pacing(pacing), m_pStrategy(std::move(pStrategy))
-{
-}
+{}
 
 void CComputerPlayer::PlayStep(CGame& game) const
 {

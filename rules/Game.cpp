@@ -46,8 +46,8 @@ private:
 } // namespace
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
-    : m_display(seams.display), m_dialogs(seams.dialogs), m_pacing(seams.pacing), m_seeds(seeds),
-      m_profile(profile), m_board(seams.display), m_highScores(scoreFile)
+    : m_display(seams.display), m_dialogs(seams.dialogs), m_pacing(seams.pacing), m_seeds(seeds), m_profile(profile),
+      m_board(seams.display), m_highScores(scoreFile)
 {
     m_players.LoadPlayers(m_profile);
 }

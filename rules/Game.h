@@ -33,10 +33,10 @@ public:
     static constexpr int kEndTurnPauseMs = 2000;
     static constexpr int kTimerId = 1;
     static constexpr int kTimerIntervalMs = 500;
-    static constexpr const char* kInvalidSelection = GAME_TEXT("CGame",
-                                                               "Please select a valid combination of dice.\n"
-                                                               "See the on-line help for rules, if necessary.\n"
-                                                               "Thank you.");
+    static constexpr const char* kInvalidSelection =
+        GAME_TEXT("CGame", "Please select a valid combination of dice.\n"
+                           "See the on-line help for rules, if necessary.\n"
+                           "Thank you.");
     static constexpr const char* kEndGameQuestion =
         GAME_TEXT("CGame", "A Game is currently in progress.\nDo you wish to end it?");
     static constexpr const char* kNewGamePrompt =
@@ -183,9 +183,9 @@ private:
     int m_nTurnNumber = 0;
 
     PlayerSeats m_players;
-    std::vector<Player*> m_rows; // the player list: the line-up, one row each
+    std::vector<Player*> m_rows;                                         // the player list: the line-up, one row each
     std::map<std::string, std::unique_ptr<CComputerPlayer>> m_computers; // by skill word
-    CComputerPlayer* m_pComputerInTurn = nullptr; // the one playing this turn, once it has moved
-    std::vector<CComputerPlayer*> m_rowComputers;  // each row's, once it has moved in this line-up
+    CComputerPlayer* m_pComputerInTurn = nullptr;                        // the one playing this turn, once it has moved
+    std::vector<CComputerPlayer*> m_rowComputers; // each row's, once it has moved in this line-up
     HighScoreTable m_highScores;
 };

@@ -17,10 +17,10 @@ struct GameHint
     unsigned nKeepSlots = 0;     // bit i: keep the die in slot i
     std::vector<int> keptValues; // the kept dice's values, lowest first
     bool bBank = false;
-    int nDiceToRoll = 0;  // when rolling on: six once every die is kept
-    int nBankPoints = 0;  // the turn's points with the kept dice
+    int nDiceToRoll = 0; // when rolling on: six once every die is kept
+    int nBankPoints = 0; // the turn's points with the kept dice
     Aim aim = Aim::Points;
-    double dValue = 0;    // the turn's expected points, or the chance of winning
+    double dValue = 0; // the turn's expected points, or the chance of winning
 
     // None unless a person is in turn and may pick from the dice in play.
     static std::optional<GameHint> For(const CGame& game);

@@ -76,7 +76,8 @@ CRollOutcomes::CRollOutcomes()
             Add(roll, MultinomialChance(roll));
     });
     for (auto& rolls : m_arrByDice)
-        std::sort(rolls.begin(), rolls.end(), [](const RollOutcome& a, const RollOutcome& b) { return a.nFaces < b.nFaces; });
+        std::sort(rolls.begin(), rolls.end(),
+                  [](const RollOutcome& a, const RollOutcome& b) { return a.nFaces < b.nFaces; });
 }
 
 void CRollOutcomes::Add(const FaceCounts& counts, double dChance)
@@ -112,6 +113,7 @@ const RollOutcome* CRollOutcomes::Find(const FaceCounts& counts) const
         return nullptr;
     const auto& rolls = Of(n);
     const std::uint32_t key = Pack(counts);
-    auto it = std::lower_bound(rolls.begin(), rolls.end(), key, [](const RollOutcome& r, std::uint32_t k) { return r.nFaces < k; });
+    auto it = std::lower_bound(rolls.begin(), rolls.end(), key,
+                               [](const RollOutcome& r, std::uint32_t k) { return r.nFaces < k; });
     return it != rolls.end() && it->nFaces == key ? &*it : nullptr;
 }

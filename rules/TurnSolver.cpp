@@ -91,7 +91,8 @@ public:
         if (total < m_nSixOnly)
             return m_arrValue[Index(dice, total, roll)];
         if (total < m_nTop)
-            return dice == 6 ? m_arrSix[static_cast<std::size_t>((total - m_nSixOnly) / kStep)] : RollValue(dice, total, roll);
+            return dice == 6 ? m_arrSix[static_cast<std::size_t>((total - m_nSixOnly) / kStep)]
+                             : RollValue(dice, total, roll);
         // From the top up every roll that scores is banked at once.
         const double survive = 1.0 - m_outcomes.BustChance(dice);
         if (m_nGoal > 0)
@@ -303,7 +304,6 @@ TurnAdvice CTurnSolver::BestPlayToReach(int nTarget, std::span<const int> dice, 
     if (!outcome)
         return {.bTurnOver = true};
     const int n = counts.Total();
-    const Choice choice =
-        table.Choose(*outcome, n, RoundedTotal(nTurnScore) + shift, ClampedRollNumber(nRollNumber));
+    const Choice choice = table.Choose(*outcome, n, RoundedTotal(nTurnScore) + shift, ClampedRollNumber(nRollNumber));
     return AdviceFor(choice, *outcome, dice, n);
 }

@@ -31,7 +31,7 @@ int OpenRegular(const std::string& path, int flags, const struct stat& expected)
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return -1;
-    struct stat opened {};
+    struct stat opened = {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != expected.st_dev ||
         opened.st_ino != expected.st_ino) {
         ::close(fd);
@@ -157,7 +157,7 @@ Replacement WriteReplacement(const std::string& path, const std::string& bytes, 
     const int fd = CreateTempBeside(path, tempPath);
     if (fd < 0)
         return errno == EACCES || errno == EPERM ? Replacement::NotHere : Replacement::Failed;
-    struct stat made {};
+    struct stat made = {};
     const bool bGroupKept =
         !pKeep || (::fstat(fd, &made) == 0 && (made.st_gid == pKeep->st_gid || ::fchown(fd, -1, pKeep->st_gid) == 0));
     bool ok = bGroupKept && (!pKeep || ::fchmod(fd, pKeep->st_mode & 0777) == 0) && WriteAllBytes(fd, bytes) &&
@@ -179,8 +179,7 @@ bool RewriteInPlace(int fd, const std::string& bytes)
 {
     size_t nWritten = 0;
     while (nWritten < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.data() + nWritten, bytes.size() - nWritten, static_cast<off_t>(nWritten));
+        const ssize_t n = ::pwrite(fd, bytes.data() + nWritten, bytes.size() - nWritten, static_cast<off_t>(nWritten));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -198,7 +197,7 @@ bool MayReplace(const struct stat& file)
     return file.st_nlink == 1 && file.st_uid == ::geteuid();
 }
 
-}  // namespace
+} // namespace
 
 DataFile::DataFile(std::string path) : m_strPath(std::move(path)) {}
 
@@ -206,7 +205,7 @@ ReadResult DataFile::ReadLines(std::string& bytes, int nMostLines)
 {
     // Through a link, as the table may live elsewhere; what the name points
     // to is judged before it is opened.
-    struct stat named {};
+    struct stat named = {};
     if (::stat(m_strPath.c_str(), &named) != 0)
         return errno == ENOENT ? ReadResult::NoFile : ReadResult::Failed;
     if (!S_ISREG(named.st_mode) || static_cast<std::size_t>(named.st_size) > kMostBytes)
@@ -221,7 +220,7 @@ ReadResult DataFile::ReadLines(std::string& bytes, int nMostLines)
 
 bool DataFile::ReplaceAll(const std::string& bytes)
 {
-    struct stat entry {};
+    struct stat entry = {};
     if (::lstat(m_strPath.c_str(), &entry) != 0)
         return errno == ENOENT && WriteReplacement(m_strPath, bytes, nullptr) == Replacement::Done;
     struct stat file = entry;
@@ -252,12 +251,12 @@ bool DataFile::ReplaceAll(const std::string& bytes)
 
 FileError DataFile::Remove()
 {
-    struct stat entry {};
+    struct stat entry = {};
     if (::lstat(m_strPath.c_str(), &entry) != 0)
         return ErrorFromErrno(errno);
     if (S_ISDIR(entry.st_mode))
         return FileError::AccessDenied;
-    struct stat file {};
+    struct stat file = {};
     if (::stat(m_strPath.c_str(), &file) != 0) {
         if (errno != ENOENT)
             return ErrorFromErrno(errno);

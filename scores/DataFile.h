@@ -15,7 +15,8 @@
 // player's own file with one link in a folder the player may write. A link, a
 // hard-linked or shared file, or one in a folder the player may not write, is
 // rewritten in place instead, so it keeps its inode, owner and links.
-class DataFile : public IDataFile {
+class DataFile : public IDataFile
+{
 public:
     // Far beyond ten lines of any game; a file this big is not a table.
     static constexpr std::size_t kMostBytes = 4 * 1024 * 1024;

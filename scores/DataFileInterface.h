@@ -11,7 +11,8 @@ enum class ReadResult { Read, NoFile, Failed };
 
 // The seam between the high-score table and the disk, so that tests and the
 // simulator can put a file of their own in its place.
-class IDataFile {
+class IDataFile
+{
 public:
     virtual ~IDataFile() = default;
 

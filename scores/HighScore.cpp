@@ -4,8 +4,7 @@
 
 HighScore::HighScore(std::string strName, int nScore, int nTurns, std::string strComment)
     : m_nScore(nScore), m_nTurns(nTurns), m_strName(std::move(strName)), m_strComment(std::move(strComment))
-{
-}
+{}
 
 HighScore::~HighScore() = default;
 

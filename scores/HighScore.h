@@ -3,7 +3,8 @@
 #include <string>
 
 // One finished game in the high-score table.
-class HighScore {
+class HighScore
+{
 public:
     HighScore(std::string strName, int nScore, int nTurns, std::string strComment);
     virtual ~HighScore();

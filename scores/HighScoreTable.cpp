@@ -33,12 +33,11 @@ std::vector<std::unique_ptr<HighScore>> MakeDefaultEntries()
     return entries;
 }
 
-}  // namespace
+} // namespace
 
 HighScoreTable::HighScoreTable()
     : m_pOwnedFile(std::make_unique<DataFile>()), m_file(*m_pOwnedFile), m_arrHighScores(MakeDefaultEntries())
-{
-}
+{}
 
 HighScoreTable::HighScoreTable(IDataFile& file) : m_file(file), m_arrHighScores(MakeDefaultEntries()) {}
 

@@ -11,12 +11,13 @@
 
 // The ten best finished games, in rank order (index 0 is rank 1), and their
 // data file: one line "name;score;turns;comment" per entry, ending in CR LF.
-class HighScoreTable {
+class HighScoreTable
+{
 public:
     static constexpr int kEntries = 10;
 
-    HighScoreTable();                          // owns a DataFile for "Tumbler.dat"
-    explicit HighScoreTable(IDataFile& file);  // not owned
+    HighScoreTable();                         // owns a DataFile for "Tumbler.dat"
+    explicit HighScoreTable(IDataFile& file); // not owned
     virtual ~HighScoreTable();
 
     HighScoreTable(const HighScoreTable&) = delete;
@@ -24,8 +25,8 @@ public:
 
     enum class AddResult {
         Saved,
-        NotWritten,      // the entry is in the table, but the file could not be written
-        FileUnreadable,  // the file is there but could not be read: nothing changed, nothing written
+        NotWritten,     // the entry is in the table, but the file could not be written
+        FileUnreadable, // the file is there but could not be read: nothing changed, nothing written
     };
 
     bool IsHighScore(int nScore, int nTurns);
@@ -34,7 +35,7 @@ public:
     AddResult AddHighScore(const std::string& strName, int nScore, int nTurns, const std::string& strComment);
     const std::vector<std::unique_ptr<HighScore>>& GetHighScores();
     void LoadHighScores();
-    bool SaveHighScores();  // true when the file was written
+    bool SaveHighScores(); // true when the file was written
     FileError RemoveHighScoreFile();
     bool IsLoaded() const;
     // Back to the ten defaults, unloaded: for a table whose file was cleared.

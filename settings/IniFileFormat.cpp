@@ -21,7 +21,7 @@ struct LogicalLine
 {
     qsizetype start = 0;
     qsizetype length = 0;
-    qsizetype equals = -1;   // index in the data of the first '=' outside quotes
+    qsizetype equals = -1; // index in the data of the first '=' outside quotes
 };
 
 // The next line at or after pos. A line break inside quotes or after a backslash does

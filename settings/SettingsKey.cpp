@@ -6,8 +6,7 @@
 
 CSettingsKey::CSettingsKey(QList<CIniFileFormat::Entries> layers, QString group)
     : m_layers(std::move(layers)), m_group(std::move(group))
-{
-}
+{}
 
 std::optional<QByteArray> CSettingsKey::Text(const std::string& entry) const
 {

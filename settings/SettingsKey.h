@@ -26,6 +26,6 @@ public:
     QStringList ChildGroups() const;
 
 private:
-    QList<CIniFileFormat::Entries> m_layers;   // the user's file first
+    QList<CIniFileFormat::Entries> m_layers; // the user's file first
     QString m_group;
 };

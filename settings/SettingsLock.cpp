@@ -38,7 +38,7 @@ int CSettingsLock::TryOnce()
     const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return -1;
-    struct stat opened {};
+    struct stat opened = {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
         return -1;
@@ -50,7 +50,7 @@ int CSettingsLock::TryOnce()
     }
     // The holder before us may have removed the file between our open and our lock:
     // the lock is ours only if the name still leads to the file we locked.
-    struct stat named {};
+    struct stat named = {};
     if (::stat(m_path.constData(), &named) != 0 || named.st_ino != opened.st_ino || named.st_dev != opened.st_dev) {
         ::close(fd);
         return 0;

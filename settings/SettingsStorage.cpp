@@ -54,10 +54,8 @@ std::optional<CIniFileFormat::Entries> ReadSettingsFile(const QString& path)
 } // namespace
 
 CSettingsStorage::CSettingsStorage()
-    : m_strOrganisation(QStringLiteral("Corvane"))
-    , m_strProfileName(QStringLiteral("Tumbler"))
-{
-}
+    : m_strOrganisation(QStringLiteral("Corvane")), m_strProfileName(QStringLiteral("Tumbler"))
+{}
 
 QString CSettingsStorage::UserFilePath() const
 {
@@ -72,7 +70,7 @@ QStringList CSettingsStorage::MachineWideFilePaths() const
     const QString fileInFolder = u'/' + m_strOrganisation + u'/' + m_strProfileName + QStringLiteral(".ini");
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     if (!folders.isEmpty())
-        folders.removeFirst();   // the user's own
+        folders.removeFirst(); // the user's own
     if (folders.isEmpty() || folders.first() + fileInFolder != first)
         return {first};
     QStringList paths;
@@ -217,7 +215,6 @@ bool CSettingsStorage::DeleteEntry(const std::string& section, const std::string
     if (entry.empty())
         return false;
     const QString key = FullKey(section, entry);
-    return ChangeUserFile([&](CIniFileFormat::Entries& entries) {
-        return entries.remove(key) > 0 ? Edit::Changed : Edit::Refused;
-    });
+    return ChangeUserFile(
+        [&](CIniFileFormat::Entries& entries) { return entries.remove(key) > 0 ? Edit::Changed : Edit::Refused; });
 }

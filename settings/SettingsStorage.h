@@ -28,7 +28,7 @@ public:
     // Far above what the program's few values need; a larger file is not read at all.
     static constexpr qint64 kLargestFile = 1024 * 1024;
 
-    CSettingsStorage();   // organisation "Corvane", program "Tumbler"
+    CSettingsStorage(); // organisation "Corvane", program "Tumbler"
 
     // The program's settings as one view, the user's values over the machine-wide ones;
     // nothing when the user's file exists but cannot be read (it is not a regular file,
@@ -46,8 +46,7 @@ public:
     // it for longer than a second. A value the user's file already holds is not
     // written again.
     bool WriteProfileInt(const std::string& section, const std::string& entry, int nValue) override;
-    bool WriteProfileString(const std::string& section, const std::string& entry,
-                            const std::string& strValue) override;
+    bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& strValue) override;
     // All the values in one replacement of the file, or none of them.
     bool WriteProfileStrings(const std::string& section,
                              const std::vector<std::pair<std::string, std::string>>& values) override;
@@ -64,11 +63,10 @@ public:
     QStringList MachineWideFilePaths() const;
 
 private:
-    enum class Edit
-    {
-        Changed,        // the file is to be replaced
-        AlreadyStored,  // nothing to write, and that is a success
-        Refused         // nothing to write, and that is a failure
+    enum class Edit {
+        Changed,       // the file is to be replaced
+        AlreadyStored, // nothing to write, and that is a success
+        Refused        // nothing to write, and that is a failure
     };
     // Reads the user's file under its lock, lets edit change its entries and replaces
     // the file once if it did.

@@ -4,8 +4,7 @@
 
 GameRecorder::GameRecorder(const CGame& game, SimTotals& totals, std::string* pTrace)
     : m_game(game), m_totals(totals), m_pTrace(pTrace)
-{
-}
+{}
 
 int GameRecorder::CurrentSeat() const
 {
@@ -47,8 +46,8 @@ void GameRecorder::GameWon()
     m_totals.nRounds += static_cast<std::uint64_t>(m_game.TurnNumber());
     ++m_totals.wins[static_cast<std::size_t>(CurrentSeat() - 1)];
     if (m_pTrace) {
-        *m_pTrace += "winner " + std::to_string(CurrentSeat()) + " rounds " + std::to_string(m_game.TurnNumber()) +
-                     " scores";
+        *m_pTrace +=
+            "winner " + std::to_string(CurrentSeat()) + " rounds " + std::to_string(m_game.TurnNumber()) + " scores";
         for (const Player* p : m_game.Rows())
             *m_pTrace += " " + std::to_string(p->m_nScore);
         *m_pTrace += '\n';

@@ -25,8 +25,8 @@ std::size_t Utf8Sequence(const std::string& text, std::size_t i, char32_t& codeP
         std::size_t length;
         char32_t min;
     };
-    static constexpr Form kForms[] = {{0x80, 0x00, 1, 0}, {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800},
-                                      {0xF8, 0xF0, 4, 0x10000}};
+    static constexpr Form kForms[] = {
+        {0x80, 0x00, 1, 0}, {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
     const auto lead = static_cast<unsigned char>(text[i]);
     for (const Form& form : kForms) {
         if ((lead & form.mask) != form.lead)

@@ -38,8 +38,7 @@ std::string JsonArray(const List& values, std::size_t count)
 
 SimReport::SimReport(std::uint32_t seed, std::vector<std::string> skills, const SimTotals& totals)
     : m_seed(seed), m_skills(std::move(skills)), m_totals(totals)
-{
-}
+{}
 
 std::string SimReport::Number(double value)
 {
@@ -76,14 +75,14 @@ void SimReport::WriteTable(std::ostream& out) const
         out << Pad(std::to_string(i + 1), 4) << "  " << Pad(m_skills[i], 10, false) << Pad(std::to_string(t.wins[i]), 6)
             << Pad(Fixed(100.0 * Ratio(t.wins[i], t.nGames), 1) + "%", 8) << "\n";
     out << "\nmean rounds per game:  " << Fixed(Ratio(t.nRounds, t.nGames), 2) << "\n";
-    out << "mean points per turn:  " << Fixed(Ratio(t.nPointsBanked, t.nTurns), 1) << "  (" << t.nTurns
-        << " turns, " << t.nBanked << " banked, " << t.nBusts << " busts)\n";
+    out << "mean points per turn:  " << Fixed(Ratio(t.nPointsBanked, t.nTurns), 1) << "  (" << t.nTurns << " turns, "
+        << t.nBanked << " banked, " << t.nBusts << " busts)\n";
     out << "\nbust rate by dice rolled\n";
     out << "dice       rolls      busts    rate\n";
     for (std::size_t k = 0; k < 6; ++k)
         out << Pad(std::to_string(k + 1), 4) << Pad(std::to_string(t.rolls[k]), 12)
-            << Pad(std::to_string(t.bustRolls[k]), 11) << Pad(Fixed(100.0 * Ratio(t.bustRolls[k], t.rolls[k]), 1) + "%", 8)
-            << "\n";
+            << Pad(std::to_string(t.bustRolls[k]), 11)
+            << Pad(Fixed(100.0 * Ratio(t.bustRolls[k], t.rolls[k]), 1) + "%", 8) << "\n";
 }
 
 void SimReport::WriteJson(std::ostream& out) const

@@ -100,8 +100,7 @@ SimTotals Tournament::Run(std::uint64_t nGames, unsigned nThreads, std::ostream*
 }
 
 SimTotals Tournament::RunCounting(std::uint64_t nGames, unsigned nThreads,
-                                  const std::function<void(std::uint64_t)>& progress,
-                                  const std::stop_token& stop) const
+                                  const std::function<void(std::uint64_t)>& progress, const std::stop_token& stop) const
 {
     std::vector<SimTotals> perThread(nThreads);
     std::vector<std::unique_ptr<TournamentTable>> tables(nThreads);
@@ -120,8 +119,7 @@ SimTotals Tournament::RunCounting(std::uint64_t nGames, unsigned nThreads,
 }
 
 SimTotals Tournament::RunTracing(std::uint64_t nGames, unsigned nThreads, std::ostream& trace,
-                                 const std::function<void(std::uint64_t)>& progress,
-                                 const std::stop_token& stop) const
+                                 const std::function<void(std::uint64_t)>& progress, const std::stop_token& stop) const
 {
     std::vector<SimTotals> perThread(nThreads);
     std::vector<std::unique_ptr<TournamentTable>> tables(nThreads);

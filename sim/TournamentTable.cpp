@@ -7,8 +7,7 @@
 
 TournamentTable::TournamentTable(const MemoryProfile& seats, std::uint32_t runSeed)
     : m_runSeed(runSeed), m_seeds(0), m_seats(seats), m_game(m_window.Seams(), m_seeds, m_seats, m_scores)
-{
-}
+{}
 
 void TournamentTable::Play(std::uint64_t g, SimTotals& totals, std::string* pTrace)
 {
@@ -23,7 +22,7 @@ void TournamentTable::Play(std::uint64_t g, SimTotals& totals, std::string* pTra
     m_game.SetEvents(nullptr);
     // A game without an end would have no winner to record.
     if (m_game.IsGameInProgress())
-        throw std::logic_error("game " + std::to_string(g) + " still runs after " +
-                               std::to_string(kMostTicksOfAGame) + " ticks");
+        throw std::logic_error("game " + std::to_string(g) + " still runs after " + std::to_string(kMostTicksOfAGame) +
+                               " ticks");
     recorder.GameWon();
 }

@@ -76,8 +76,8 @@ int main(int argc, char** argv)
     if (const int error = OutputGone(STDOUT_FILENO))
         return OutputFailed(error);
 
-    const std::uint32_t seed = o.seed.value_or(static_cast<std::uint32_t>(
-        std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1)));
+    const std::uint32_t seed = o.seed.value_or(
+        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1)));
     const unsigned nThreads = o.nThreads ? o.nThreads : std::max(1u, std::thread::hardware_concurrency());
 
     std::stop_source stop;

@@ -28,12 +28,11 @@ public:
         bool bBust = false;
     };
 
-    enum class Outcome
-    {
-        NoGame,     // nothing recorded yet
+    enum class Outcome {
+        NoGame, // nothing recorded yet
         InProgress,
-        Finished,   // a winner was declared
-        Abandoned,  // ended early: the window closed or another game started mid-way
+        Finished,  // a winner was declared
+        Abandoned, // ended early: the window closed or another game started mid-way
     };
 
     // Called after every change, so that a view can follow the game.

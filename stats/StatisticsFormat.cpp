@@ -18,19 +18,27 @@ constexpr std::size_t kLongestSkill = 64;
 constexpr std::size_t kCounts = 10;
 
 std::int64_t PlayerTotals::*const kCountFields[kCounts] = {
-    &PlayerTotals::nGames,        &PlayerTotals::nFinished, &PlayerTotals::nWon,   &PlayerTotals::nTurns,
-    &PlayerTotals::nPoints,       &PlayerTotals::nBestTurn, &PlayerTotals::nHighestFinal,
-    &PlayerTotals::nFinalSum,     &PlayerTotals::nRolls,    &PlayerTotals::nBusts,
+    &PlayerTotals::nGames,  &PlayerTotals::nFinished, &PlayerTotals::nWon,          &PlayerTotals::nTurns,
+    &PlayerTotals::nPoints, &PlayerTotals::nBestTurn, &PlayerTotals::nHighestFinal, &PlayerTotals::nFinalSum,
+    &PlayerTotals::nRolls,  &PlayerTotals::nBusts,
 };
 
 void AppendEscaped(std::string& out, std::string_view text)
 {
     for (char c : text) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        default: out += c; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
 }
@@ -44,10 +52,17 @@ std::optional<std::string> Unescaped(std::string_view field, std::size_t nLonges
             if (++i == field.size())
                 return std::nullopt;
             switch (field[i]) {
-            case '\\': c = '\\'; break;
-            case 't': c = '\t'; break;
-            case 'n': c = '\n'; break;
-            default: return std::nullopt;
+            case '\\':
+                c = '\\';
+                break;
+            case 't':
+                c = '\t';
+                break;
+            case 'n':
+                c = '\n';
+                break;
+            default:
+                return std::nullopt;
             }
         }
         text += c;
@@ -65,8 +80,7 @@ std::optional<std::int64_t> Count(std::string_view field)
         return std::nullopt;
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc() || end != field.data() + field.size() || value < 0 ||
-        value > PlayerTotals::kLargestCount)
+    if (error != std::errc() || end != field.data() + field.size() || value < 0 || value > PlayerTotals::kLargestCount)
         return std::nullopt;
     return value;
 }

@@ -21,8 +21,7 @@ namespace StatisticsFormat {
 // Far above what the bounds of PlayerStatistics let the program write.
 inline constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
 
-enum class Verdict
-{
+enum class Verdict {
     Read,    // statistics hold the file's players
     Foreign, // not a statistics file at all
     Newer,   // a statistics file of a later version than this program reads

@@ -7,7 +7,8 @@
 #include "SvgLibrary.h"
 
 // The dialogs' services for a test: the context help on the given help file,
-// the art drawn afresh (its cache never opened), the message boxes answered by script. Hands itself to a dialog's constructor.
+// the art drawn afresh (its cache never opened), the message boxes answered by script. Hands itself to a dialog's
+// constructor.
 class FakeDialogServices
 {
 public:

@@ -11,7 +11,7 @@
 // What a name is, without following a link: a kind and, for a device, its number.
 inline QString KindOf(const QString& path)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return "missing";
     if (S_ISLNK(info.st_mode))
@@ -61,4 +61,3 @@ inline QString MakeAt(const QString& path, const QString& kind, const QString& e
         return QString();
     return linkTo(target);
 }
-

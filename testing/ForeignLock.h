@@ -13,7 +13,8 @@
 // through a second open file description of this process, or from a child
 // process. flock() locks belong to the open file description, so both
 // conflict with the code under test.
-class ForeignLock {
+class ForeignLock
+{
 public:
     enum class Holder { OtherDescription, ChildProcess };
 
@@ -36,7 +37,7 @@ public:
             const char status = (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ? 'L' : 'F';
             (void)!::write(ready[1], &status, 1);
             char ignored;
-            (void)!::read(release[0], &ignored, 1);  // returns once the parent closes its end
+            (void)!::read(release[0], &ignored, 1); // returns once the parent closes its end
             ::_exit(0);
         }
         ::close(ready[1]);

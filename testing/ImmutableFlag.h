@@ -11,7 +11,8 @@
 // Sets the immutable attribute (chattr +i) on a file or folder for one test:
 // not even root may then write, rename or delete there. IsSet() is false where
 // the file system or the missing privilege does not allow it.
-class ImmutableFlag {
+class ImmutableFlag
+{
 public:
     explicit ImmutableFlag(const QString& path)
     {

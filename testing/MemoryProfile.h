@@ -34,8 +34,7 @@ public:
         m_values[Key(section, entry)] = std::to_string(nValue);
         return true;
     }
-    bool WriteProfileString(const std::string& section, const std::string& entry,
-                            const std::string& strValue) override
+    bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& strValue) override
     {
         m_values[Key(section, entry)] = strValue;
         return true;

@@ -8,7 +8,8 @@
 // lowering the capabilities that override them for one test; they stay
 // permitted and are raised again afterwards. Without root the permissions
 // apply anyway, so IsActive() is then true as well.
-class NoRootOverride {
+class NoRootOverride
+{
 public:
     NoRootOverride()
     {

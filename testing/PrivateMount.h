@@ -10,7 +10,8 @@
 // mount namespace of its own, so whatever it mounts vanishes with it, even
 // when it crashes, and nothing outside ever sees it. Needs root; IsMounted()
 // is false where mounting is not allowed.
-class PrivateMount {
+class PrivateMount
+{
 public:
     // e.g. PrivateMount(dir, "tmpfs", "size=64k")
     PrivateMount(const QString& folder, const char* type, const char* options) : m_folder(folder.toLocal8Bit())

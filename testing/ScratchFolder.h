@@ -11,7 +11,8 @@
 
 // Makes a fresh temporary folder the current directory for one test, since
 // the data file is always resolved against the current directory.
-class ScratchFolder {
+class ScratchFolder
+{
 public:
     void Enter()
     {

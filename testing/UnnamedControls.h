@@ -23,22 +23,20 @@ inline void CollectUnnamedControls(QAccessibleInterface* iface, QStringList& fau
                            role == QAccessible::LayeredPane ||
                            (role == QAccessible::Client && !child->state().focusable);
         if ((widget || role == QAccessible::MenuItem) && !bPart) {
-            const QString what = widget ? QStringLiteral("%1 %2 (id %3)")
-                                              .arg(QString::fromLatin1(widget->metaObject()->className()),
-                                                   widget->objectName())
-                                              .arg(DialogItems::IdOf(widget))
-                                        : QStringLiteral("a menu item");
+            const QString what =
+                widget ? QStringLiteral("%1 %2 (id %3)")
+                             .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+                             .arg(DialogItems::IdOf(widget))
+                       : QStringLiteral("a menu item");
             if (child->text(QAccessible::Name).trimmed().isEmpty())
                 faults << what + QStringLiteral(": no name");
             // Qt's tab bar reports no description of its own, whatever it is given.
-            const bool bNeedsDescription =
-                (child->state().focusable && role != QAccessible::PageTabList) || role == QAccessible::Graphic ||
-                role == QAccessible::Animation;
+            const bool bNeedsDescription = (child->state().focusable && role != QAccessible::PageTabList) ||
+                                           role == QAccessible::Graphic || role == QAccessible::Animation;
             if (bNeedsDescription && child->text(QAccessible::Description).trimmed().isEmpty())
                 faults << what + QStringLiteral(": no description");
         }
-        const bool bItemView =
-            role == QAccessible::List || role == QAccessible::Tree || role == QAccessible::Table;
+        const bool bItemView = role == QAccessible::List || role == QAccessible::Tree || role == QAccessible::Table;
         if (!bItemView)
             CollectUnnamedControls(child, faults);
     }

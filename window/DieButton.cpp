@@ -43,7 +43,8 @@ void CDieButton::paintEvent(QPaintEvent* event)
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     const QPixmap face = icon().pixmap(iconSize(), devicePixelRatio(), mode, QIcon::On);
     const QSize logical = face.deviceIndependentSize().toSize();
-    painter.drawPixmap(QRect(QPoint(0, 0), logical).translated(rect().center() - QRect(QPoint(0, 0), logical).center()), face);
+    painter.drawPixmap(QRect(QPoint(0, 0), logical).translated(rect().center() - QRect(QPoint(0, 0), logical).center()),
+                       face);
     // The style's focus mark is in the palette's colours and may vanish on white; ours is dotted
     // so that it differs from the edge, and shows when the style would show its own.
     if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange)) {

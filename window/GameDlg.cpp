@@ -61,8 +61,8 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 
 CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile,
                    QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services), m_scoreFile(scoreFile), m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
@@ -123,9 +123,9 @@ void CGameDlg::BuildControls()
             m_arrHeldButtons[nHeld++] = static_cast<QPushButton*>(w);
             break;
         case Kind::Field:
-            (item.id == GameDlgLayout::kTurnScore    ? m_editTurnScore
+            (item.id == GameDlgLayout::kTurnScore   ? m_editTurnScore
              : item.id == GameDlgLayout::kRollCount ? m_editRollCount
-                                                     : m_editTurnNumber) = static_cast<QLineEdit*>(w);
+                                                    : m_editTurnNumber) = static_cast<QLineEdit*>(w);
             break;
         case Kind::Commentator:
             m_wndCommentator = static_cast<CWhiteStatic*>(w);
@@ -163,15 +163,13 @@ void CGameDlg::ConnectSignals()
     });
     connect(findChild<QAction*>(QStringLiteral("actionHighScores")), &QAction::triggered, this,
             &CGameDlg::OnHighScores);
-    connect(findChild<QAction*>(QStringLiteral("actionGameChart")), &QAction::triggered, this,
-            &CGameDlg::OnGameChart);
+    connect(findChild<QAction*>(QStringLiteral("actionGameChart")), &QAction::triggered, this, &CGameDlg::OnGameChart);
     connect(findChild<QAction*>(QStringLiteral("actionExit")), &QAction::triggered, this, &CGameDlg::OnExit);
     connect(findChild<QAction*>(QStringLiteral("actionSelectPlayers")), &QAction::triggered, this,
             &CGameDlg::OnSelectPlayers);
     connect(findChild<QAction*>(QStringLiteral("actionStatistics")), &QAction::triggered, this,
             &CGameDlg::OnStatistics);
-    connect(findChild<QAction*>(QStringLiteral("actionHelpIndex")), &QAction::triggered, this,
-            &CGameDlg::OnHelpIndex);
+    connect(findChild<QAction*>(QStringLiteral("actionHelpIndex")), &QAction::triggered, this, &CGameDlg::OnHelpIndex);
     connect(findChild<QAction*>(QStringLiteral("actionAbout")), &QAction::triggered, this, &CGameDlg::OnAbout);
     m_actHint = findChild<QAction*>(QStringLiteral("actionHint"));
     connect(m_actHint, &QAction::triggered, this, &CGameDlg::OnHint);
@@ -397,8 +395,8 @@ void CGameDlg::EnableEndTurn(bool bEnable)
 // the turn's fields are reset.
 void CGameDlg::ExplainRoll()
 {
-    const bool bMustBank = m_game.IsTurnInProgress() && m_game.RollCount() >= 3 && !m_game.IsRollEnabled() &&
-                           m_game.IsEndTurnEnabled();
+    const bool bMustBank =
+        m_game.IsTurnInProgress() && m_game.RollCount() >= 3 && !m_game.IsRollEnabled() && m_game.IsEndTurnEnabled();
     CGameDlgAccessibility::ExplainRoll(m_btnRoll, bMustBank);
 }
 

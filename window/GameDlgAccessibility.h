@@ -52,9 +52,9 @@ public:
     // Some die's name still waits for its faces to settle.
     bool IsSettling() const { return m_settle.isActive(); }
 
-    static QString FaceWord(int value);                            // "five"
-    static QString DieName(int slot, int value, bool bSelected);   // "Die 3: five, selected"
-    static QString HeldDieName(int slot, int value);               // "Held die 1: one"
+    static QString FaceWord(int value);                          // "five"
+    static QString DieName(int slot, int value, bool bSelected); // "Die 3: five, selected"
+    static QString HeldDieName(int slot, int value);             // "Held die 1: one"
 
 protected:
     void timerEvent(QTimerEvent* event) override;

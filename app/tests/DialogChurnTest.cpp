@@ -42,8 +42,8 @@ void DialogChurnTest::initTestCase()
 {
     m_services.help.SetHelpFile(TUMBLER_HELP_FILE);
     // The offscreen platform says so at every window raised; a thousand times is noise.
-    static const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    static const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
             if (!text.startsWith(QStringLiteral("This plugin does not support")))
                 previous(type, context, text);
         });

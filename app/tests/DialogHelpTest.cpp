@@ -204,15 +204,22 @@ void DialogHelpTest::everyGroupIsExplainedWhereItIsPointedAt_data()
     QTest::addColumn<quint32>("menuTopic"); // 0: the right-click offers no menu
     QTest::addColumn<quint32>("whatsThisTopic");
     // "Properties" frames the other two and lies above them.
-    QTest::newRow("Select Players: Properties") << "SelectPlayers" << "Properties" << 0u << 0x8064FFFFu;
-    QTest::newRow("Select Players: Type") << "SelectPlayers" << "Type" << 0u << 0x8064FFFFu;
-    QTest::newRow("Select Players: Computer Skill Level") << "SelectPlayers" << "Computer Skill Level" << 0x808703FCu
-                                                          << 0x808703FCu;
-    QTest::newRow("game window: Current Turn") << "Game" << "Current Turn" << 0x8064FFFFu << 0x8064FFFFu;
-    QTest::newRow("game window: Current Dice") << "Game" << "Current Dice" << 0x8064FFFFu << 0x8064FFFFu;
-    QTest::newRow("game window: Held Dice") << "Game" << "Held Dice" << 0x8064FFFFu << 0x8064FFFFu;
-    QTest::newRow("game window: Commentator") << "Game" << "Commentator" << 0x8064FFFFu << 0x8064FFFFu;
-    QTest::newRow("game window: Players") << "Game" << "Players" << 0x8064FFFFu << 0x8064FFFFu;
+    QTest::newRow("Select Players: Properties") << "SelectPlayers"
+                                                << "Properties" << 0u << 0x8064FFFFu;
+    QTest::newRow("Select Players: Type") << "SelectPlayers"
+                                          << "Type" << 0u << 0x8064FFFFu;
+    QTest::newRow("Select Players: Computer Skill Level") << "SelectPlayers"
+                                                          << "Computer Skill Level" << 0x808703FCu << 0x808703FCu;
+    QTest::newRow("game window: Current Turn") << "Game"
+                                               << "Current Turn" << 0x8064FFFFu << 0x8064FFFFu;
+    QTest::newRow("game window: Current Dice") << "Game"
+                                               << "Current Dice" << 0x8064FFFFu << 0x8064FFFFu;
+    QTest::newRow("game window: Held Dice") << "Game"
+                                            << "Held Dice" << 0x8064FFFFu << 0x8064FFFFu;
+    QTest::newRow("game window: Commentator") << "Game"
+                                              << "Commentator" << 0x8064FFFFu << 0x8064FFFFu;
+    QTest::newRow("game window: Players") << "Game"
+                                          << "Players" << 0x8064FFFFu << 0x8064FFFFu;
 }
 
 void DialogHelpTest::everyGroupIsExplainedWhereItIsPointedAt()
@@ -284,7 +291,8 @@ void DialogHelpTest::missingHelpFileSaysSo()
 void DialogHelpTest::everyControlHasItsPopup_data()
 {
     QTest::addColumn<QString>("dialog");
-    for (const char* dialog : {"Game", "SelectPlayers", "HighScores", "NewHighScore", "GameChart", "Statistics", "About"})
+    for (const char* dialog :
+         {"Game", "SelectPlayers", "HighScores", "NewHighScore", "GameChart", "Statistics", "About"})
         QTest::newRow(dialog) << dialog;
 }
 

@@ -146,8 +146,7 @@ void GameAppTest::startupScreenFollowsTheSetting()
 
 void GameAppTest::artDrawnInARunIsThereForTheNext()
 {
-    const QString file =
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/art-cache");
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/art-cache");
     QVERIFY(file.startsWith(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Corvane/Tumbler/")));
     QFile::remove(file);
     m_app.bDrawsAPicture = true;
@@ -278,7 +277,7 @@ void GameAppTest::programStartsWhenTheLockIsNoFile()
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(home.Settings().contains("Player1Data="));
-    struct stat entry{};
+    struct stat entry = {};
     QCOMPARE(::lstat(QFile::encodeName(home.RuntimePath("Tumbler.lock")).constData(), &entry), 0);
     QVERIFY(S_ISFIFO(entry.st_mode));
 }

@@ -51,7 +51,7 @@ public:
     static QStringList QtPools()
     {
         return {"QThreadPoolThread", "QEventDispatcherGlib", "QEventDispatcherUNIX", "QPanGesture",
-                "QPinchGesture", "QSwipeGesture", "QTapGesture", "QTapAndHoldGesture"};
+                "QPinchGesture",     "QSwipeGesture",        "QTapGesture",          "QTapAndHoldGesture"};
     }
 
 private:

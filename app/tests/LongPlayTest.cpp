@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kGames = 200;
-constexpr int kSettledAfter = 20; // games before the memory is taken as settled
+constexpr int kSettledAfter = 20;   // games before the memory is taken as settled
 constexpr long kMaxTicks = 1000000; // far beyond any real game: a game this long never ends
 constexpr double kAllowedGrowth = 0.03;
 
@@ -57,7 +57,7 @@ void LongPlayTest::computerGamesRunInFlatMemory()
 
     MemoryProfile profile;
     const char* const seats[] = {"Dora;COMPUTER;DARING", "Nora;COMPUTER;NORMAL", "Cato;COMPUTER;CAUTIOUS",
-                                 "Nils;COMPUTER;NORMAL", "-;INACTIVE;NORMAL", "-;INACTIVE;NORMAL"};
+                                 "Nils;COMPUTER;NORMAL", "-;INACTIVE;NORMAL",    "-;INACTIVE;NORMAL"};
     for (std::size_t i = 0; i < PlayerSeats::kValueNames.size(); ++i)
         profile.WriteProfileString("", PlayerSeats::kValueNames[i], seats[i]);
     ScriptedSeeds seeds;
@@ -96,9 +96,9 @@ void LongPlayTest::computerGamesRunInFlatMemory()
         const QStringList endObjects = objects.Survivors(LiveObjectCount::QtPools());
         qInfo("%d games in %.1f s (%.1f ms each, %ld ticks, longest %ld); %d High Scores dialogs; "
               "after game %d: %ld KiB, %lld objects; after game %d: %ld KiB, %lld objects",
-              kGames, clock.elapsed() / 1000.0, double(clock.elapsed()) / kGames, nTicks, nLongest,
-              closer.nClosed, kSettledAfter, nSettledKiB, static_cast<long long>(settledObjects.size()), kGames,
-              nEndKiB, static_cast<long long>(endObjects.size()));
+              kGames, clock.elapsed() / 1000.0, double(clock.elapsed()) / kGames, nTicks, nLongest, closer.nClosed,
+              kSettledAfter, nSettledKiB, static_cast<long long>(settledObjects.size()), kGames, nEndKiB,
+              static_cast<long long>(endObjects.size()));
 
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(" | ")));
         QCOMPARE(endObjects, settledObjects);

@@ -53,21 +53,45 @@ private slots:
 
 void RuntimeFolderTest::folderIsThePlayersAlone_data()
 {
-    QTest::addColumn<QString>("runtime"); // XDG_RUNTIME_DIR
+    QTest::addColumn<QString>("runtime");  // XDG_RUNTIME_DIR
     QTest::addColumn<QString>("fallback"); // what is at <temp>/tumbler-<uid>
-    QTest::addColumn<QString>("used"); // runtime, fallback or none
-    QTest::newRow("runtime folder of the player's") << "owner-only" << "absent" << "runtime";
-    QTest::newRow("runtime folder through a link") << "link to owner-only" << "absent" << "runtime";
-    QTest::newRow("no runtime folder") << "unset" << "absent" << "fallback";
-    QTest::newRow("runtime folder missing") << "missing" << "absent" << "fallback";
-    QTest::newRow("runtime folder relative") << "relative" << "absent" << "fallback";
-    QTest::newRow("runtime folder open to the group") << "group-open" << "absent" << "fallback";
-    QTest::newRow("runtime folder of another user") << "another user's" << "absent" << "fallback";
-    QTest::newRow("fallback made before") << "unset" << "owner-only" << "fallback";
-    QTest::newRow("fallback open to all") << "unset" << "open to all" << "none";
-    QTest::newRow("fallback a link to a folder") << "unset" << "link to owner-only" << "none";
-    QTest::newRow("fallback a file") << "unset" << "regular file" << "none";
-    QTest::newRow("fallback of another user") << "unset" << "another user's" << "none";
+    QTest::addColumn<QString>("used");     // runtime, fallback or none
+    QTest::newRow("runtime folder of the player's") << "owner-only"
+                                                    << "absent"
+                                                    << "runtime";
+    QTest::newRow("runtime folder through a link") << "link to owner-only"
+                                                   << "absent"
+                                                   << "runtime";
+    QTest::newRow("no runtime folder") << "unset"
+                                       << "absent"
+                                       << "fallback";
+    QTest::newRow("runtime folder missing") << "missing"
+                                            << "absent"
+                                            << "fallback";
+    QTest::newRow("runtime folder relative") << "relative"
+                                             << "absent"
+                                             << "fallback";
+    QTest::newRow("runtime folder open to the group") << "group-open"
+                                                      << "absent"
+                                                      << "fallback";
+    QTest::newRow("runtime folder of another user") << "another user's"
+                                                    << "absent"
+                                                    << "fallback";
+    QTest::newRow("fallback made before") << "unset"
+                                          << "owner-only"
+                                          << "fallback";
+    QTest::newRow("fallback open to all") << "unset"
+                                          << "open to all"
+                                          << "none";
+    QTest::newRow("fallback a link to a folder") << "unset"
+                                                 << "link to owner-only"
+                                                 << "none";
+    QTest::newRow("fallback a file") << "unset"
+                                     << "regular file"
+                                     << "none";
+    QTest::newRow("fallback of another user") << "unset"
+                                              << "another user's"
+                                              << "none";
 }
 
 void RuntimeFolderTest::folderIsThePlayersAlone()
@@ -89,7 +113,9 @@ void RuntimeFolderTest::folderIsThePlayersAlone()
         QDir::setCurrent(previous);
         QSKIP("needs root to make a folder of another user");
     }
-    const QString given = runtime == "unset" ? QString() : runtime == "relative" ? QStringLiteral("runtime") : runtimePath;
+    const QString given = runtime == "unset"      ? QString()
+                          : runtime == "relative" ? QStringLiteral("runtime")
+                                                  : runtimePath;
 
     const CRuntimeFolder folder = CRuntimeFolder::Find(given, temp);
     QDir::setCurrent(previous);
@@ -98,7 +124,7 @@ void RuntimeFolderTest::folderIsThePlayersAlone()
         QCOMPARE(folder.Path(), runtimePath);
     if (used == "fallback") {
         QCOMPARE(folder.Path(), fallbackPath);
-        struct stat entry{};
+        struct stat entry = {};
         QCOMPARE(::lstat(Native(fallbackPath).constData(), &entry), 0);
         QVERIFY(S_ISDIR(entry.st_mode));
         QCOMPARE(entry.st_uid, ::geteuid());

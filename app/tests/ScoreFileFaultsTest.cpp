@@ -170,8 +170,7 @@ void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow()
     } else if (change == "edited") {
         WriteFile(path, edited);
     } else {
-        pLock = std::make_unique<ForeignLock>(QFile::encodeName(path).toStdString(),
-                                              ForeignLock::Holder::ChildProcess);
+        pLock = std::make_unique<ForeignLock>(QFile::encodeName(path).toStdString(), ForeignLock::Holder::ChildProcess);
         QVERIFY(pLock->IsHeld());
     }
     const std::string before = ReadFile(path);

@@ -33,7 +33,7 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 // writer), its kind and device number.
 QByteArray ReadFile(const QString& path)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return "<mode " + QByteArray::number(info.st_mode, 8) + " device " + QByteArray::number(info.st_rdev) + ">";
     QFile file(path);
@@ -82,12 +82,18 @@ void SettingsFaultsTest::gameGoesOnOverUnusableSettings_data()
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("firstSeat"); // the name the list shows first
     QTest::addColumn<bool>("bWritable");
-    QTest::newRow("user file is a folder") << "folder" << "Human #1" << false;
-    QTest::newRow("read-only file system") << "read-only mount" << "Stored" << false;
-    QTest::newRow("immutable file") << "immutable" << "Stored" << false;
-    QTest::newRow("binary garbage") << "garbage" << "Human #1" << true;
-    QTest::newRow("user file is a FIFO") << "FIFO" << "Human #1" << false;
-    QTest::newRow("user file links to /dev/zero") << "device link" << "Human #1" << false;
+    QTest::newRow("user file is a folder") << "folder"
+                                           << "Human #1" << false;
+    QTest::newRow("read-only file system") << "read-only mount"
+                                           << "Stored" << false;
+    QTest::newRow("immutable file") << "immutable"
+                                    << "Stored" << false;
+    QTest::newRow("binary garbage") << "garbage"
+                                    << "Human #1" << true;
+    QTest::newRow("user file is a FIFO") << "FIFO"
+                                         << "Human #1" << false;
+    QTest::newRow("user file links to /dev/zero") << "device link"
+                                                  << "Human #1" << false;
 }
 
 void SettingsFaultsTest::gameGoesOnOverUnusableSettings()

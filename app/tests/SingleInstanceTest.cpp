@@ -97,7 +97,8 @@ bool IsDropped(int fd)
 }
 
 // Runs body in a child process as another user; status is its exit status.
-template <typename Body> void AsAnotherUser(Body body, int& status)
+template <typename Body>
+void AsAnotherUser(Body body, int& status)
 {
     const pid_t child = ::fork();
     if (child == 0) {

@@ -208,9 +208,12 @@ void WaylandTest::secondStartHandsItsTokenToTheFirst_data()
 {
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("token");
-    QTest::newRow("activation token") << "XDG_ACTIVATION_TOKEN" << "weston-test-1f2e";
-    QTest::newRow("start-up id") << "DESKTOP_STARTUP_ID" << "launcher-42_TIME1234";
-    QTest::newRow("neither") << "" << "";
+    QTest::newRow("activation token") << "XDG_ACTIVATION_TOKEN"
+                                      << "weston-test-1f2e";
+    QTest::newRow("start-up id") << "DESKTOP_STARTUP_ID"
+                                 << "launcher-42_TIME1234";
+    QTest::newRow("neither") << ""
+                             << "";
 }
 
 void WaylandTest::secondStartHandsItsTokenToTheFirst()

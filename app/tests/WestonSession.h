@@ -28,8 +28,8 @@ public:
             m_strProblem = QStringLiteral("weston is not installed (apt-get install weston qt6-wayland)");
             return;
         }
-        if (!m_runtime.isValid() || !QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                                                  QFile::ExeOwner)) {
+        if (!m_runtime.isValid() ||
+            !QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
             m_strProblem = QStringLiteral("no private runtime folder for weston");
             return;
         }
@@ -44,18 +44,18 @@ public:
         m_weston.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         // With a renderer Weston hands each frame's buffer back as soon as it has
         // drawn it; without one a window painting frame after frame waits far longer.
-        m_weston.start(program, {QStringLiteral("--backend=headless-backend.so"), "--socket=" + m_strSocket,
-                                 QStringLiteral("--no-config"), QStringLiteral("--idle-time=0"),
-                                 QStringLiteral("--width=1280"), QStringLiteral("--height=1024"),
-                                 QStringLiteral("--use-pixman")});
+        m_weston.start(program,
+                       {QStringLiteral("--backend=headless-backend.so"), "--socket=" + m_strSocket,
+                        QStringLiteral("--no-config"), QStringLiteral("--idle-time=0"), QStringLiteral("--width=1280"),
+                        QStringLiteral("--height=1024"), QStringLiteral("--use-pixman")});
         if (!m_weston.waitForStarted(5000)) {
             m_strProblem = QStringLiteral("weston did not start: ") + m_weston.errorString();
             return;
         }
         for (QDeadlineTimer deadline(10000); !Answers(); QThread::msleep(20)) {
             if (deadline.hasExpired() || m_weston.state() != QProcess::Running) {
-                m_strProblem = QStringLiteral("weston did not open its socket: ") +
-                               QString::fromLocal8Bit(m_weston.readAll());
+                m_strProblem =
+                    QStringLiteral("weston did not open its socket: ") + QString::fromLocal8Bit(m_weston.readAll());
                 Stop();
                 return;
             }

@@ -12,9 +12,7 @@
 #include <QWhatsThis>
 #include <QWidget>
 
-CContextHelp::CContextHelp(IMessageBoxes& boxes, const QString& helpFile) : m_boxes(boxes), m_viewer(helpFile)
-{
-}
+CContextHelp::CContextHelp(IMessageBoxes& boxes, const QString& helpFile) : m_boxes(boxes), m_viewer(helpFile) {}
 
 void CContextHelp::Attach(QDialog* dialog, std::vector<HelpPair> table, TitleBarHelp titleBarHelp)
 {

@@ -85,8 +85,8 @@ QString CHelpFile::FindHelpFile(const QString& programPath, const QString& dataF
     if (beside.isEmpty() || dataFolder.isEmpty() || QFileInfo(beside).isFile())
         return beside;
     const QFileInfo besideInfo(beside);
-    const QString installed = QDir::cleanPath(QDir(besideInfo.path()).filePath(dataFolder)) + QLatin1Char('/') +
-                              besideInfo.fileName();
+    const QString installed =
+        QDir::cleanPath(QDir(besideInfo.path()).filePath(dataFolder)) + QLatin1Char('/') + besideInfo.fileName();
     return QFileInfo(installed).isFile() ? installed : beside;
 }
 
@@ -315,7 +315,8 @@ bool CHelpFile::CheckReferences()
     for (const IndexEntry& entry : m_index)
         for (const QString& name : entry.topics)
             if (!TopicNamed(name))
-                return Fail(0, QStringLiteral("index keyword \"%1\" names an unknown topic %2").arg(entry.keyword, name));
+                return Fail(0,
+                            QStringLiteral("index keyword \"%1\" names an unknown topic %2").arg(entry.keyword, name));
     auto checkLinks = [this](const QString& markup, const QString& where) {
         for (const QString& target : HelpMarkup::LinkTargets(markup))
             if (!TopicNamed(target))

@@ -13,7 +13,7 @@ class CHelpFile
 public:
     struct Topic
     {
-        QString name;                  // what links, the contents and the index refer to
+        QString name; // what links, the contents and the index refer to
         QString title;
         std::vector<quint32> contexts; // context numbers that open this topic
         QString body;                  // help markup (see HelpMarkup)

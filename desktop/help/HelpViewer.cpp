@@ -145,8 +145,9 @@ bool CHelpViewer::ShowPopup(quint32 contextId, QWidget* control, std::optional<Q
     if (!text)
         text = m_file.PopupText(0);
     const QString html =
-        text ? HelpMarkup::ToHtml(*text)
-             : QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("CHelpViewer", kNoPopupText).toHtmlEscaped());
+        text
+            ? HelpMarkup::ToHtml(*text)
+            : QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("CHelpViewer", kNoPopupText).toHtmlEscaped());
     m_lastPopup = Popup{contextId, html, control};
     QWhatsThis::showText(PointAt(control, at), html, control);
     return true;
@@ -166,11 +167,10 @@ bool CHelpViewer::ShowContextMenu(QWidget* control, const std::vector<HelpPair>&
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<QWidget> target(control);
     QAction* whatsThis = menu->addAction(QCoreApplication::translate("CHelpViewer", kWhatsThisItem));
-    QObject::connect(whatsThis, &QAction::triggered, menu,
-                     [this, target, id = *helpId, where] {
-                         if (target)
-                             ShowPopup(id, target, where);
-                     });
+    QObject::connect(whatsThis, &QAction::triggered, menu, [this, target, id = *helpId, where] {
+        if (target)
+            ShowPopup(id, target, where);
+    });
     m_menu = menu;
     menu->popup(where);
     return true;

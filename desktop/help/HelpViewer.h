@@ -46,8 +46,7 @@ public:
     // At the given screen position, or over the middle of the control.
     bool ShowPopup(quint32 contextId, QWidget* control, std::optional<QPoint> at = std::nullopt);
     // False, and no menu, when the control's id has no row in the table.
-    bool ShowContextMenu(QWidget* control, const std::vector<HelpPair>& table,
-                         std::optional<QPoint> at = std::nullopt);
+    bool ShowContextMenu(QWidget* control, const std::vector<HelpPair>& table, std::optional<QPoint> at = std::nullopt);
     void Quit();
 
     // What the viewer last did, so callers can see the outcome without the screen.

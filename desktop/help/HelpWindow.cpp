@@ -255,9 +255,10 @@ void CHelpWindow::Render(const QString& page)
     } else {
         const QString number = page.mid(static_cast<qsizetype>(qstrlen(kMissingPage)));
         html = Heading(tr("Topic Not Found"));
-        html += QStringLiteral("<p>%1</p>\n").arg(tr("This help file has no topic for the context number 0x%1. "
-                                                      "Choose a topic from the contents or the index.")
-                                                       .arg(number.toHtmlEscaped()));
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(tr("This help file has no topic for the context number 0x%1. "
+                            "Choose a topic from the contents or the index.")
+                             .arg(number.toHtmlEscaped()));
         SelectInContents({});
     }
     m_browser->setHtml(html);

@@ -25,11 +25,11 @@ public:
 
     void SetFile(const CHelpFile& file);
 
-    void ShowContents();                    // the contents tab and the first topic of the contents
-    void ShowTopic(const QString& name);    // an unknown name shows nothing new
+    void ShowContents();                 // the contents tab and the first topic of the contents
+    void ShowTopic(const QString& name); // an unknown name shows nothing new
     void ShowMissingContext(quint32 contextId);
 
-    QString CurrentTopic() const;           // the topic on show; empty for any other page
+    QString CurrentTopic() const; // the topic on show; empty for any other page
     QTextBrowser* Browser() const { return m_browser; }
     QTreeWidget* ContentsTree() const { return m_contents; }
     QLineEdit* IndexFilter() const { return m_indexFilter; }

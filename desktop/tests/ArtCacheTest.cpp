@@ -230,8 +230,7 @@ void ArtCacheTest::fileOfAnotherKindLeavesTheCacheCold()
     const QString folder = QFileInfo(CachePath()).path();
     QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
     QTemporaryDir elsewhere;
-    const QByteArray warm =
-        CArtCache::Serialize({{kDie, FreshDrawing(kDie, QSize(22, 22))}}, CArtCache::ArtId());
+    const QByteArray warm = CArtCache::Serialize({{kDie, FreshDrawing(kDie, QSize(22, 22))}}, CArtCache::ArtId());
     const QString target = MakeAt(CachePath(), kind, elsewhere.path(), warm);
     QVERIFY(!target.isEmpty());
     const QString pathBefore = KindOf(CachePath());

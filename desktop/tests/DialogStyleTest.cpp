@@ -94,7 +94,8 @@ void DialogStyleTest::checkableGroupIsLeftToTheBaseStyle()
     option.text = group.title();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxCheckBox;
     const QRect ours = m_style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
-    const QRect base = m_style->baseStyle()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    const QRect base =
+        m_style->baseStyle()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
     QCOMPARE(ours, base);
 }
 
@@ -154,7 +155,8 @@ void DialogStyleTest::iconIsDrawnAtTheRequestedScale()
     const QImage image = pixmap.toImage();
     const QPoint centre(image.width() / 2, image.height() / 2);
     QCOMPARE(QColor(image.pixel(centre)), QColor(Qt::white));
-    QVERIFY(QColor(image.pixel(centre.x(), image.height() / 3)).blue() > QColor(image.pixel(centre.x(), image.height() / 3)).red());
+    QVERIFY(QColor(image.pixel(centre.x(), image.height() / 3)).blue() >
+            QColor(image.pixel(centre.x(), image.height() / 3)).red());
 }
 
 void DialogStyleTest::disabledIconIsGreyed()

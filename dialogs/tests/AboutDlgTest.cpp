@@ -103,7 +103,8 @@ void AboutDlgTest::textsFitTheirControls()
         QFont font = dlg.font();
         font.setUnderline(true);
         const int needed = QFontMetrics(font).horizontalAdvance(label->text());
-        QVERIFY2(needed <= label->width(), qPrintable(QStringLiteral("%1: %2 > %3").arg(id).arg(needed).arg(label->width())));
+        QVERIFY2(needed <= label->width(),
+                 qPrintable(QStringLiteral("%1: %2 > %3").arg(id).arg(needed).arg(label->width())));
     }
 }
 

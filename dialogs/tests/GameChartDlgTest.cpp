@@ -74,9 +74,8 @@ struct ToldRecord
     CGameRecord record;
 };
 
-const std::vector<const char*> kSixComputers = {"Dora;COMPUTER;DARING", "Ned;COMPUTER;NORMAL",
-                                                 "Cas;COMPUTER;CAUTIOUS", "Eli;COMPUTER;EXPERT",
-                                                 "Dan;COMPUTER;DARING",   "Cy;COMPUTER;CAUTIOUS"};
+const std::vector<const char*> kSixComputers = {"Dora;COMPUTER;DARING", "Ned;COMPUTER;NORMAL", "Cas;COMPUTER;CAUTIOUS",
+                                                "Eli;COMPUTER;EXPERT",  "Dan;COMPUTER;DARING", "Cy;COMPUTER;CAUTIOUS"};
 
 QPalette Palette(const QColor& base, const QColor& text)
 {

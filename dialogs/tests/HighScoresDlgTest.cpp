@@ -95,7 +95,8 @@ void VerifyNothingClipped(const QDialog& dialog)
 }
 
 // A data file whose removal fails with a chosen cause.
-class UndeletableDataFile : public MemoryDataFile {
+class UndeletableDataFile : public MemoryDataFile
+{
 public:
     explicit UndeletableDataFile(FileError cause) : m_cause(cause) { contents = "Ann;20000;10;best\r\n"; }
     FileError Remove() override { return m_cause; }
@@ -104,9 +105,10 @@ private:
     FileError m_cause;
 };
 
-}  // namespace
+} // namespace
 
-class HighScoresDlgTest : public QObject {
+class HighScoresDlgTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -249,7 +251,7 @@ void HighScoresDlgTest::clearTwice()
     QTest::mouseClick(clear, Qt::LeftButton);
     QVERIFY(!QFile::exists("Tumbler.dat"));
     QCOMPARE(Rows(dialog.m_listScores), DefaultRows());
-    QVERIFY(m_services.boxes.texts.isEmpty());  // no confirmation
+    QVERIFY(m_services.boxes.texts.isEmpty()); // no confirmation
     QVERIFY(dialog.HasClearedFile());
 
     QTest::mouseClick(clear, Qt::LeftButton);
@@ -280,7 +282,7 @@ void HighScoresDlgTest::clearFailureNamesItsCause()
     UndeletableDataFile file(cause);
     CHighScoresDlg dialog(m_services, &file);
     ShowAndActivate(dialog);
-    file.contents.reset();  // a refill would now show the defaults
+    file.contents.reset(); // a refill would now show the defaults
     QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
 
     QCOMPARE(m_services.boxes.texts, QStringList{text});
@@ -356,7 +358,7 @@ void HighScoresDlgTest::commentIsTakenOnDone()
     auto* edit = Control<QLineEdit>(&dialog, CNewHighScoreDlg::IDC_COMMENT);
     edit->setFocus();
     QTest::keyClicks(edit, "Six of a kind, twice");
-    QVERIFY(dialog.m_strComment.isEmpty());  // only Done takes the text
+    QVERIFY(dialog.m_strComment.isEmpty()); // only Done takes the text
     if (byEnter)
         QTest::keyClick(edit, Qt::Key_Return);
     else

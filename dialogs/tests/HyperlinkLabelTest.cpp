@@ -16,13 +16,15 @@
 
 namespace {
 
-struct Box {
+struct Box
+{
     QString text;
     QMessageBox::Icon icon;
 };
 
 // A dialog-like parent with a label of the given kind across its top.
-struct LinkFixture {
+struct LinkFixture
+{
     QWidget parent;
     CHyperlinkLabel* label = nullptr;
 
@@ -59,7 +61,8 @@ void Click(QWidget* target, Qt::MouseButton button = Qt::LeftButton)
 
 // An xdg-open of our own, alone on PATH: it notes what it was asked to open
 // and ends as told. With no body there is no xdg-open at all.
-struct FakeOpener {
+struct FakeOpener
+{
     QTemporaryDir dir;
     QByteArray savedPath = qgetenv("PATH");
 
@@ -68,8 +71,8 @@ struct FakeOpener {
         if (!body.isEmpty()) {
             QFile script(dir.filePath(QStringLiteral("xdg-open")));
             if (script.open(QIODevice::WriteOnly)) {
-                script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + dir.filePath("asked").toLocal8Bit() + "\"\n" + body +
-                             "\n");
+                script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + dir.filePath("asked").toLocal8Bit() + "\"\n" +
+                             body + "\n");
                 script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             }
         }
@@ -147,15 +150,20 @@ void HyperlinkLabelTest::toolTipSaysWhatAClickDoes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tip");
 
-    QTest::newRow("web") << "web" << "https://www.example.com/tumbler/"
+    QTest::newRow("web") << "web"
+                         << "https://www.example.com/tumbler/"
                          << "Click to go to https://www.example.com/tumbler/ Home Page";
-    QTest::newRow("mail: the address alone") << "mail" << "mailto:tumbler@example.com"
+    QTest::newRow("mail: the address alone") << "mail"
+                                             << "mailto:tumbler@example.com"
                                              << "Click to send mail to tumbler@example.com";
-    QTest::newRow("mail without mailto: the whole text") << "mail" << "tumbler@example.com"
+    QTest::newRow("mail without mailto: the whole text") << "mail"
+                                                         << "tumbler@example.com"
                                                          << "Click to send mail to tumbler@example.com";
-    QTest::newRow("mail: only the first mailto: goes") << "mail" << "x mailto:mailto:a@b.c"
+    QTest::newRow("mail: only the first mailto: goes") << "mail"
+                                                       << "x mailto:mailto:a@b.c"
                                                        << "Click to send mail to mailto:a@b.c";
-    QTest::newRow("mail: MAILTO: is not the scheme word") << "mail" << "MAILTO:a@b.c"
+    QTest::newRow("mail: MAILTO: is not the scheme word") << "mail"
+                                                          << "MAILTO:a@b.c"
                                                           << "Click to send mail to MAILTO:a@b.c";
 }
 
@@ -213,8 +221,10 @@ void HyperlinkLabelTest::readsLeftToRightOnARightToLeftDesktop_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     // The closing "/" and a leading "mailto:" are the parts a right-to-left line moves.
-    QTest::newRow("web") << "web" << "https://www.example.com/tumbler/";
-    QTest::newRow("mail") << "mail" << "mailto:tumbler@example.com";
+    QTest::newRow("web") << "web"
+                         << "https://www.example.com/tumbler/";
+    QTest::newRow("mail") << "mail"
+                          << "mailto:tumbler@example.com";
 }
 
 void HyperlinkLabelTest::readsLeftToRightOnARightToLeftDesktop()
@@ -243,14 +253,19 @@ void HyperlinkLabelTest::desktopOpenerGetsTheWholeTextAndItsStatusCounts_data()
     QTest::addColumn<QByteArray>("opener");
     QTest::addColumn<bool>("failureShown");
 
-    QTest::newRow("web page opened") << "web" << "https://www.example.com/tumbler/" << QByteArray("exit 0") << false;
-    QTest::newRow("mail opened, mailto: included") << "mail" << "mailto:tumbler@example.com" << QByteArray("exit 0")
-                                                   << false;
+    QTest::newRow("web page opened") << "web"
+                                     << "https://www.example.com/tumbler/" << QByteArray("exit 0") << false;
+    QTest::newRow("mail opened, mailto: included") << "mail"
+                                                   << "mailto:tumbler@example.com" << QByteArray("exit 0") << false;
     // Installed but with no browser or mail program behind it.
-    QTest::newRow("web: opener fails") << "web" << "https://www.example.com/tumbler/" << QByteArray("exit 1") << true;
-    QTest::newRow("mail: opener fails") << "mail" << "mailto:tumbler@example.com" << QByteArray("exit 3") << true;
-    QTest::newRow("opener killed") << "web" << "https://www.example.com/tumbler/" << QByteArray("kill -9 $$") << true;
-    QTest::newRow("no opener installed") << "web" << "https://www.example.com/tumbler/" << QByteArray() << true;
+    QTest::newRow("web: opener fails") << "web"
+                                       << "https://www.example.com/tumbler/" << QByteArray("exit 1") << true;
+    QTest::newRow("mail: opener fails") << "mail"
+                                        << "mailto:tumbler@example.com" << QByteArray("exit 3") << true;
+    QTest::newRow("opener killed") << "web"
+                                   << "https://www.example.com/tumbler/" << QByteArray("kill -9 $$") << true;
+    QTest::newRow("no opener installed") << "web"
+                                         << "https://www.example.com/tumbler/" << QByteArray() << true;
 }
 
 void HyperlinkLabelTest::desktopOpenerGetsTheWholeTextAndItsStatusCounts()
@@ -278,9 +293,12 @@ void HyperlinkLabelTest::openerGetsTheTextUnchanged_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("mail with mailto:") << "mail" << "mailto:tumbler@example.com";
-    QTest::newRow("mail without mailto:") << "mail" << "tumbler@example.com";
-    QTest::newRow("web") << "web" << "https://www.example.com/tumbler/";
+    QTest::newRow("mail with mailto:") << "mail"
+                                       << "mailto:tumbler@example.com";
+    QTest::newRow("mail without mailto:") << "mail"
+                                          << "tumbler@example.com";
+    QTest::newRow("web") << "web"
+                         << "https://www.example.com/tumbler/";
 }
 
 void HyperlinkLabelTest::openerGetsTheTextUnchanged()
@@ -302,11 +320,13 @@ void HyperlinkLabelTest::failureTellsTheUserWhatToDoByHand_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("web") << "web" << "https://www.example.com/tumbler/"
+    QTest::newRow("web") << "web"
+                         << "https://www.example.com/tumbler/"
                          << "The web page could not be connected to.\n"
                             "Please see \"Known Issues\" in the on-line help\n"
                             "or start your browser manually and connect to https://www.example.com/tumbler/";
-    QTest::newRow("mail ends with the whole text") << "mail" << "mailto:tumbler@example.com"
+    QTest::newRow("mail ends with the whole text") << "mail"
+                                                   << "mailto:tumbler@example.com"
                                                    << "The E-mail message could not be initialized.\n"
                                                       "Please see \"Known Issues\" in the on-line help\n"
                                                       "or start your E-mail program manually and send to "

@@ -12,8 +12,8 @@
 #include <QTest>
 
 inline const QStringList kDefaultSeats = {
-    "Human #1;HUMAN;NORMAL",           "ICBM Computer;COMPUTER;NORMAL",      "Compact Computer;INACTIVE;NORMAL",
-    "Dill Computer;INACTIVE;NORMAL",   "Packhard Computer;INACTIVE;NORMAL", "Chatty Computer;INACTIVE;NORMAL",
+    "Human #1;HUMAN;NORMAL",         "ICBM Computer;COMPUTER;NORMAL",     "Compact Computer;INACTIVE;NORMAL",
+    "Dill Computer;INACTIVE;NORMAL", "Packhard Computer;INACTIVE;NORMAL", "Chatty Computer;INACTIVE;NORMAL",
 };
 
 inline constexpr int kTypeIds[] = {CSelectPlayersDlg::IDC_TYPE_INACTIVE, CSelectPlayersDlg::IDC_TYPE_HUMAN,
@@ -57,7 +57,8 @@ public:
         return Item(row)->icon().cacheKey() == dlg.m_imageList[static_cast<std::size_t>(image)].cacheKey();
     }
     // Index of the checked radio among ids, -1 when none is.
-    template <std::size_t N> int Checked(const int (&ids)[N]) const
+    template <std::size_t N>
+    int Checked(const int (&ids)[N]) const
     {
         int checked = -1;
         for (std::size_t i = 0; i < N; ++i)

@@ -122,8 +122,10 @@ void SelectPlayersDlgTest::typingRenamesAtEveryKeystroke_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
-    QTest::newRow("semicolon") << "A;B" << "A;B";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("semicolon") << "A;B"
+                               << "A;B";
+    QTest::newRow("empty") << ""
+                           << "";
     QTest::newRow("31st character refused") << QString(31, 'x') << QString(30, 'x');
 }
 
@@ -197,8 +199,9 @@ void SelectPlayersDlgTest::exitNeedsTwoActiveSeats()
         QCOMPARE(d.dlg.result(), int(QDialog::Accepted));
         QVERIFY(d.messages.isEmpty());
     } else {
-        QCOMPARE(d.messages, QStringList{QString("Please select at least 2 active players. (icon %1)")
-                                              .arg(QMessageBox::Information)});
+        QCOMPARE(
+            d.messages,
+            QStringList{QString("Please select at least 2 active players. (icon %1)").arg(QMessageBox::Information)});
     }
 }
 
@@ -338,7 +341,8 @@ void SelectPlayersDlgTest::everyControlIsNamedAndSeatsSayTheirType()
     QStringList seats;
     for (int i = 0; i < list->childCount(); ++i)
         seats << list->child(i)->text(QAccessible::Name) + ": " + list->child(i)->text(QAccessible::Description);
-    QCOMPARE(seats.mid(0, 3), (QStringList{"Human #1: Human", "ICBM Computer: Computer", "Compact Computer: Inactive"}));
+    QCOMPARE(seats.mid(0, 3),
+             (QStringList{"Human #1: Human", "ICBM Computer: Computer", "Compact Computer: Inactive"}));
     // The picture changes with the type, and its words with it.
     d.ClickRadio(D::IDC_TYPE_COMPUTER);
     QCOMPARE(list->child(0)->text(QAccessible::Description), QString("Computer"));
@@ -349,7 +353,7 @@ void SelectPlayersDlgTest::textsFitTheirControls_data()
 {
     QTest::addColumn<int>("fontScale");
     QTest::addColumn<QString>("text");
-    const QStringList texts = {"Properties", "Name",   "Type",   "Inactive", "Human", "Computer",
+    const QStringList texts = {"Properties",           "Name",   "Type",   "Inactive", "Human", "Computer",
                                "Computer Skill Level", "Daring", "Normal", "Cautious", "E&xit", "&Help"};
     for (int scale : {1, 2})
         for (const QString& text : texts)

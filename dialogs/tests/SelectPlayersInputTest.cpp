@@ -87,8 +87,9 @@ void SelectPlayersInputTest::tabVisitsEachGroupOnItsCheckedButton_data()
         << 0 << false << QList<int>{name, D::IDC_TYPE_HUMAN, exit, help, list};
     QTest::newRow("computer: onto the checked skill")
         << 1 << false << QList<int>{name, D::IDC_TYPE_COMPUTER, D::IDC_SKILL_DARING, exit, help, list};
-    QTest::newRow("computer, Shift+Tab")
-        << 1 << true << QList<int>{help, exit, D::IDC_SKILL_DARING, D::IDC_TYPE_COMPUTER, name, list};
+    QTest::newRow("computer, Shift+Tab") << 1 << true
+                                         << QList<int>{help, exit, D::IDC_SKILL_DARING, D::IDC_TYPE_COMPUTER,
+                                                       name, list};
     QTest::newRow("inactive") << 2 << false << QList<int>{name, D::IDC_TYPE_INACTIVE, exit, help, list};
 }
 
@@ -124,25 +125,32 @@ void SelectPlayersInputTest::arrowKeyChoosesWithinAGroup_data()
     const QString cautious = "ICBM Computer;COMPUTER;CAUTIOUS";
     const QString expert = "ICBM Computer;COMPUTER;EXPERT";
     QTest::newRow("Down: human becomes a computer")
-        << human << 2 << int(Qt::Key_Down) << int(D::IDC_TYPE_COMPUTER) << "COMPUTER" << "DARING";
-    QTest::newRow("Up: human leaves")
-        << human << 2 << int(Qt::Key_Up) << int(D::IDC_TYPE_INACTIVE) << "INACTIVE" << "DARING";
-    QTest::newRow("Left: human leaves")
-        << human << 2 << int(Qt::Key_Left) << int(D::IDC_TYPE_INACTIVE) << "INACTIVE" << "DARING";
+        << human << 2 << int(Qt::Key_Down) << int(D::IDC_TYPE_COMPUTER) << "COMPUTER"
+        << "DARING";
+    QTest::newRow("Up: human leaves") << human << 2 << int(Qt::Key_Up) << int(D::IDC_TYPE_INACTIVE) << "INACTIVE"
+                                      << "DARING";
+    QTest::newRow("Left: human leaves") << human << 2 << int(Qt::Key_Left) << int(D::IDC_TYPE_INACTIVE) << "INACTIVE"
+                                        << "DARING";
     QTest::newRow("Right: human becomes a computer")
-        << human << 2 << int(Qt::Key_Right) << int(D::IDC_TYPE_COMPUTER) << "COMPUTER" << "DARING";
+        << human << 2 << int(Qt::Key_Right) << int(D::IDC_TYPE_COMPUTER) << "COMPUTER"
+        << "DARING";
     QTest::newRow("Down: normal to cautious")
-        << normal << 3 << int(Qt::Key_Down) << int(D::IDC_SKILL_CAUTIOUS) << "COMPUTER" << "CAUTIOUS";
-    QTest::newRow("Up: normal to daring")
-        << normal << 3 << int(Qt::Key_Up) << int(D::IDC_SKILL_DARING) << "COMPUTER" << "DARING";
+        << normal << 3 << int(Qt::Key_Down) << int(D::IDC_SKILL_CAUTIOUS) << "COMPUTER"
+        << "CAUTIOUS";
+    QTest::newRow("Up: normal to daring") << normal << 3 << int(Qt::Key_Up) << int(D::IDC_SKILL_DARING) << "COMPUTER"
+                                          << "DARING";
     QTest::newRow("Right: normal to cautious")
-        << normal << 3 << int(Qt::Key_Right) << int(D::IDC_SKILL_CAUTIOUS) << "COMPUTER" << "CAUTIOUS";
+        << normal << 3 << int(Qt::Key_Right) << int(D::IDC_SKILL_CAUTIOUS) << "COMPUTER"
+        << "CAUTIOUS";
     QTest::newRow("Down: cautious to expert")
-        << cautious << 3 << int(Qt::Key_Down) << int(D::IDC_SKILL_EXPERT) << "COMPUTER" << "EXPERT";
+        << cautious << 3 << int(Qt::Key_Down) << int(D::IDC_SKILL_EXPERT) << "COMPUTER"
+        << "EXPERT";
     QTest::newRow("Down from the last skill stays")
-        << expert << 3 << int(Qt::Key_Down) << int(D::IDC_SKILL_EXPERT) << "COMPUTER" << "EXPERT";
+        << expert << 3 << int(Qt::Key_Down) << int(D::IDC_SKILL_EXPERT) << "COMPUTER"
+        << "EXPERT";
     QTest::newRow("Down from the last type stays")
-        << normal << 2 << int(Qt::Key_Down) << int(D::IDC_TYPE_COMPUTER) << "COMPUTER" << "NORMAL";
+        << normal << 2 << int(Qt::Key_Down) << int(D::IDC_TYPE_COMPUTER) << "COMPUTER"
+        << "NORMAL";
 }
 
 // An arrow key moves to the next button of the group and chooses it for the

@@ -79,8 +79,8 @@ void StatisticsDlgTest::rowsShowEachPlayersFigures()
     m_pStore->Record(Game({{"Ann", false, "", 0}}, {{0, 0, 1, true}}, -1), nullptr);
     CStatisticsDlg dialog(m_services, *m_pStore);
     QCOMPARE(dialog.m_listStatistics->topLevelItemCount(), 2);
-    QCOMPARE(RowTexts(dialog.m_listStatistics, 0), QStringList({"Ann", "Person", "2", "1", "1", "100.0 %", "3,467",
-                                                                "10,000", "10,400", "10,400", "8.3 %"}));
+    QCOMPARE(RowTexts(dialog.m_listStatistics, 0),
+             QStringList({"Ann", "Person", "2", "1", "1", "100.0 %", "3,467", "10,000", "10,400", "10,400", "8.3 %"}));
     QCOMPARE(RowTexts(dialog.m_listStatistics, 1), QStringList({"Hal", "Computer, Expert", "1", "1", "0", "0.0 %",
                                                                 "1,175", "2,350", "2,350", "2,350", "12.5 %"}));
 }
@@ -104,8 +104,13 @@ void StatisticsDlgTest::sortsFiguresByValue()
     const std::pair<const char*, int> players[] = {{"Ann", 2}, {"bea", 9}, {"Cy", 10}};
     for (const auto& [name, nGames] : players)
         for (int i = 0; i < nGames; ++i)
-            m_pStore->Record(Game({{name, false, "", 0}}, {{0, name[0] == 'A' ? 1000 : name[0] == 'b' ? 300 : 400, 1,
-                                                           false}}, -1),
+            m_pStore->Record(Game({{name, false, "", 0}},
+                                  {{0,
+                                    name[0] == 'A'   ? 1000
+                                    : name[0] == 'b' ? 300
+                                                     : 400,
+                                    1, false}},
+                                  -1),
                              nullptr);
     CStatisticsDlg dialog(m_services, *m_pStore);
     dialog.m_comboSortBy->setCurrentIndex(column);

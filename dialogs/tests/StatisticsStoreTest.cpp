@@ -308,11 +308,8 @@ void StatisticsStoreTest::killedWritesLeaveOldOrNewFile()
             now = long(GamesOfAnn(parsed.statistics));
         }
         QVERIFY2(now >= seen && now <= started,
-                 qPrintable(QString("kill %1: %2 games after %3, child was at %4")
-                                .arg(kill)
-                                .arg(now)
-                                .arg(seen)
-                                .arg(started)));
+                 qPrintable(
+                     QString("kill %1: %2 games after %3, child was at %4").arg(kill).arg(now).arg(seen).arg(started)));
         seen = now;
     }
     ::munmap(shared, sizeof(std::atomic<long>));

@@ -23,16 +23,46 @@ void PlayerSeatsTest::parsesStoredValue_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("skill");
     QTest::addColumn<QString>("written");
-    QTest::newRow("default seat") << "Human #1;HUMAN;NORMAL" << "Human #1" << "HUMAN" << "NORMAL"
+    QTest::newRow("default seat") << "Human #1;HUMAN;NORMAL"
+                                  << "Human #1"
+                                  << "HUMAN"
+                                  << "NORMAL"
                                   << "Human #1;HUMAN;NORMAL";
-    QTest::newRow("one separator") << "Bob;HUMAN" << "Bob" << "" << "HUMAN" << "Bob;;HUMAN";
-    QTest::newRow("no separator") << "Bob" << "" << "" << "Bob" << ";;Bob";
-    QTest::newRow("empty") << "" << "" << "" << "" << ";;";
-    QTest::newRow("extra separators stay in skill") << "A;COMPUTER;DARING;x" << "A" << "COMPUTER" << "DARING;x"
+    QTest::newRow("one separator") << "Bob;HUMAN"
+                                   << "Bob"
+                                   << ""
+                                   << "HUMAN"
+                                   << "Bob;;HUMAN";
+    QTest::newRow("no separator") << "Bob"
+                                  << ""
+                                  << ""
+                                  << "Bob"
+                                  << ";;Bob";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << ""
+                           << ""
+                           << ";;";
+    QTest::newRow("extra separators stay in skill") << "A;COMPUTER;DARING;x"
+                                                    << "A"
+                                                    << "COMPUTER"
+                                                    << "DARING;x"
                                                     << "A;COMPUTER;DARING;x";
-    QTest::newRow("small letters kept") << "x;human;normal" << "x" << "human" << "normal" << "x;human;normal";
-    QTest::newRow("empty parts") << ";;" << "" << "" << "" << ";;";
-    QTest::newRow("spaces kept") << " a ; HUMAN ; b " << " a " << " HUMAN " << " b " << " a ; HUMAN ; b ";
+    QTest::newRow("small letters kept") << "x;human;normal"
+                                        << "x"
+                                        << "human"
+                                        << "normal"
+                                        << "x;human;normal";
+    QTest::newRow("empty parts") << ";;"
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << ";;";
+    QTest::newRow("spaces kept") << " a ; HUMAN ; b "
+                                 << " a "
+                                 << " HUMAN "
+                                 << " b "
+                                 << " a ; HUMAN ; b ";
 }
 
 void PlayerSeatsTest::parsesStoredValue()
@@ -58,12 +88,9 @@ void PlayerSeatsTest::defaultsWhenNothingStored()
     PlayerSeats seats;
     seats.LoadPlayers(profile);
     QCOMPARE(seats.GetSize(), 6);
-    const char* expected[] = {"Human #1;HUMAN;NORMAL",
-                              "ICBM Computer;COMPUTER;NORMAL",
-                              "Compact Computer;INACTIVE;NORMAL",
-                              "Dill Computer;INACTIVE;NORMAL",
-                              "Packhard Computer;INACTIVE;NORMAL",
-                              "Chatty Computer;INACTIVE;NORMAL"};
+    const char* expected[] = {
+        "Human #1;HUMAN;NORMAL",         "ICBM Computer;COMPUTER;NORMAL",     "Compact Computer;INACTIVE;NORMAL",
+        "Dill Computer;INACTIVE;NORMAL", "Packhard Computer;INACTIVE;NORMAL", "Chatty Computer;INACTIVE;NORMAL"};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(PlayerSeats::MakePlayerString(seats.GetAt(i)), std::string(expected[i]));
 }

@@ -82,8 +82,8 @@ void DiceBoardTest::countsFollowEveryChange()
     CompareCounts(board, true);
     const FaceCounts fresh = Recount(board, false);
     QCOMPARE(board.CountDiceInPlay(), fresh.Total() + fresh.nInvalid);
-    QCOMPARE(board.CountUnselectedDice(), board.CountDiceInPlay() - Recount(board, true).Total() -
-                                              Recount(board, true).nInvalid);
+    QCOMPARE(board.CountUnselectedDice(),
+             board.CountDiceInPlay() - Recount(board, true).Total() - Recount(board, true).nInvalid);
     QCOMPARE(board.FaceCountInPlay(1), fresh.c[1]);
 }
 

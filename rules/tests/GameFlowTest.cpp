@@ -131,9 +131,9 @@ void GameFlowTest::endOfRoundTest()
     QFETCH(Scores, scores);
     QFETCH(int, winner);
     const char* seats[] = {kAnn, kBea, "Eve;HUMAN;NORMAL"};
-    GameTable t = scores.size() == 1 ? GameTable{seats[0]}
-                : scores.size() == 2 ? GameTable{seats[0], seats[1]}
-                                     : GameTable{seats[0], seats[1], seats[2]};
+    GameTable t = scores.size() == 1   ? GameTable{seats[0]}
+                  : scores.size() == 2 ? GameTable{seats[0], seats[1]}
+                                       : GameTable{seats[0], seats[1], seats[2]};
     t.NewGame({5, 2, 3, 3, 4, 6});
     EndRoundWith(t, scores, 7);
 
@@ -235,8 +235,8 @@ void GameFlowTest::unreadableFileIsNeverWrittenOver()
         QVERIFY(t.scores.contents->starts_with("W;10500;30;\r\n" + real));
         QCOMPARE(entries[1]->GetName(), std::string("Real"));
     } else {
-        QCOMPARE(t.window.messages,
-                 std::vector<std::string>{"Your score could not be recorded: Tumbler.dat is in use or cannot be read."});
+        QCOMPARE(t.window.messages, std::vector<std::string>{
+                                        "Your score could not be recorded: Tumbler.dat is in use or cannot be read."});
         QCOMPARE(t.window.icons, std::vector<MessageIcon>{MessageIcon::Exclamation});
         QCOMPARE(*t.scores.contents, real);
         QCOMPARE(t.scores.writes, 0);
@@ -274,11 +274,11 @@ void GameFlowTest::computersPlayAWholeGame_data()
     QTest::addColumn<QStringList>("seats");
     QTest::addColumn<int>("tableScore"); // the score of each of the ten entries in the file
     QTest::addColumn<bool>("bPlaces");
-    QTest::newRow("daring against cautious") << QStringList{"C1;COMPUTER;DARING", "C2;COMPUTER;CAUTIOUS"} << 100
-                                             << true;
+    QTest::newRow("daring against cautious")
+        << QStringList{"C1;COMPUTER;DARING", "C2;COMPUTER;CAUTIOUS"} << 100 << true;
     QTest::newRow("normal alone") << QStringList{"-;INACTIVE;NORMAL", "Solo;COMPUTER;NORMAL"} << 100 << true;
-    QTest::newRow("every skill") << QStringList{"D;COMPUTER;DARING", "N;COMPUTER;NORMAL", "C;COMPUTER;CAUTIOUS"}
-                                 << 100 << true;
+    QTest::newRow("every skill") << QStringList{"D;COMPUTER;DARING", "N;COMPUTER;NORMAL", "C;COMPUTER;CAUTIOUS"} << 100
+                                 << true;
     QTest::newRow("every skill, no place in the table")
         << QStringList{"D;COMPUTER;DARING", "N;COMPUTER;NORMAL", "C;COMPUTER;CAUTIOUS"} << 99999 << false;
 }

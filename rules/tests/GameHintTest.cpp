@@ -75,9 +75,8 @@ void GameHintTest::adviceIsTheExpertsPlay()
     QVERIFY(hint.has_value());
     const bool bForWin = cidScore >= CGame::kWinningScore;
     CTurnSolver targetSolver;
-    const TurnAdvice expected =
-        bForWin ? targetSolver.BestPlayToReach(cidScore + 50, inPlay, turnScore, rollCount)
-                : CExpertStrategy::Solver().BestPlay(inPlay, turnScore, rollCount);
+    const TurnAdvice expected = bForWin ? targetSolver.BestPlayToReach(cidScore + 50, inPlay, turnScore, rollCount)
+                                        : CExpertStrategy::Solver().BestPlay(inPlay, turnScore, rollCount);
     QCOMPARE(hint->aim, bForWin ? GameHint::Aim::Win : GameHint::Aim::Points);
     QCOMPARE(hint->nKeepSlots, expected.nSetAsideMask); // the dice in play fill slots 0..
     QCOMPARE(hint->keptValues, KeptValues(inPlay, expected.nSetAsideMask));

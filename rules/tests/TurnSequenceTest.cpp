@@ -8,7 +8,7 @@ namespace {
 const char* const kAnn = "Ann;HUMAN;NORMAL";
 const char* const kCid = "Cid;COMPUTER;NORMAL";
 const char* const kBelow = "Ann did not get at least 350 points. Better luck next time.";
-}
+} // namespace
 
 class TurnSequenceTest : public QObject
 {

@@ -125,7 +125,7 @@ void TurnSolverTest::valueWorkedByHand_data()
     // High enough that whatever scores is banked at once, renewed dice or not.
     // One die: a 1 banks T+100, a 5 banks T+50, four faces in six bust.
     QTest::newRow("one die, 18,850") << 1 << 18850 << 2 << (18950.0 + 18900.0) / 6; // 6,308.33
-    QTest::newRow("one die, 20,000") << 1 << 20000 << 3 << (20100.0 + 20050.0) / 6;  // 6,691.67
+    QTest::newRow("one die, 20,000") << 1 << 20000 << 3 << (20100.0 + 20050.0) / 6; // 6,691.67
     // Two dice: 20 of 36 rolls score, and the best points of all 36 add up to
     // 1-1 200 + 5-5 100 + 1-5 2x150 + 1-x 8x100 + 5-x 8x50 = 1,800.
     QTest::newRow("two dice, 20,000") << 2 << 20000 << 2 << 20000.0 * 20 / 36 + 1800.0 / 36; // 11,161.11
@@ -212,7 +212,8 @@ void TurnSolverTest::bestPlayOfARoll_data()
     QTest::newRow("third roll below 350") << Dice{1, 3} << 200 << 3 << true << Dice{} << false << 0;
     QTest::newRow("third roll must bank") << Dice{3, 1} << 250 << 3 << false << Dice{1} << true << 0;
     // 10,000 in hand is far below 18,860: six renewed dice are worth rolling.
-    QTest::newRow("six 1s roll on") << Dice{1, 1, 1, 1, 1, 1} << 0 << 1 << false << Dice{1, 1, 1, 1, 1, 1} << false << 6;
+    QTest::newRow("six 1s roll on") << Dice{1, 1, 1, 1, 1, 1} << 0 << 1 << false << Dice{1, 1, 1, 1, 1, 1} << false
+                                    << 6;
     // Keeping both renews six with 450 in hand, which beats banking 450.
     QTest::newRow("1 and 5 renew six") << Dice{5, 1} << 300 << 2 << false << Dice{5, 1} << false << 6;
     QTest::newRow("from 18,900 bank") << Dice{5} << 18900 << 2 << false << Dice{5} << true << 0;
@@ -357,8 +358,9 @@ void TurnSolverTest::playedPolicyAveragesTheSolvedValue()
     const double mean = sum / turns;
     const double standardError = std::sqrt((sumSquares / turns - mean * mean) / turns);
     const double solved = target > 0 ? solver.ChanceToReach(target, 6, 0, 1) : solver.ExpectedPointsOfTurn();
-    QVERIFY2(std::abs(mean - solved) < 3 * standardError,
-             qPrintable(QStringLiteral("played %1, solved %2, standard error %3").arg(mean).arg(solved).arg(standardError)));
+    QVERIFY2(
+        std::abs(mean - solved) < 3 * standardError,
+        qPrintable(QStringLiteral("played %1, solved %2, standard error %3").arg(mean).arg(solved).arg(standardError)));
 }
 
 QTEST_APPLESS_MAIN(TurnSolverTest)

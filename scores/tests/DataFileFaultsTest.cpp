@@ -75,8 +75,7 @@ long GenerationOf(const std::string& bytes)
     for (;;) {
         ++generation;
         pStarted->store(generation);
-        table.AddHighScore("Gen", 20000 + static_cast<int>(generation), 1,
-                           "generation " + std::to_string(generation));
+        table.AddHighScore("Gen", 20000 + static_cast<int>(generation), 1, "generation " + std::to_string(generation));
     }
 }
 
@@ -136,11 +135,12 @@ void MakeRoom(const QString& folder)
         QVERIFY(QFile::remove(folder + "/" + name));
 }
 
-}  // namespace
+} // namespace
 
 // What the data file and the table do when the process dies mid-save, the disk
 // fills up, or the folder or file cannot be used.
-class DataFileFaultsTest : public QObject {
+class DataFileFaultsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -174,14 +174,15 @@ void DataFileFaultsTest::killedSavesLeaveOldOrNewFile()
         QVERIFY(QFile::remove("Tumbler.dat"));
     }
 
-    void* shared = ::mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared =
+        ::mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     QVERIFY(shared != MAP_FAILED);
     auto* pStarted = new (shared) std::atomic<long>(0);
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
     std::uniform_int_distribution<qint64> delay(0, 4 * nSaveMicroseconds);
 
-    long seen = 0;  // the generation in the file
+    long seen = 0; // the generation in the file
     std::set<pid_t> mayHaveLeftTemporaries;
     int nKilledMidSave = 0;
     int nMostTemporaries = 0;
@@ -206,11 +207,13 @@ void DataFileFaultsTest::killedSavesLeaveOldOrNewFile()
         const std::string bytes = ScratchFolder::Read("Tumbler.dat");
         const long now = GenerationOf(bytes);
         const long started = pStarted->load();
-        QVERIFY2(now >= 0, qPrintable(QString("kill %1 (seed %2) left a file that is no table the child wrote")
-                                          .arg(kill)
-                                          .arg(seed)));
-        QVERIFY2(now >= seen && now <= started,
-                 qPrintable(QString("kill %1: generation %2 after %3, child was at %4").arg(kill).arg(now).arg(seen).arg(started)));
+        QVERIFY2(
+            now >= 0,
+            qPrintable(QString("kill %1 (seed %2) left a file that is no table the child wrote").arg(kill).arg(seed)));
+        QVERIFY2(
+            now >= seen && now <= started,
+            qPrintable(
+                QString("kill %1: generation %2 after %3, child was at %4").arg(kill).arg(now).arg(seen).arg(started)));
 
         // A save cleans up after killed ones once its rename is through; two
         // saves in one life are proof of that.
@@ -248,7 +251,7 @@ void DataFileFaultsTest::saveRemovesOnlyTemporariesOfEndedProcesses()
     QCOMPARE(::waitpid(ended, nullptr, 0), ended);
     const QString stale = kTempPrefix + QString::number(ended) + "-1-0";
     const QStringList kept = {
-        kTempPrefix + QString::number(::getppid()) + "-1-0",  // a save that may still be running
+        kTempPrefix + QString::number(::getppid()) + "-1-0", // a save that may still be running
         kTempPrefix + QString::number(::getpid()) + "-1-0",
         kTempPrefix + "backup",
         kTempPrefix + QString::number(ended),
@@ -308,9 +311,9 @@ void DataFileFaultsTest::fullDiskKeepsOldFileAndTable()
 
 void DataFileFaultsTest::hugeFileIsReadInLittleMemory_data()
 {
-    QTest::addColumn<std::string>("start");  // the file's first bytes
-    QTest::addColumn<qint64>("size");        // the file's size, its end sparse
-    QTest::addColumn<bool>("bRead");         // else the read fails and the table keeps the defaults
+    QTest::addColumn<std::string>("start"); // the file's first bytes
+    QTest::addColumn<qint64>("size");       // the file's size, its end sparse
+    QTest::addColumn<bool>("bRead");        // else the read fails and the table keeps the defaults
 
     const qint64 limit = qint64(DataFile::kMostBytes);
     QTest::newRow("1 GB of NUL bytes") << std::string() << (qint64(1) << 30) << false;
@@ -392,8 +395,8 @@ void DataFileFaultsTest::unusableFolderOrFileKeepsItAndTheTable()
         QCOMPARE(entries[0]->GetName(), std::string(bReadable ? "Ann" : "Computer"));
         // A file that could not be read is never written over, so the table
         // takes no entry that it could not save.
-        QCOMPARE(table.AddHighScore("Eve", 30000, 5, "lost"), bReadable ? HighScoreTable::AddResult::NotWritten
-                                                                         : HighScoreTable::AddResult::FileUnreadable);
+        QCOMPARE(table.AddHighScore("Eve", 30000, 5, "lost"),
+                 bReadable ? HighScoreTable::AddResult::NotWritten : HighScoreTable::AddResult::FileUnreadable);
         QVERIFY(!table.SaveHighScores());
         QCOMPARE(entries[0]->GetName(), std::string(bReadable ? "Eve" : "Computer"));
         QCOMPARE(entries.size(), size_t(HighScoreTable::kEntries));

@@ -37,7 +37,8 @@ gid_t OtherGroup()
 }
 
 // Reports whether anything opened the watched file since the last look.
-class OpenWatch {
+class OpenWatch
+{
 public:
     explicit OpenWatch(const char* path) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
@@ -74,18 +75,19 @@ private:
 
 struct stat StatOf(const char* path)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::stat(path, &info) != 0)
         info.st_ino = 0;
     return info;
 }
 
-}  // namespace
+} // namespace
 
 // What a save, a read and a clear do with the kinds of thing the file's name
 // can stand for: a shared or linked file, a file in a folder we may not
 // write, a FIFO or a device.
-class DataFileKindsTest : public QObject {
+class DataFileKindsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -104,7 +106,7 @@ private:
 void DataFileKindsTest::saveKeepsWhatTheFileIs_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::addColumn<bool>("bInPlace");  // else replaced by a new inode
+    QTest::addColumn<bool>("bInPlace"); // else replaced by a new inode
 
     QTest::newRow("own file") << "own" << false;
     QTest::newRow("own file of another group") << "other group" << false;
@@ -173,7 +175,7 @@ void DataFileKindsTest::saveKeepsWhatTheFileIs()
     QCOMPARE(after.st_uid, before.st_uid);
     QCOMPARE(after.st_nlink, before.st_nlink);
     if (situation == "symlink") {
-        struct stat entry {};
+        struct stat entry = {};
         QVERIFY(::lstat("work/Tumbler.dat", &entry) == 0 && S_ISLNK(entry.st_mode));
     }
     if (situation == "hard link")
@@ -202,7 +204,7 @@ void DataFileKindsTest::onlyRegularFilesAreOpened()
     const char* node = bThroughLink ? "node" : "Tumbler.dat";
     if (kind == "FIFO") {
         QVERIFY(::mkfifo(node, 0666) == 0);
-    } else if (::mknod(node, S_IFCHR | 0666, makedev(1, 3)) != 0) {  // what /dev/null is
+    } else if (::mknod(node, S_IFCHR | 0666, makedev(1, 3)) != 0) { // what /dev/null is
         QSKIP("making a device needs root");
     }
     if (bThroughLink)

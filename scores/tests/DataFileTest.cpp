@@ -22,7 +22,8 @@
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(ReadResult)
 
-class DataFileTest : public QObject {
+class DataFileTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -79,9 +80,9 @@ void DataFileTest::unreadableLeavesBytesUntouched()
         QVERIFY(::symlink("gone.dat", "Tumbler.dat") == 0);
     } else if (situation.startsWith("locked")) {
         ScratchFolder::Write("Tumbler.dat", "content");
-        pLock = std::make_unique<ForeignLock>("Tumbler.dat", situation == "locked"
-                                                                 ? ForeignLock::Holder::OtherDescription
-                                                                 : ForeignLock::Holder::ChildProcess);
+        pLock =
+            std::make_unique<ForeignLock>("Tumbler.dat", situation == "locked" ? ForeignLock::Holder::OtherDescription
+                                                                               : ForeignLock::Holder::ChildProcess);
         QVERIFY(pLock->IsHeld());
     }
     DataFile file;
@@ -124,9 +125,9 @@ void DataFileTest::failedReplaceKeepsOldFile()
         ScratchFolder::Write("Tumbler.dat", old);
     }
     if (situation.startsWith("locked")) {
-        pLock = std::make_unique<ForeignLock>("Tumbler.dat", situation == "locked"
-                                                                 ? ForeignLock::Holder::OtherDescription
-                                                                 : ForeignLock::Holder::ChildProcess);
+        pLock =
+            std::make_unique<ForeignLock>("Tumbler.dat", situation == "locked" ? ForeignLock::Holder::OtherDescription
+                                                                               : ForeignLock::Holder::ChildProcess);
         QVERIFY(pLock->IsHeld());
     }
 
@@ -135,7 +136,7 @@ void DataFileTest::failedReplaceKeepsOldFile()
     bool bReplaced;
     if (situation == "file size limit") {
         // Writes past 64 KiB fail with EFBIG, like a disk that fills up mid-write.
-        rlimit previous {};
+        rlimit previous{};
         QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
         rlimit small = previous;
         small.rlim_cur = 64 * 1024;
@@ -171,7 +172,7 @@ void DataFileTest::newFileModeFollowsUmask()
     const bool bWritten = file.ReplaceAll("x");
     ::umask(previous);
     QVERIFY(bWritten);
-    struct stat info {};
+    struct stat info = {};
     QVERIFY(::stat("Tumbler.dat", &info) == 0);
     QCOMPARE(int(info.st_mode & 0777), 0666 & ~mask);
 }

@@ -45,9 +45,10 @@ std::vector<std::string> SplitCrLf(const std::string& bytes)
     return lines;
 }
 
-}  // namespace
+} // namespace
 
-class HighScoreTableTest : public QObject {
+class HighScoreTableTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -79,7 +80,7 @@ void HighScoreTableTest::startsWithDefaultsUnloaded()
     MemoryDataFile file;
     HighScoreTable table(file);
     QVERIFY(!table.IsLoaded());
-    const auto& entries = table.GetHighScores();  // no file: the defaults stay
+    const auto& entries = table.GetHighScores(); // no file: the defaults stay
     QCOMPARE(entries.size(), size_t(HighScoreTable::kEntries));
     for (int rank = 0; rank < HighScoreTable::kEntries; ++rank)
         QVERIFY2(IsDefaultEntry(*entries[rank], rank), qPrintable(QString::number(rank)));
@@ -90,7 +91,7 @@ void HighScoreTableTest::qualificationAgainstDefaults_data()
 {
     QTest::addColumn<int>("score");
     QTest::addColumn<int>("turns");
-    QTest::addColumn<int>("rank");  // 0: no place
+    QTest::addColumn<int>("rank"); // 0: no place
 
     QTest::newRow("equal to the tenth") << 10000 << 90 << 0;
     QTest::newRow("lower score, fewer turns") << 9999 << 1 << 0;
@@ -115,7 +116,7 @@ void HighScoreTableTest::qualificationAgainstDefaults()
     QCOMPARE(entries.size(), size_t(HighScoreTable::kEntries));
     if (rank != 0) {
         QCOMPARE(entries[rank - 1]->GetName(), std::string("Eve"));
-        QCOMPARE(entries.back()->m_nTurns, rank == 10 ? turns : 80);  // the 90-turn default drops out
+        QCOMPARE(entries.back()->m_nTurns, rank == 10 ? turns : 80); // the 90-turn default drops out
     }
 
     // Saved even when nothing was inserted: ten lines in rank order, each ending in CR LF.
@@ -134,20 +135,20 @@ void HighScoreTableTest::qualificationAgainstDefaults()
 void HighScoreTableTest::addReadsTheFileAgainFirst_data()
 {
     QTest::addColumn<bool>("bReadFirst");
-    QTest::addColumn<QString>("change");  // made to the file after the table read it
+    QTest::addColumn<QString>("change"); // made to the file after the table read it
     QTest::addColumn<HighScoreTable::AddResult>("result");
-    QTest::addColumn<QStringList>("file");  // its first lines afterwards
+    QTest::addColumn<QStringList>("file"); // its first lines afterwards
 
     const QStringList kept = {"Ann;20000;10;best"};
     QTest::newRow("never read before") << false << "" << HighScoreTable::AddResult::Saved
                                        << QStringList{"Ann;20000;10;best", "Bob;15000;20;"};
-    QTest::newRow("edited by hand since") << true << "edited" << HighScoreTable::AddResult::Saved
-                                          << QStringList{"Cy;30000;9;edited", "Bob;15000;20;"};
+    QTest::newRow("edited by hand since")
+        << true << "edited" << HighScoreTable::AddResult::Saved << QStringList{"Cy;30000;9;edited", "Bob;15000;20;"};
     QTest::newRow("cleared since") << true << "removed" << HighScoreTable::AddResult::Saved
                                    << QStringList{"Bob;15000;20;", "Computer;10000;40;I won."};
     QTest::newRow("unreadable now") << true << "unreadable" << HighScoreTable::AddResult::FileUnreadable << kept;
-    QTest::newRow("unreadable, never read") << false << "unreadable" << HighScoreTable::AddResult::FileUnreadable
-                                            << kept;
+    QTest::newRow("unreadable, never read")
+        << false << "unreadable" << HighScoreTable::AddResult::FileUnreadable << kept;
 }
 
 void HighScoreTableTest::addReadsTheFileAgainFirst()
@@ -194,24 +195,22 @@ void HighScoreTableTest::readsFields_data()
     QTest::newRow("well formed") << std::string("Ann;850;38;Easy") << std::string("Ann") << 850 << 38
                                  << std::string("Easy");
     QTest::newRow("one separator") << std::string("Bob;500") << std::string("Bob") << 0 << 0 << std::string("500");
-    QTest::newRow("no separator") << std::string("just text") << std::string() << 0 << 0
-                                  << std::string("just text");
-    QTest::newRow("separators in comment") << std::string("Ann;1200;30;one;two") << std::string("Ann") << 1200
-                                           << 30 << std::string("one;two");
+    QTest::newRow("no separator") << std::string("just text") << std::string() << 0 << 0 << std::string("just text");
+    QTest::newRow("separators in comment")
+        << std::string("Ann;1200;30;one;two") << std::string("Ann") << 1200 << 30 << std::string("one;two");
     QTest::newRow("name with separator") << std::string("A;B;700;40;c") << std::string("A") << 0 << 700
                                          << std::string("40;c");
     QTest::newRow("empty fields") << std::string(";;;") << std::string() << 0 << 0 << std::string();
     QTest::newRow("atoi prefix") << std::string("n; \t+12abc;-0042 7;x") << std::string("n") << 12 << -42
                                  << std::string("x");
     QTest::newRow("no digits") << std::string("n;abc;-;x") << std::string("n") << 0 << 0 << std::string("x");
-    QTest::newRow("space after sign") << std::string("n;- 5;+ 5;x") << std::string("n") << 0 << 0
-                                      << std::string("x");
+    QTest::newRow("space after sign") << std::string("n;- 5;+ 5;x") << std::string("n") << 0 << 0 << std::string("x");
     QTest::newRow("32-bit limits") << std::string("n;2147483647;-2147483648;x") << std::string("n") << INT_MAX
                                    << INT_MIN << std::string("x");
-    QTest::newRow("one past the limits") << std::string("n;2147483648;-2147483649;x") << std::string("n")
-                                         << INT_MAX << INT_MIN << std::string("x");
-    QTest::newRow("clamped") << std::string("n;99999999999;-99999999999;x") << std::string("n") << INT_MAX
-                             << INT_MIN << std::string("x");
+    QTest::newRow("one past the limits") << std::string("n;2147483648;-2147483649;x") << std::string("n") << INT_MAX
+                                         << INT_MIN << std::string("x");
+    QTest::newRow("clamped") << std::string("n;99999999999;-99999999999;x") << std::string("n") << INT_MAX << INT_MIN
+                             << std::string("x");
     QTest::newRow("clamped, long") << std::string("n;000000000000000000000000012;99999999999999999999999999;x")
                                    << std::string("n") << 12 << INT_MAX << std::string("x");
 }
@@ -237,15 +236,15 @@ void HighScoreTableTest::readsFields()
 void HighScoreTableTest::readsLines_data()
 {
     QTest::addColumn<std::string>("bytes");
-    QTest::addColumn<QList<QByteArray>>("comments");  // of the first entries; the rest keep the defaults
+    QTest::addColumn<QList<QByteArray>>("comments"); // of the first entries; the rest keep the defaults
 
     QTest::newRow("empty file") << std::string() << QList<QByteArray>{};
     QTest::newRow("CR LF") << std::string("n;1;1;a\r\nn;2;2;b\r\n") << QList<QByteArray>{"a", "b"};
     QTest::newRow("LF") << std::string("n;1;1;a\nn;2;2;b\n") << QList<QByteArray>{"a", "b"};
     QTest::newRow("mixed") << std::string("n;1;1;a\nn;2;2;b\r\nn;3;3;c") << QList<QByteArray>{"a", "b", "c"};
     QTest::newRow("no line end at the end") << std::string("n;1;1;a\r\nn;2;2;b") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("lone CR stays in the line") << std::string("n;1;1;a\rn;2;2;b\r\n")
-                                               << QList<QByteArray>{"a\rn;2;2;b"};
+    QTest::newRow("lone CR stays in the line")
+        << std::string("n;1;1;a\rn;2;2;b\r\n") << QList<QByteArray>{"a\rn;2;2;b"};
     QTest::newRow("CR before CR LF") << std::string("n;1;1;a\r\r\n") << QList<QByteArray>{"a\r"};
     QTest::newRow("lone CR at the end") << std::string("n;1;1;a\r") << QList<QByteArray>{"a\r"};
     QTest::newRow("one empty line") << std::string("\r\n") << QList<QByteArray>{""};
@@ -268,7 +267,7 @@ void HighScoreTableTest::readsLines()
 
     MemoryDataFile file;
     file.contents = bytes;
-    file.bIgnoreLineLimit = true;  // the table itself must stop at ten
+    file.bIgnoreLineLimit = true; // the table itself must stop at ten
     HighScoreTable table(file);
     const auto& entries = table.GetHighScores();
     QVERIFY(table.IsLoaded());
@@ -286,14 +285,13 @@ void HighScoreTableTest::writesBackByteForByte_data()
     QTest::addColumn<std::string>("name");
     QTest::addColumn<std::string>("comment");
     QTest::addColumn<std::string>("line");     // as written
-    QTest::addColumn<std::string>("readName");  // as read back
+    QTest::addColumn<std::string>("readName"); // as read back
     QTest::addColumn<int>("readScore");
     QTest::addColumn<int>("readTurns");
     QTest::addColumn<std::string>("readComment");
 
-    QTest::newRow("name with separator")
-        << std::string("A;B") << std::string("c") << std::string("A;B;20000;40;c") << std::string("A") << 0
-        << 20000 << std::string("40;c");
+    QTest::newRow("name with separator") << std::string("A;B") << std::string("c") << std::string("A;B;20000;40;c")
+                                         << std::string("A") << 0 << 20000 << std::string("40;c");
     const std::string binaryName = Bytes("N\0\xff\xfe\rx", 6);
     const std::string binaryComment = Bytes("\xe9t\xe9\0;", 5);
     QTest::newRow("NUL, non-UTF-8 and a lone CR")
@@ -349,7 +347,7 @@ void HighScoreTableTest::unreadableFileKeepsTableAndRetries()
     QVERIFY(table.IsLoaded());
     table.IsHighScore(1, 1);
     table.GetHighScores();
-    QCOMPARE(file.reads, 3);  // once loaded, the table keeps what it read
+    QCOMPARE(file.reads, 3); // once loaded, the table keeps what it read
 
     // The same with a real file: first missing, then a folder in its place, then present.
     HighScoreTable onDisk;
@@ -392,16 +390,16 @@ void HighScoreTableTest::failedSaveKeepsTableAndOldFile()
 
 void HighScoreTableTest::removeReportsCause_data()
 {
-    QTest::addColumn<QString>("kind");  // of what is there under the name
-    QTest::addColumn<int>("lock");      // -1: none, else a ForeignLock::Holder
+    QTest::addColumn<QString>("kind"); // of what is there under the name
+    QTest::addColumn<int>("lock");     // -1: none, else a ForeignLock::Holder
     QTest::addColumn<FileError>("cause");
 
     QTest::newRow("removed") << "file" << -1 << FileError::None;
     QTest::newRow("missing") << "" << -1 << FileError::NotFound;
-    QTest::newRow("locked through another open") << "file" << int(ForeignLock::Holder::OtherDescription)
-                                                 << FileError::SharingViolation;
-    QTest::newRow("locked by another process") << "file" << int(ForeignLock::Holder::ChildProcess)
-                                               << FileError::SharingViolation;
+    QTest::newRow("locked through another open")
+        << "file" << int(ForeignLock::Holder::OtherDescription) << FileError::SharingViolation;
+    QTest::newRow("locked by another process")
+        << "file" << int(ForeignLock::Holder::ChildProcess) << FileError::SharingViolation;
     QTest::newRow("read-only file in a writable folder") << "read-only file" << -1 << FileError::AccessDenied;
     QTest::newRow("folder") << "folder" << -1 << FileError::AccessDenied;
     QTest::newRow("link to nothing") << "dangling link" << -1 << FileError::None;

@@ -23,4 +23,4 @@ inline char* toString<std::string>(const std::string& text)
         shown += "... (" + QByteArray::number(qulonglong(text.size())) + " bytes)";
     return qstrdup(("\"" + shown + "\"").constData());
 }
-}  // namespace QTest
+} // namespace QTest

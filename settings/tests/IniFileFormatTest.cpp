@@ -47,10 +47,7 @@ private slots:
 
 private:
     // Each file at a path of its own: QSettings keeps what it parsed for the whole process.
-    QString FreshPath()
-    {
-        return m_dir.filePath(QStringLiteral("f%1.ini").arg(++m_files));
-    }
+    QString FreshPath() { return m_dir.filePath(QStringLiteral("f%1.ini").arg(++m_files)); }
 
     QTemporaryDir m_dir;
     int m_files = 0;
@@ -59,12 +56,14 @@ private:
 void IniFileFormatTest::readsAsQtReads_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("as the program writes") << QByteArray("[General]\nPlayer1Data=\"Human #1;0;0\"\nShowStartupScreen=0\n");
+    QTest::newRow("as the program writes")
+        << QByteArray("[General]\nPlayer1Data=\"Human #1;0;0\"\nShowStartupScreen=0\n");
     QTest::newRow("comments") << QByteArray("; top\n[General]\n;c\n  A = 1 \n#C=3\n  ;indented\nD=4\n");
     QTest::newRow("quotes span lines") << QByteArray("A=\"x\ny\"\nB=2\nC=\"open\n[S]\nk=1\n");
     QTest::newRow("continued lines") << QByteArray("A=one\\\ntwo\nB=3\\\r\n4\nC=5\\\n\rD=6\n");
     QTest::newRow("CR LF and CR") << QByteArray("[General]\r\nA=1\r\nB=\"x\"\r\rC=3\r");
-    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "A=1\n");
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "A=1\n");
     QTest::newRow("escapes") << QByteArray("A=\\a\\b\\f\\n\\r\\t\\v\\\"\\?\\'\\\\\\x41\\x\\101\\0x\n"
                                            "B=\\q\\x4142z\\1234567\nC=\\x1\\x31\\u00e9\n");
     QTest::newRow("quotes and blanks") << QByteArray("B=\"a, b\"\nD=\"\"\nE= x \nF=\" x \"\nG=\"q\" tail \n"
@@ -74,7 +73,8 @@ void IniFileFormatTest::readsAsQtReads_data()
     QTest::newRow("repeated") << QByteArray("[A]\nk=1\n[B]\nk=2\n[A]\nk=3\nj=4\nk=5\n");
     QTest::newRow("keys") << QByteArray("K%20Space=1\nK\\Sub=2\n%U0100=3\nK%=4\n%zz=5\nK\xC3\xA9=6\n"
                                         "%C3%A9=7\nK%4=8\ntab\t=9\n\"q\"=10\n");
-    QTest::newRow("UTF-8") << QByteArray("A=caf\xC3\xA9\nC=a\xF0\x9F\x98\x80" "b\n");
+    QTest::newRow("UTF-8") << QByteArray("A=caf\xC3\xA9\nC=a\xF0\x9F\x98\x80"
+                                         "b\n");
     QTest::newRow("strings with @") << QByteArray("A=@@bob\nB=@String(x\\0y)\nC=@bob\nD=@Invalid()\n"
                                                   "E=@String(\n");
     QTest::newRow("not entries") << QByteArray("garbage line\n=v\nA==b\n[\nB\n[S]\n=v\na\\\\b=1\nc\\=2\n");
@@ -119,15 +119,15 @@ void IniFileFormatTest::valueReadsAsItsBytes_data()
     QTest::addColumn<QByteArray>("value");
     QTest::newRow("seat without quotes") << QByteArray("A=ICBM Computer;COMPUTER;CAUTIOUS")
                                          << QByteArray("ICBM Computer;COMPUTER;CAUTIOUS");
-    QTest::newRow("comma without quotes") << QByteArray("A=Smith, John;HUMAN;NORMAL")
-                                          << QByteArray("Smith, John;HUMAN;NORMAL");
+    QTest::newRow("comma without quotes")
+        << QByteArray("A=Smith, John;HUMAN;NORMAL") << QByteArray("Smith, John;HUMAN;NORMAL");
     QTest::newRow("blanks inside kept") << QByteArray("A = x ; y ,z  ") << QByteArray("x ; y ,z");
     QTest::newRow("quoted parts") << QByteArray("A=\"a, b\", c;\"d\"") << QByteArray("a, b, c;d");
-    QTest::newRow("as the program writes") << QByteArray("A=\"Human #1;HUMAN;NORMAL\"")
-                                           << QByteArray("Human #1;HUMAN;NORMAL");
+    QTest::newRow("as the program writes")
+        << QByteArray("A=\"Human #1;HUMAN;NORMAL\"") << QByteArray("Human #1;HUMAN;NORMAL");
     QTest::newRow("Western letter") << QByteArray("A=Ren\xE9;HUMAN;NORMAL") << QByteArray("Ren\xE9;HUMAN;NORMAL");
-    QTest::newRow("Western letter quoted") << QByteArray("A=\"B\xF6rje;HUMAN;NORMAL\"")
-                                           << QByteArray("B\xF6rje;HUMAN;NORMAL");
+    QTest::newRow("Western letter quoted")
+        << QByteArray("A=\"B\xF6rje;HUMAN;NORMAL\"") << QByteArray("B\xF6rje;HUMAN;NORMAL");
     QTest::newRow("UTF-8 cut short") << QByteArray("A=Zo\xC3") << QByteArray("Zo\xC3");
     QTest::newRow("bytes that are never UTF-8") << QByteArray("A=\xFF\xFE x") << QByteArray("\xFF\xFE x");
     QTest::newRow("escape beside a byte") << QByteArray("A=\\xe9\xE9\\t") << QByteArray("\xC3\xA9\xE9\t");
@@ -152,22 +152,24 @@ void IniFileFormatTest::valueReadsAsItsBytes()
 void IniFileFormatTest::writesAsQtWrites_data()
 {
     QTest::addColumn<Entries>("entries");
-    QTest::newRow("the program's settings")
-        << Entries{{"ShowStartupScreen", 0}, {"Player1Data", QString("Human #1;0;0")},
-                   {"Player2Data", QString("Computer #1;1;2")}};
+    QTest::newRow("the program's settings") << Entries{{"ShowStartupScreen", 0},
+                                                       {"Player1Data", QString("Human #1;0;0")},
+                                                       {"Player2Data", QString("Computer #1;1;2")}};
     QTest::newRow("numbers") << Entries{{"Neg", -5}, {"Big", 4294967295u}, {"Min", INT32_MIN}};
     QTest::newRow("texts") << Entries{{"Plain", QString("abc")},
                                       {"Blanks", QString(" x ")},
                                       {"Marks", QString("a=b;c,d")},
                                       {"Empty", QString()},
                                       {"Quote", QString("say \"hi\" \\ there")},
-                                      {"Control", QString("a\tb\nc\r\a\b\f\v\x01" "1e")},
+                                      {"Control", QString("a\tb\nc\r\a\b\f\v\x01"
+                                                          "1e")},
                                       {"Nul", QString(QChar(0)) + QStringLiteral("7fz")},
                                       {"At", QString("@bob")},
                                       {"AtTyped", QString("@Variant(x)")},
                                       {"Comment", QString("#x")},
                                       {"Brackets", QString("[x]")},
-                                      {"Unicode", QString::fromUtf8("Zo\xC3\xAB \xE6\x97\xA5 \x7F a\xF0\x9F\x98\x80" "b")}};
+                                      {"Unicode", QString::fromUtf8("Zo\xC3\xAB \xE6\x97\xA5 \x7F a\xF0\x9F\x98\x80"
+                                                                    "b")}};
     QTest::newRow("sections") << Entries{{"Grp/Key With Space", QString("v")},
                                          {"%weird/k", QString("v")},
                                          {"General/x", QString("g")},

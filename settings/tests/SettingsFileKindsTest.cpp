@@ -13,7 +13,6 @@
 
 #include <memory>
 
-
 namespace {
 
 const QByteArray kLinkedFile = "[General]\nPlayer1Data=\"Linked;HUMAN;NORMAL\"\n";
@@ -66,7 +65,7 @@ void SettingsFileKindsTest::unreadableMachineWideFileLeavesUserStoreWorking()
 void SettingsFileKindsTest::userFileThatIsNoPlainFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("bRead");      // the user's values come from it
+    QTest::addColumn<bool>("bRead"); // the user's values come from it
     QTest::addColumn<bool>("bWritten");
     QTest::newRow("FIFO") << "FIFO" << false << false;
     QTest::newRow("folder") << "folder" << false << false;
@@ -98,7 +97,8 @@ void SettingsFileKindsTest::userFileThatIsNoPlainFile()
     CSettingsStorage storage;
     QCOMPARE(storage.GetAppSettingsKey().has_value(), bRead || kind == "link to nothing");
     const bool bLinkedValue = bRead && kind != "link to nothing";
-    QCOMPARE(ReadString(storage, "", "Player1Data", "default"), QString(bLinkedValue ? "Linked;HUMAN;NORMAL" : "default"));
+    QCOMPARE(ReadString(storage, "", "Player1Data", "default"),
+             QString(bLinkedValue ? "Linked;HUMAN;NORMAL" : "default"));
     QCOMPARE(storage.WriteProfileString("", "Player1Data", std::string("Ann;HUMAN;NORMAL")), bWritten);
     QCOMPARE(storage.WriteProfileInt("", "ShowStartupScreen", 0), bWritten);
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
@@ -155,7 +155,8 @@ void SettingsFileKindsTest::lockThatCannotBeHadFailsTheWrite()
     CSettingsStorage storage;
     QCOMPARE(storage.WriteProfileString("", "Player1Data", std::string("Ann;HUMAN;NORMAL")), bWritten);
     QVERIFY2(timer.elapsed() < 3000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
-    QCOMPARE(ReadString(storage, "", "Player1Data", ""), QString(bWritten ? "Ann;HUMAN;NORMAL" : "Stored;HUMAN;NORMAL"));
+    QCOMPARE(ReadString(storage, "", "Player1Data", ""),
+             QString(bWritten ? "Ann;HUMAN;NORMAL" : "Stored;HUMAN;NORMAL"));
     if (bWritten) {
         QCOMPARE(KindOf(lockPath), QString("missing"));
         return;

@@ -119,13 +119,13 @@ void SettingsSeatsTest::handWrittenSeatKeepsItsBytes_data()
                                        << QByteArray("HUMAN") << QByteArray("NORMAL");
     QTest::newRow("Western letter") << QByteArray("Ren\xE9;HUMAN;NORMAL") << QByteArray("Ren\xE9")
                                     << QByteArray("HUMAN") << QByteArray("NORMAL");
-    QTest::newRow("Western letter quoted") << QByteArray("\"B\xF6rje, Jr.;COMPUTER;DARING\"")
-                                           << QByteArray("B\xF6rje, Jr.") << QByteArray("COMPUTER")
-                                           << QByteArray("DARING");
-    QTest::newRow("UTF-8 cut short") << QByteArray("Zo\xC3;HUMAN;NORMAL") << QByteArray("Zo\xC3")
-                                     << QByteArray("HUMAN") << QByteArray("NORMAL");
-    QTest::newRow("UTF-8") << QByteArray("Zo\xC3\xAB;HUMAN;NORMAL") << QByteArray("Zo\xC3\xAB")
-                           << QByteArray("HUMAN") << QByteArray("NORMAL");
+    QTest::newRow("Western letter quoted")
+        << QByteArray("\"B\xF6rje, Jr.;COMPUTER;DARING\"") << QByteArray("B\xF6rje, Jr.") << QByteArray("COMPUTER")
+        << QByteArray("DARING");
+    QTest::newRow("UTF-8 cut short") << QByteArray("Zo\xC3;HUMAN;NORMAL") << QByteArray("Zo\xC3") << QByteArray("HUMAN")
+                                     << QByteArray("NORMAL");
+    QTest::newRow("UTF-8") << QByteArray("Zo\xC3\xAB;HUMAN;NORMAL") << QByteArray("Zo\xC3\xAB") << QByteArray("HUMAN")
+                           << QByteArray("NORMAL");
 }
 void SettingsSeatsTest::handWrittenSeatKeepsItsBytes()
 {
@@ -160,7 +160,7 @@ void SettingsSeatsTest::handWrittenSeatKeepsItsBytes()
 // The organisation's Corvane.ini, beside either file, lends the program nothing.
 void SettingsSeatsTest::onlyTheProgramsOwnFilesAreRead_data()
 {
-    QTest::addColumn<QString>("file");   // under the user's or the machine-wide folder
+    QTest::addColumn<QString>("file"); // under the user's or the machine-wide folder
     QTest::addColumn<bool>("bRead");
     QTest::newRow("user's Corvane.ini") << "user/Corvane.ini" << false;
     QTest::newRow("machine-wide Corvane.ini") << "system/Corvane.ini" << false;

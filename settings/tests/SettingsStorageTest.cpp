@@ -10,7 +10,7 @@ namespace {
 // A save replaces the file by renaming a new one over it, so a new inode means a rewrite.
 ino_t InodeOf(const QString& path)
 {
-    struct stat info {};
+    struct stat info = {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
@@ -88,8 +88,7 @@ void SettingsStorageTest::valuesSurviveANewProcess()
     PlayerSeats seats;
     seats.LoadPlayers(storage);
     QCOMPARE(QString::fromStdString(PlayerSeats::MakePlayerString(seats.GetAt(0))), QString("Ann;HUMAN;DARING"));
-    QCOMPARE(QString::fromStdString(PlayerSeats::MakePlayerString(seats.GetAt(1))),
-             QString(PlayerSeats::kDefaults[1]));
+    QCOMPARE(QString::fromStdString(PlayerSeats::MakePlayerString(seats.GetAt(1))), QString(PlayerSeats::kDefaults[1]));
     QCOMPARE(QString::fromStdString(PlayerSeats::MakePlayerString(seats.GetAt(5))),
              QString("Chatty Computer;COMPUTER;NORMAL"));
 }
@@ -136,8 +135,7 @@ void SettingsStorageTest::machineWideFileFillsGaps()
     QCOMPARE(storage.GetProfileInt("", "ShowStartupScreen", 7), 1u);
     QCOMPARE(ReadString(storage, "", "Player2Data", ""), QString("Mine;HUMAN;NORMAL"));
     QCOMPARE(ReadFile(SystemFile()), systemBefore);
-    QCOMPARE(QSettings(UserFile(), QSettings::IniFormat).value("Player2Data").toString(),
-             QString("Mine;HUMAN;NORMAL"));
+    QCOMPARE(QSettings(UserFile(), QSettings::IniFormat).value("Player2Data").toString(), QString("Mine;HUMAN;NORMAL"));
 
     ReopenFromDisk();
     CSettingsStorage reopened;
@@ -146,8 +144,6 @@ void SettingsStorageTest::machineWideFileFillsGaps()
     QCOMPARE(ReadString(reopened, "", "Player2Data", ""), QString("Admin;COMPUTER;DARING"));
     QCOMPARE(ReadFile(SystemFile()), systemBefore);
 }
-
-
 
 void SettingsStorageTest::storedIntOutsideRangeGivesDefault_data()
 {
@@ -293,7 +289,7 @@ void SettingsStorageTest::valueAlreadyStoredIsNotWrittenAgain_data()
     QTest::addColumn<QByteArray>("userFile");
     QTest::addColumn<QByteArray>("systemFile");
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QVariant>("value");   // an int goes through WriteProfileInt
+    QTest::addColumn<QVariant>("value"); // an int goes through WriteProfileInt
     QTest::addColumn<bool>("rewritten");
     const QByteArray handMade = "[General]\n; kept by hand\nPlayer1Data=\"Ann;HUMAN;NORMAL\"\nShowStartupScreen=0\n";
     QTest::newRow("same text") << handMade << QByteArray() << "Player1Data" << QVariant("Ann;HUMAN;NORMAL") << false;
@@ -301,8 +297,8 @@ void SettingsStorageTest::valueAlreadyStoredIsNotWrittenAgain_data()
     QTest::newRow("number as text") << handMade << QByteArray() << "ShowStartupScreen" << QVariant("0") << false;
     QTest::newRow("other text") << handMade << QByteArray() << "Player1Data" << QVariant("Bob;HUMAN;NORMAL") << true;
     QTest::newRow("other number") << handMade << QByteArray() << "ShowStartupScreen" << QVariant(1) << true;
-    QTest::newRow("unquoted comma") << QByteArray("[General]\nPlayer1Data=Ann, Bob\n") << QByteArray()
-                                    << "Player1Data" << QVariant("Ann, Bob") << false;
+    QTest::newRow("unquoted comma") << QByteArray("[General]\nPlayer1Data=Ann, Bob\n") << QByteArray() << "Player1Data"
+                                    << QVariant("Ann, Bob") << false;
     QTest::newRow("only in the machine-wide file")
         << QByteArray("[General]\n; kept by hand\n") << QByteArray("[General]\nShowStartupScreen=0\n")
         << "ShowStartupScreen" << QVariant(0) << true;
@@ -338,16 +334,6 @@ void SettingsStorageTest::valueAlreadyStoredIsNotWrittenAgain()
     CSettingsStorage reopened;
     QCOMPARE(ReadString(reopened, "", name, "none"), value.toString());
 }
-
-
-
-
-
-
-
-
-
-
 
 QTEST_GUILESS_MAIN(SettingsStorageTest)
 #include "SettingsStorageTest.moc"

@@ -81,11 +81,13 @@ void ExpertTurnsTest::playedTurnsAverageTheSolvedValue()
 
     QCOMPARE(points.turns, kTurns);
     const double mean = points.sum / double(points.turns);
-    const double standardError = std::sqrt((points.sumSquares / double(points.turns) - mean * mean) / double(points.turns));
+    const double standardError =
+        std::sqrt((points.sumSquares / double(points.turns) - mean * mean) / double(points.turns));
     const double solved = CExpertStrategy::Solver().ExpectedPointsOfTurn();
     qInfo("%ld turns: %.2f points a turn, solved %.2f, standard error %.2f", points.turns, mean, solved, standardError);
-    QVERIFY2(std::abs(mean - solved) < 3 * standardError,
-             qPrintable(QStringLiteral("played %1, solved %2, standard error %3").arg(mean).arg(solved).arg(standardError)));
+    QVERIFY2(
+        std::abs(mean - solved) < 3 * standardError,
+        qPrintable(QStringLiteral("played %1, solved %2, standard error %3").arg(mean).arg(solved).arg(standardError)));
 }
 
 QTEST_APPLESS_MAIN(ExpertTurnsTest)

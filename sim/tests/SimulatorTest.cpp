@@ -60,8 +60,11 @@ void SimulatorTest::parsesOptions_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("error"); // empty: accepted
     QTest::newRow("defaults") << QStringList{} << "";
-    QTest::newRow("all options") << QStringList{"--seats", "DARING,CAUTIOUS,NORMAL", "--games", "5", "--seed",
-                                                "4294967295", "--threads", "3", "--trace", "--json"}
+    QTest::newRow("all options") << QStringList{"--seats",   "DARING,CAUTIOUS,NORMAL",
+                                                "--games",   "5",
+                                                "--seed",    "4294967295",
+                                                "--threads", "3",
+                                                "--trace",   "--json"}
                                  << "";
     QTest::newRow("inline values") << QStringList{"--games=7", "--seats=NORMAL"} << "";
     QTest::newRow("unknown option") << QStringList{"--fast"} << "unknown option";
@@ -149,8 +152,8 @@ void SimulatorTest::badArgumentsExitWithUsage_data()
     QTest::newRow("lower-case skill") << "--json --seats daring" << QByteArray("\"daring\"");
     QTest::newRow("skill with a type word") << "--json --seats 'NORMAL;HUMAN'" << QByteArray("\"NORMAL;HUMAN\"");
     QTest::newRow("empty skill word") << "--json --seats NORMAL," << QByteArray("\"\" for seat 2");
-    QTest::newRow("byte that is not UTF-8") << "--json --seats \"$(printf 'N\\377RMAL')\""
-                                            << QByteArray("\"N\\xFFRMAL\"");
+    QTest::newRow("byte that is not UTF-8")
+        << "--json --seats \"$(printf 'N\\377RMAL')\"" << QByteArray("\"N\\xFFRMAL\"");
 }
 
 void SimulatorTest::badArgumentsExitWithUsage()
@@ -180,22 +183,23 @@ void SimulatorTest::lostOutputExitsOne_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QByteArray>("reason"); // empty: the run succeeds, with nothing on standard error
     QTest::newRow("summary to a full disk") << "\"$0\" --games 20 > /dev/full" << QByteArray("No space left on device");
-    QTest::newRow("JSON to a full disk") << "\"$0\" --games 20 --json > /dev/full" << QByteArray("No space left on device");
+    QTest::newRow("JSON to a full disk") << "\"$0\" --games 20 --json > /dev/full"
+                                         << QByteArray("No space left on device");
     QTest::newRow("usage to a full disk") << "\"$0\" --help > /dev/full" << QByteArray("No space left on device");
-    QTest::newRow("solver's figures to a full disk") << "\"$0\" --solve > /dev/full"
-                                                     << QByteArray("No space left on device");
-    QTest::newRow("long trace to a full disk") << "\"$0\" --trace " + longRun + " > /dev/full"
-                                               << QByteArray("No space left on device");
+    QTest::newRow("solver's figures to a full disk")
+        << "\"$0\" --solve > /dev/full" << QByteArray("No space left on device");
+    QTest::newRow("long trace to a full disk")
+        << "\"$0\" --trace " + longRun + " > /dev/full" << QByteArray("No space left on device");
     QTest::newRow("long summary, output closed") << "\"$0\" " + longRun + " >&-" << QByteArray("Bad file descriptor");
-    QTest::newRow("long trace, output closed") << "\"$0\" --trace " + longRun + " >&-"
-                                               << QByteArray("Bad file descriptor");
+    QTest::newRow("long trace, output closed")
+        << "\"$0\" --trace " + longRun + " >&-" << QByteArray("Bad file descriptor");
     QTest::newRow("JSON, output closed") << "\"$0\" --json --games 20 >&-" << QByteArray("Bad file descriptor");
     QTest::newRow("long trace, reader gone after 100 bytes")
         << readerGone.arg("--trace " + longRun, "head -c 100 > /dev/null") << QByteArray("Broken pipe");
-    QTest::newRow("long summary, reader gone before the start") << readerGone.arg(longRun, "true")
-                                                                << QByteArray("Broken pipe");
-    QTest::newRow("long JSON, reader gone during the run") << readerGone.arg("--json " + longRun, "sleep 0.3")
-                                                           << QByteArray("Broken pipe");
+    QTest::newRow("long summary, reader gone before the start")
+        << readerGone.arg(longRun, "true") << QByteArray("Broken pipe");
+    QTest::newRow("long JSON, reader gone during the run")
+        << readerGone.arg("--json " + longRun, "sleep 0.3") << QByteArray("Broken pipe");
     QTest::newRow("trace read to its end") << readerGone.arg("--trace --games 300", "cat > /dev/null") << QByteArray();
     QTest::newRow("JSON to a file") << "\"$0\" --json --games 20 > /dev/null" << QByteArray();
 }

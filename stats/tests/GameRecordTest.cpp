@@ -110,7 +110,7 @@ void GameRecordTest::scriptedGameGivesItsRoundScores()
         int row, nRound, nPoints, nRolls;
         bool bBust;
     };
-    const Expected expected[] = {{0, 1, 1000, 1, false}, {1, 1, 0, 1, true},  {0, 2, 1050, 2, false},
+    const Expected expected[] = {{0, 1, 1000, 1, false}, {1, 1, 0, 1, true},      {0, 2, 1050, 2, false},
                                  {1, 2, 0, 1, false},    {0, 3, 10000, 1, false}, {1, 3, 2000, 1, false}};
     QCOMPARE(g.record.Turns().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {

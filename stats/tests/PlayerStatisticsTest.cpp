@@ -97,10 +97,10 @@ void PlayerStatisticsTest::gamesGiveEachPlayersTotals_data()
     const GameSummary annWins =
         Finished({Human("Ann", 10400), Computer("Bob", "NORMAL", 350)},
                  {{0, 400, 2, false}, {1, 0, 3, true}, {0, 10000, 9, false}, {1, 350, 1, false}}, 0);
-    QTest::newRow("a finished game")
-        << Games{annWins}
-        << Players{Totals("Ann", false, "", {1, 1, 1, 2, 10400, 10000, 10400, 10400, 11, 0}),
-                   Totals("Bob", true, "NORMAL", {1, 1, 0, 2, 350, 350, 350, 350, 4, 1})};
+    QTest::newRow("a finished game") << Games{annWins}
+                                     << Players{
+                                            Totals("Ann", false, "", {1, 1, 1, 2, 10400, 10000, 10400, 10400, 11, 0}),
+                                            Totals("Bob", true, "NORMAL", {1, 1, 0, 2, 350, 350, 350, 350, 4, 1})};
     QTest::newRow("an abandoned game counts its turns, no win and no final score")
         << Games{Abandoned({Human("Ann", 800), Human("Cy", 0)}, {{0, 800, 4, false}, {1, 0, 1, true}})}
         << Players{Totals("Ann", false, "", {1, 0, 0, 1, 800, 800, 0, 0, 4, 0}),

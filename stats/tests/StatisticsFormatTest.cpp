@@ -53,9 +53,9 @@ void StatisticsFormatTest::writtenStatisticsReadBackTheSame_data()
     QTest::newRow("names and skills that need escaping") << awkward;
     PlayerTotals largest;
     largest.strName = std::string(PlayerStatistics::kLongestName, 'n');
-    for (std::int64_t* count : {&largest.nGames, &largest.nFinished, &largest.nWon, &largest.nTurns, &largest.nPoints,
-                                &largest.nBestTurn, &largest.nHighestFinal, &largest.nFinalSum, &largest.nRolls,
-                                &largest.nBusts})
+    for (std::int64_t* count :
+         {&largest.nGames, &largest.nFinished, &largest.nWon, &largest.nTurns, &largest.nPoints, &largest.nBestTurn,
+          &largest.nHighestFinal, &largest.nFinalSum, &largest.nRolls, &largest.nBusts})
         *count = PlayerTotals::kLargestCount;
     QTest::newRow("the largest counts and the longest name") << PlayerStatistics({largest});
 }
@@ -85,11 +85,13 @@ void StatisticsFormatTest::aFileThatIsNotWholeIsRefused_data()
     QTest::newRow("a player fewer than the end line says") << kHeader + kAnn + "end 2\n" << Verdict::Damaged;
     QTest::newRow("text after the end line") << kTwo + "x" << Verdict::Damaged;
     QTest::newRow("another program's text") << std::string("[Players]\nName=Ann\n") << Verdict::Foreign;
-    QTest::newRow("binary") << std::string("\x7f" "ELF\x02\x01\x01\0\0", 9) << Verdict::Foreign;
+    QTest::newRow("binary") << std::string("\x7f"
+                                           "ELF\x02\x01\x01\0\0",
+                                           9)
+                            << Verdict::Foreign;
     QTest::newRow("a later version") << "Tumbler statistics 2\n" + kAnn + "end 1\n" << Verdict::Newer;
     QTest::newRow("a version that is no number") << "Tumbler statistics 1a\n" + kAnn + "end 1\n" << Verdict::Damaged;
-    QTest::newRow("windows line ends") << kHeader + kAnn.substr(0, kAnn.size() - 1) + "\r\nend 1\n"
-                                       << Verdict::Damaged;
+    QTest::newRow("windows line ends") << kHeader + kAnn.substr(0, kAnn.size() - 1) + "\r\nend 1\n" << Verdict::Damaged;
     QTest::newRow("a field missing") << kHeader + "Ann\tHUMAN\t\t2\t1\t1\t9\t12000\t9000\t10400\t10400\t30\nend 1\n"
                                      << Verdict::Damaged;
     QTest::newRow("a kind of seat unknown") << kHeader + "Ann\tROBOT\t\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\nend 1\n"
@@ -101,11 +103,12 @@ void StatisticsFormatTest::aFileThatIsNotWholeIsRefused_data()
     QTest::newRow("a count with a leading zero") << kHeader + "Ann\tHUMAN\t\t01\t0\t0\t0\t0\t0\t0\t0\t0\t0\nend 1\n"
                                                  << Verdict::Damaged;
     QTest::newRow("a count beyond the largest")
-        << kHeader + "Ann\tHUMAN\t\t1000000000000000001\t0\t0\t0\t0\t0\t0\t0\t0\t0\nend 1\n" << Verdict::Damaged;
+        << kHeader + "Ann\tHUMAN\t\t1000000000000000001\t0\t0\t0\t0\t0\t0\t0\t0\t0\nend 1\n"
+        << Verdict::Damaged;
     QTest::newRow("more wins than games") << kHeader + "Ann\tHUMAN\t\t1\t1\t2\t1\t0\t0\t0\t0\t1\t0\nend 1\n"
                                           << Verdict::Damaged;
-    QTest::newRow("a best turn above all points")
-        << kHeader + "Ann\tHUMAN\t\t1\t0\t0\t1\t100\t500\t0\t0\t1\t0\nend 1\n" << Verdict::Damaged;
+    QTest::newRow("a best turn above all points") << kHeader + "Ann\tHUMAN\t\t1\t0\t0\t1\t100\t500\t0\t0\t1\t0\nend 1\n"
+                                                  << Verdict::Damaged;
     QTest::newRow("a person with a skill") << kHeader + "Ann\tHUMAN\tDARING\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\nend 1\n"
                                            << Verdict::Damaged;
     QTest::newRow("an unknown escape") << kHeader + "A\\x\tHUMAN\t\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\nend 1\n"

@@ -161,8 +161,8 @@ void GameDlgAccessibilityTest::diceAndHeldDiceAreNamedAfterTheirFaces_data()
                                       << QStringList{"Die 1: five", "Die 2: two", "Die 3: three"}
                                       << QStringList{"Held die 1: one", "Held die 2: one", "Held die 3: one"};
     QTest::newRow("all six back") << Dice{1, 1, 1, 5, 5, 5} << QList<int>{0, 1, 2, 3, 4, 5} << Dice{1, 2, 3, 4, 6, 6}
-                                  << QStringList{"Die 1: one", "Die 2: two", "Die 3: three", "Die 4: four",
-                                                 "Die 5: six", "Die 6: six"}
+                                  << QStringList{"Die 1: one",  "Die 2: two", "Die 3: three",
+                                                 "Die 4: four", "Die 5: six", "Die 6: six"}
                                   << QStringList{};
 }
 
@@ -279,9 +279,8 @@ void GameDlgAccessibilityTest::tabVisitsTheTraysStops_data()
     QTest::addColumn<int>("rolls"); // 0: no game yet; then the rolls of the first turn
     QTest::addColumn<QStringList>("stops");
     QTest::newRow("no game: the disabled tray is skipped") << 0 << QStringList{"players", "players"};
-    QTest::newRow("first roll") << 1
-                                << QStringList{"die 1", "die 2", "die 3", "die 4", "die 5", "die 6",
-                                               "roll", "end turn", "players", "die 1"};
+    QTest::newRow("first roll") << 1 << QStringList{"die 1", "die 2", "die 3",    "die 4",   "die 5",
+                                                    "die 6", "roll",  "end turn", "players", "die 1"};
     QTest::newRow("second roll: two dice aside")
         << 2 << QStringList{"die 1", "die 2", "die 3", "die 4", "roll", "end turn", "players", "die 1"};
     QTest::newRow("third roll: Roll is off")
@@ -318,14 +317,14 @@ void GameDlgAccessibilityTest::focusStaysOnADieInPlayAfterARoll_data()
     QTest::addColumn<QList<int>>("aside");
     QTest::addColumn<Dice>("next");
     QTest::addColumn<QString>("stop");
-    QTest::newRow("focused die stays in play") << Dice{1, 1, 1, 3, 4, 6} << 1 << QList<int>{0, 1, 2} << Dice{5, 2, 3}
-                                               << "die 2";
+    QTest::newRow("focused die stays in play")
+        << Dice{1, 1, 1, 3, 4, 6} << 1 << QList<int>{0, 1, 2} << Dice{5, 2, 3} << "die 2";
     QTest::newRow("last die taken out") << Dice{1, 2, 3, 3, 4, 6} << 5 << QList<int>{0} << Dice{5, 2, 3, 4, 6}
                                         << "die 5";
-    QTest::newRow("die beyond those left") << Dice{1, 1, 1, 3, 4, 6} << 4 << QList<int>{0, 1, 2} << Dice{5, 2, 3}
-                                           << "die 3";
-    QTest::newRow("all six set aside and back") << Dice{1, 1, 1, 5, 5, 5} << 0 << QList<int>{0, 1, 2, 3, 4, 5}
-                                                << Dice{1, 2, 3, 4, 6, 6} << "roll";
+    QTest::newRow("die beyond those left")
+        << Dice{1, 1, 1, 3, 4, 6} << 4 << QList<int>{0, 1, 2} << Dice{5, 2, 3} << "die 3";
+    QTest::newRow("all six set aside and back")
+        << Dice{1, 1, 1, 5, 5, 5} << 0 << QList<int>{0, 1, 2, 3, 4, 5} << Dice{1, 2, 3, 4, 6, 6} << "roll";
 }
 
 void GameDlgAccessibilityTest::focusStaysOnADieInPlayAfterARoll()
@@ -359,8 +358,7 @@ void GameDlgAccessibilityTest::aTurnIsPlayedWithTheKeyboardAlone()
     // A desktop hands activation back to the window when its menu closes; the offscreen platform does not.
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QTest::qWait(50);
-    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
-        t.dlg->windowHandle());
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(t.dlg->windowHandle());
     QCOMPARE(StopName(*t.dlg, QApplication::focusWidget()), QString("die 1"));
 
     for (int slot = 0; slot < 3; ++slot) {
@@ -368,7 +366,8 @@ void GameDlgAccessibilityTest::aTurnIsPlayedWithTheKeyboardAlone()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
-    QVERIFY(t.dlg->Game().Dice()[0].bSelected && t.dlg->Game().Dice()[1].bSelected && t.dlg->Game().Dice()[2].bSelected);
+    QVERIFY(t.dlg->Game().Dice()[0].bSelected && t.dlg->Game().Dice()[1].bSelected &&
+            t.dlg->Game().Dice()[2].bSelected);
     t.seeds.PushRoll({5, 2, 3});
     QTest::keyClick(t.dlg.get(), Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(t.dlg->Game().RollCount(), 2);
@@ -387,9 +386,12 @@ void GameDlgAccessibilityTest::altOpensEachMenu_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("firstItem");
-    QTest::newRow("Alt+F") << int(Qt::Key_F) << "File" << "&New Game";
-    QTest::newRow("Alt+O") << int(Qt::Key_O) << "Options" << "&Select Players";
-    QTest::newRow("Alt+H") << int(Qt::Key_H) << "Help" << "Help &Index";
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "File"
+                           << "&New Game";
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << "Options"
+                           << "&Select Players";
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << "Help"
+                           << "Help &Index";
 }
 
 void GameDlgAccessibilityTest::altOpensEachMenu()

@@ -165,7 +165,7 @@ void GameDlgTest::enterAsksBeforeEndingAGame_data()
     QTest::addColumn<QString>("focus"); // "list", "die" or "roll"
     QTest::addColumn<bool>("inGame");
     QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("answer");  // to the question, if it comes
+    QTest::addColumn<bool>("answer"); // to the question, if it comes
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("closed");
     const int ret = Qt::Key_Return, enter = Qt::Key_Enter;

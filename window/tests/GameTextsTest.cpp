@@ -28,8 +28,12 @@ void GameTextsTest::commentaryReadsAsTheRulesWriteIt_data()
     QTest::addColumn<Line>("line");
     QTest::addColumn<QString>("name");
     const QList<QPair<const char*, Line>> lines = {
-        {"new game prompt", Line::NewGamePrompt}, {"rolling", Line::Rolling}, {"select dice", Line::SelectDice},
-        {"too few points", Line::TooFewPoints},   {"lost", Line::Lost},       {"scored", Line::Scored},
+        {"new game prompt", Line::NewGamePrompt},
+        {"rolling", Line::Rolling},
+        {"select dice", Line::SelectDice},
+        {"too few points", Line::TooFewPoints},
+        {"lost", Line::Lost},
+        {"scored", Line::Scored},
         {"game over", Line::GameOver},
     };
     for (const auto& [what, line] : lines)
@@ -51,12 +55,18 @@ void GameTextsTest::translatedTextsKeepWhatFillsThem_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("de scored") << "de" << "scored" << "Ann erzielt 350 Punkte.";
-    QTest::newRow("fr game over") << "fr" << "won" << "Partie terminée.\nLe gagnant est Ann";
-    QTest::newRow("de file name") << "de" << "file"
+    QTest::newRow("de scored") << "de"
+                               << "scored"
+                               << "Ann erzielt 350 Punkte.";
+    QTest::newRow("fr game over") << "fr"
+                                  << "won"
+                                  << "Partie terminée.\nLe gagnant est Ann";
+    QTest::newRow("de file name") << "de"
+                                  << "file"
                                   << "Dein Ergebnis konnte nicht eingetragen werden: Tumbler.dat wird gerade benutzt "
                                      "oder ist nicht lesbar.";
-    QTest::newRow("fr question") << "fr" << "question"
+    QTest::newRow("fr question") << "fr"
+                                 << "question"
                                  << QString::fromUtf8("Une partie est en cours.\nVoulez-vous l'arrêter\u00a0?");
 }
 

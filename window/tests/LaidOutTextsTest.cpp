@@ -41,34 +41,40 @@ void LaidOutTextsTest::everyDialogShowsItsTextsWhole_data()
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<DialogCheck>("check");
     const QList<QPair<const char*, DialogCheck>> dialogs = {
-        {"game window", [] {
+        {"game window",
+         [] {
              WindowTable t({kAnn, kCid});
              return LaidOutTextFaults(t.dlg.get());
          }},
-        {"select players", [] {
+        {"select players",
+         [] {
              FakeDialogServices services;
              PlayerSeats seats;
              CSelectPlayersDlg dlg(services, seats);
              return LaidOutTextFaults(&dlg);
          }},
-        {"high scores", [] {
+        {"high scores",
+         [] {
              FakeDialogServices services;
              MemoryDataFile file;
              CHighScoresDlg dlg(services, &file);
              return LaidOutTextFaults(&dlg);
          }},
-        {"new high score", [] {
+        {"new high score",
+         [] {
              FakeDialogServices services;
              CNewHighScoreDlg dlg(services);
              return LaidOutTextFaults(&dlg);
          }},
-        {"statistics", [] {
+        {"statistics",
+         [] {
              FakeDialogServices services;
              CStatisticsStore store(services.boxes, QStringLiteral("no-such-folder/statistics.txt"));
              CStatisticsDlg dlg(services, store);
              return LaidOutTextFaults(&dlg);
          }},
-        {"about", [] {
+        {"about",
+         [] {
              FakeDialogServices services;
              CAboutDlg dlg(services);
              return LaidOutTextFaults(&dlg);

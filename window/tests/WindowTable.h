@@ -41,7 +41,8 @@ public:
         for (const char* s : seats)
             m_profile.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(i++)], s);
         for (; i < PlayerSeats::kSeatCount; ++i)
-            m_profile.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(i)], "-;INACTIVE;NORMAL");
+            m_profile.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(i)],
+                                         "-;INACTIVE;NORMAL");
         services.boxes.script = [this](const QString& text, QMessageBox::Icon icon) {
             boxes.push_back({text, icon});
             const bool yes = answers.empty() || answers.front();
@@ -94,4 +95,3 @@ inline Dice InPlay(const CGameDlg& dlg)
             values.push_back(d.value);
     return values;
 }
-

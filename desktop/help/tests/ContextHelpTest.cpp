@@ -211,15 +211,24 @@ void ContextHelpTest::unusableHelpFile_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("message");
-    QTest::newRow("missing: F1") << "missing" << "F1" << true;
-    QTest::newRow("missing: What's This click") << "missing" << "whats this" << true;
-    QTest::newRow("missing: click in What's This mode") << "missing" << "whats this mode" << true;
-    QTest::newRow("missing: Help button") << "missing" << "help button" << true;
-    QTest::newRow("missing: Help Index") << "missing" << "help index" << true;
-    QTest::newRow("missing: right-click") << "missing" << "right-click" << false;
-    QTest::newRow("malformed: F1") << "malformed" << "F1" << true;
-    QTest::newRow("malformed: Help Index") << "malformed" << "help index" << true;
-    QTest::newRow("malformed: right-click") << "malformed" << "right-click" << false;
+    QTest::newRow("missing: F1") << "missing"
+                                 << "F1" << true;
+    QTest::newRow("missing: What's This click") << "missing"
+                                                << "whats this" << true;
+    QTest::newRow("missing: click in What's This mode") << "missing"
+                                                        << "whats this mode" << true;
+    QTest::newRow("missing: Help button") << "missing"
+                                          << "help button" << true;
+    QTest::newRow("missing: Help Index") << "missing"
+                                         << "help index" << true;
+    QTest::newRow("missing: right-click") << "missing"
+                                          << "right-click" << false;
+    QTest::newRow("malformed: F1") << "malformed"
+                                   << "F1" << true;
+    QTest::newRow("malformed: Help Index") << "malformed"
+                                           << "help index" << true;
+    QTest::newRow("malformed: right-click") << "malformed"
+                                            << "right-click" << false;
 }
 
 void ContextHelpTest::unusableHelpFile()

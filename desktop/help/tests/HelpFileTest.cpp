@@ -79,14 +79,22 @@ void HelpFileTest::pathRule_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("helpFile");
-    QTest::newRow("no extension") << "/usr/bin/tumbler" << "/usr/bin/tumbler.HLP";
-    QTest::newRow("dot in a folder") << "/home/a/.local/bin/tumbler" << "/home/a/.local/bin/tumbler.HLP";
-    QTest::newRow("extension") << "/opt/x/tumbler.bin" << "/opt/x/tumbler.HLP";
-    QTest::newRow("several dots") << "/opt/my.games/tumbler.v1.bin" << "/opt/my.games/tumbler.v1.HLP";
-    QTest::newRow("trailing dot") << "/opt/x/tumbler." << "/opt/x/tumbler.HLP";
-    QTest::newRow("hidden file") << "/opt/x/.tumbler" << "/opt/x/.tumbler.HLP";
-    QTest::newRow("bare name") << "tumbler.exe" << "tumbler.HLP";
-    QTest::newRow("no program") << "" << "";
+    QTest::newRow("no extension") << "/usr/bin/tumbler"
+                                  << "/usr/bin/tumbler.HLP";
+    QTest::newRow("dot in a folder") << "/home/a/.local/bin/tumbler"
+                                     << "/home/a/.local/bin/tumbler.HLP";
+    QTest::newRow("extension") << "/opt/x/tumbler.bin"
+                               << "/opt/x/tumbler.HLP";
+    QTest::newRow("several dots") << "/opt/my.games/tumbler.v1.bin"
+                                  << "/opt/my.games/tumbler.v1.HLP";
+    QTest::newRow("trailing dot") << "/opt/x/tumbler."
+                                  << "/opt/x/tumbler.HLP";
+    QTest::newRow("hidden file") << "/opt/x/.tumbler"
+                                 << "/opt/x/.tumbler.HLP";
+    QTest::newRow("bare name") << "tumbler.exe"
+                               << "tumbler.HLP";
+    QTest::newRow("no program") << ""
+                                << "";
 }
 
 void HelpFileTest::pathRule()
@@ -107,12 +115,13 @@ void HelpFileTest::besideTheProgramComesBeforeTheDataFolder_data()
     QTest::newRow("installed only") << QStringList{installed} << "../share/games/tumbler" << installed;
     QTest::newRow("both") << QStringList{"games/tumbler.HLP", installed} << "../share/games/tumbler"
                           << "games/tumbler.HLP";
-    QTest::newRow("neither names the place beside")
-        << QStringList{} << "../share/games/tumbler" << "games/tumbler.HLP";
+    QTest::newRow("neither names the place beside") << QStringList{} << "../share/games/tumbler"
+                                                    << "games/tumbler.HLP";
     QTest::newRow("a folder of that name is no file")
         << QStringList{"games/tumbler.HLP/", installed} << "../share/games/tumbler" << installed;
     QTest::newRow("absolute data folder") << QStringList{installed} << "@/share/games/tumbler" << installed;
-    QTest::newRow("no data folder") << QStringList{installed} << "" << "games/tumbler.HLP";
+    QTest::newRow("no data folder") << QStringList{installed} << ""
+                                    << "games/tumbler.HLP";
 }
 
 void HelpFileTest::besideTheProgramComesBeforeTheDataFolder()
@@ -266,22 +275,26 @@ void HelpFileTest::markup_data()
 {
     QTest::addColumn<QString>("markup");
     QTest::addColumn<QStringList>("expected"); // pieces the HTML must hold, in this order
-    QTest::addColumn<QString>("absent"); // a piece it must not hold
+    QTest::addColumn<QString>("absent");       // a piece it must not hold
     QTest::newRow("paragraph lines run together")
         << "one\ntwo\n\nthree" << QStringList{"<p>one two</p>", "<p>three</p>"} << QString();
-    QTest::newRow("text is escaped") << "a <b> & \"c\"" << QStringList{"<p>a &lt;b&gt; &amp; &quot;c&quot;</p>"} << QString();
-    QTest::newRow("bold and link")
-        << "**Roll** see [Scoring](scoring)" << QStringList{"<b>Roll</b>", "<a href=\"scoring\">Scoring</a>"} << QString();
+    QTest::newRow("text is escaped") << "a <b> & \"c\"" << QStringList{"<p>a &lt;b&gt; &amp; &quot;c&quot;</p>"}
+                                     << QString();
+    QTest::newRow("bold and link") << "**Roll** see [Scoring](scoring)"
+                                   << QStringList{"<b>Roll</b>", "<a href=\"scoring\">Scoring</a>"} << QString();
     QTest::newRow("bullets with continuation")
         << "- one\n  more\n- two\nafter"
         << QStringList{"<ul>", "<li>one more</li>", "<li>two</li>", "</ul>", "<p>after</p>"} << QString();
-    QTest::newRow("numbered") << "1. first\n2. second" << QStringList{"<ol>", "<li>first</li>", "<li>second</li>"} << QString();
+    QTest::newRow("numbered") << "1. first\n2. second" << QStringList{"<ol>", "<li>first</li>", "<li>second</li>"}
+                              << QString();
     QTest::newRow("heading") << "## Rules\ntext" << QStringList{"<h3>Rules</h3>", "<p>text</p>"} << QString();
     QTest::newRow("table with header and alignment")
         << "| Dice | Points |\n|---|---:|\n| 1 | 100 |"
-        << QStringList{"<th align=\"left\"", ">Dice</th>", "<th align=\"right\"", "<td align=\"left\"", ">1</td>",
-                       "<td align=\"right\"", ">100</td>"} << QString();
-    QTest::newRow("table without header") << "| a | b |" << QStringList{"<td align=\"left\"", ">a</td>"} << QString("<th");
+        << QStringList{"<th align=\"left\"",  ">Dice</th>", "<th align=\"right\"", "<td align=\"left\"", ">1</td>",
+                       "<td align=\"right\"", ">100</td>"}
+        << QString();
+    QTest::newRow("table without header")
+        << "| a | b |" << QStringList{"<td align=\"left\"", ">a</td>"} << QString("<th");
 }
 
 void HelpFileTest::markup()
