@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PlayerSeats.h"
 #include "Profile.h"
 
 #include <charconv>
 #include <map>
 #include <string>
+#include <vector>
 
 // Settings held in memory only: for tools that must leave the user's stored
 // settings alone, such as the simulator.
@@ -38,6 +40,12 @@ public:
     {
         m_values[Key(section, entry)] = strValue;
         return true;
+    }
+    // These seat strings for the first seats, the rest inactive.
+    void WriteSeats(const std::vector<const char*>& seats)
+    {
+        for (std::size_t i = 0; i < PlayerSeats::kSeatCount; ++i)
+            WriteProfileString("", PlayerSeats::kValueNames[i], i < seats.size() ? seats[i] : "-;INACTIVE;NORMAL");
     }
 
     const std::map<std::string, std::string>& Values() const { return m_values; }

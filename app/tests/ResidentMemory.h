@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AddressSanitizer.h"
+
 #include <cstdio>
 
 #include <unistd.h>
@@ -19,10 +21,4 @@ inline long ResidentKiB()
     return bRead ? resident * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kResidentMemoryMeansLeaks = false;
-#elif defined(__has_feature)
-constexpr bool kResidentMemoryMeansLeaks = !__has_feature(address_sanitizer);
-#else
-constexpr bool kResidentMemoryMeansLeaks = true;
-#endif
+constexpr bool kResidentMemoryMeansLeaks = !kUnderAddressSanitizer;

@@ -32,9 +32,7 @@ struct PlayedGame
 {
     explicit PlayedGame(const std::vector<const char*>& seats)
     {
-        for (std::size_t i = 0; i < PlayerSeats::kSeatCount; ++i)
-            profile.WriteProfileString("", PlayerSeats::kValueNames[i],
-                                       i < seats.size() ? seats[i] : "-;INACTIVE;NORMAL");
+        profile.WriteSeats(seats);
         game = std::make_unique<CGame>(window.Seams(), seeds, profile, scores);
         game->SetEvents(&record);
         game->FillPlayerList();

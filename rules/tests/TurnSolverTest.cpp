@@ -1,3 +1,4 @@
+#include "AddressSanitizer.h"
 #include "DiceRules.h"
 #include "TurnSolver.h"
 
@@ -13,17 +14,7 @@ using Dice = std::vector<int>;
 
 constexpr int kMinimumBank = 350;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+constexpr bool kSanitized = kUnderAddressSanitizer;
 
 Dice SetAside(const Dice& dice, unsigned mask)
 {

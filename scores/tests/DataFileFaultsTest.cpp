@@ -1,3 +1,4 @@
+#include "AddressSanitizer.h"
 #include "DataFile.h"
 #include "FillDisk.h"
 #include "HighScoreTable.h"
@@ -90,13 +91,7 @@ pid_t OwnerOf(const QString& temporary)
     return temporary.mid(kTempPrefix.size()).section('-', 0, 0).toInt();
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSpaceCanBeLimited = false;
-#elif defined(__has_feature)
-constexpr bool kAddressSpaceCanBeLimited = !__has_feature(address_sanitizer);
-#else
-constexpr bool kAddressSpaceCanBeLimited = true;
-#endif
+constexpr bool kAddressSpaceCanBeLimited = !kUnderAddressSanitizer;
 
 // Runs check in a child process that may map no more than `headroom` bytes
 // beyond what it has at the fork; the child's exit status, or 128 + the

@@ -1,3 +1,4 @@
+#include "AddressSanitizer.h"
 #include "ExpertStrategy.h"
 #include "Game.h"
 #include "GameEvents.h"
@@ -14,17 +15,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+constexpr bool kSanitized = kUnderAddressSanitizer;
 
 // Takes each turn's banked points and puts the score back to 0, so that the
 // game never nears its end and every turn is played as a fresh turn.
@@ -65,9 +56,7 @@ void ExpertTurnsTest::playedTurnsAverageTheSolvedValue()
 {
     const long kTurns = kSanitized ? 100000 : 1000000;
     MemoryProfile seats;
-    seats.WriteProfileString("", PlayerSeats::kValueNames[0], "Exa;COMPUTER;EXPERT");
-    for (std::size_t i = 1; i < PlayerSeats::kSeatCount; ++i)
-        seats.WriteProfileString("", PlayerSeats::kValueNames[i], "-;INACTIVE;NORMAL");
+    seats.WriteSeats({"Exa;COMPUTER;EXPERT"});
     NullGameWindow window;
     SplitMixSeeds dice(20261225);
     NullDataFile scores;
