@@ -25,7 +25,11 @@ QString StoredText::ToDisplay(std::string_view bytes)
 
 QString StoredText::ToIsolatedDisplay(std::string_view bytes)
 {
-    const QString text = ToDisplay(bytes);
+    return Isolated(ToDisplay(bytes));
+}
+
+QString StoredText::Isolated(const QString& text)
+{
     const bool bSwaysDirection = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
         switch (c.direction()) {
         case QChar::DirR:

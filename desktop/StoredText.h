@@ -17,4 +17,6 @@ public:
     // letters or direction controls, so that what stands beside it in a row
     // or a spoken line keeps its own order.
     static QString ToIsolatedDisplay(std::string_view bytes);
+    // The same for a text already shown, such as a name put into a sentence.
+    static QString Isolated(const QString& text);
 };

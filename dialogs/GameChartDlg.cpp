@@ -8,6 +8,7 @@
 #include "GameRecord.h"
 #include "ScoreChartData.h"
 #include "ScoreChartView.h"
+#include "StoredText.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -155,10 +156,13 @@ void CGameChartDlg::FillTable()
             if (row < int(s.scores.size())) {
                 const QString score = locale.toString(s.scores[std::size_t(row)]);
                 SetText(m_table, row, column, score,
-                        CGameChartDlg::tr("%1 after round %2: %3").arg(s.name).arg(row + 1).arg(score));
+                        CGameChartDlg::tr("%1 after round %2: %3")
+                            .arg(StoredText::Isolated(s.name))
+                            .arg(row + 1)
+                            .arg(score));
             } else {
                 SetText(m_table, row, column, {},
-                        CGameChartDlg::tr("%1 has not played round %2").arg(s.name).arg(row + 1));
+                        CGameChartDlg::tr("%1 has not played round %2").arg(StoredText::Isolated(s.name)).arg(row + 1));
             }
         }
     }
@@ -182,7 +186,7 @@ QString CGameChartDlg::StatusText() const
         const ScoreChartData::Series& winner = data.series.at(std::size_t(data.nWinner));
         return CGameChartDlg::tr("Game over after round %1: %2 won with %3 points.")
             .arg(data.nRounds)
-            .arg(winner.name, locale.toString(winner.scores.empty() ? 0 : winner.scores.back()));
+            .arg(StoredText::Isolated(winner.name), locale.toString(winner.scores.empty() ? 0 : winner.scores.back()));
     }
     case CGameRecord::Outcome::Abandoned:
         return CGameChartDlg::tr("The game ended after round %1 without a winner.").arg(data.nRounds);

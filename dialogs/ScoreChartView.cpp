@@ -3,6 +3,7 @@
 #include "DialogUnits.h"
 #include "ScoreChartPainter.h"
 #include "ScoreChartStyle.h"
+#include "StoredText.h"
 
 #include <QAccessible>
 #include <QLocale>
@@ -44,7 +45,8 @@ QString CScoreChartView::Summary(const ScoreChartData& data)
     const QLocale locale;
     QStringList scores;
     for (const ScoreChartData::Series& s : data.series)
-        scores << QStringLiteral("%1 %2").arg(s.name, locale.toString(s.scores.empty() ? 0 : s.scores.back()));
+        scores << QStringLiteral("%1 %2").arg(StoredText::Isolated(s.name),
+                                              locale.toString(s.scores.empty() ? 0 : s.scores.back()));
     return CScoreChartView::tr("After round %1: %2.")
         .arg(locale.toString(data.nRounds), scores.join(QStringLiteral(", ")));
 }

@@ -15,7 +15,7 @@ QString GameTexts::Commentary(const GameCommentary& commentary)
     QString text = QCoreApplication::translate("GameCommentary", GameCommentary::Format(commentary.line));
     text.replace(QLatin1String("%n"), QString::number(commentary.nPoints));
     if (commentary.pPlayer && text.contains(QLatin1String("%1")))
-        text = text.arg(StoredText::ToDisplay(commentary.pPlayer->GetName()));
+        text = text.arg(StoredText::ToIsolatedDisplay(commentary.pPlayer->GetName()));
     return text;
 }
 
@@ -28,7 +28,7 @@ QString GameTexts::Message(const std::string& text)
     if (text.size() >= before.size() + after.size() && text.starts_with(before) && text.ends_with(after)) {
         const std::string_view name =
             std::string_view(text).substr(before.size(), text.size() - before.size() - after.size());
-        return QCoreApplication::translate("CGame", CGame::kScoreNotRecorded).arg(StoredText::ToDisplay(name));
+        return QCoreApplication::translate("CGame", CGame::kScoreNotRecorded).arg(StoredText::ToIsolatedDisplay(name));
     }
     const QString translated = QCoreApplication::translate("CGame", text.c_str());
     return translated == QString::fromUtf8(text) ? StoredText::ToDisplay(text) : translated;

@@ -93,6 +93,7 @@ private slots:
     void chartAndTableShowTheRecordsRounds();
     void windowFollowsTheRecordWithoutHoldingTheGame();
     void keyboardReachesEveryPart();
+    void namesKeepTheirDirectionInsideSentences();
     void seatsReadableInEveryPalette_data();
     void seatsReadableInEveryPalette();
     void axesHoldEveryScoreAndTheGoal_data();
@@ -163,6 +164,30 @@ void GameChartDlgTest::windowFollowsTheRecordWithoutHoldingTheGame()
     QCOMPARE(dlg.Table()->rowCount(), 3);
     QCOMPARE(dlg.Table()->item(2, 0)->text(), QLocale().toString(1900));
     QVERIFY(dlg.Status()->text().contains(QStringLiteral("without a winner")));
+}
+
+// A right-to-left override at the end of a name turns nothing after the name
+// around: each sentence sets the name apart, the header shows it bare.
+void GameChartDlgTest::namesKeepTheirDirectionInsideSentences()
+{
+    const QString bob = QStringLiteral(u"Bob\u202e");
+    const QString isolated = QChar(0x2068) + bob + QChar(0x2069);
+    ToldRecord told({"Ann", bob});
+    told.Round(1, {400, 10150});
+    told.record.GameFinished(1, {400, 10150});
+    FakeDialogServices services;
+    CGameChartDlg dlg(services, told.record);
+    dlg.show();
+
+    const QLocale locale;
+    QCOMPARE(dlg.Status()->text(),
+             QStringLiteral("Game over after round 1: %1 won with %2 points.").arg(isolated, locale.toString(10150)));
+    QCOMPARE(dlg.Table()->horizontalHeaderItem(1)->text(), bob);
+    QCOMPARE(dlg.Table()->item(0, 1)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("%1 after round 1: %2").arg(isolated, locale.toString(10150)));
+    QCOMPARE(dlg.Table()->item(0, 0)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Ann after round 1: %1").arg(locale.toString(400)));
+    QVERIFY(dlg.Chart()->accessibleDescription().contains(isolated + QLatin1Char(' ') + locale.toString(10150)));
 }
 
 void GameChartDlgTest::keyboardReachesEveryPart()

@@ -17,6 +17,8 @@ class GameTextsTest : public QObject
 private slots:
     void commentaryReadsAsTheRulesWriteIt_data();
     void commentaryReadsAsTheRulesWriteIt();
+    void namesInLinesKeepTheirDirection_data();
+    void namesInLinesKeepTheirDirection();
     void translatedTextsKeepWhatFillsThem_data();
     void translatedTextsKeepWhatFillsThem();
 };
@@ -48,6 +50,31 @@ void GameTextsTest::commentaryReadsAsTheRulesWriteIt()
     const Player player(name.toStdString(), PlayerWords::kHuman, PlayerWords::kNormal);
     const GameCommentary commentary{line, &player, 350};
     QCOMPARE(GameTexts::Commentary(commentary), QString::fromStdString(commentary.Text()));
+}
+
+// A name that turns the text's direction is set apart in the window's line, so
+// the words after it read as written; the trace keeps the rules' bytes.
+void GameTextsTest::namesInLinesKeepTheirDirection_data()
+{
+    QTest::addColumn<Line>("line");
+    QTest::addColumn<QString>("expected");
+    const QString bob = QChar(0x2068) + QStringLiteral(u"Bob\u202e") + QChar(0x2069);
+    QTest::newRow("select dice") << Line::SelectDice << bob + QStringLiteral(", please select your dice.");
+    QTest::newRow("scored") << Line::Scored << bob + QStringLiteral(" Scored 350 points.");
+    QTest::newRow("game over") << Line::GameOver << QStringLiteral("Game Over.\nWinner is ") + bob;
+}
+
+void GameTextsTest::namesInLinesKeepTheirDirection()
+{
+    QFETCH(Line, line);
+    QFETCH(QString, expected);
+    const Player player("Bob\xe2\x80\xae", PlayerWords::kHuman, PlayerWords::kNormal);
+    const GameCommentary commentary{line, &player, 350};
+    QCOMPARE(GameTexts::Commentary(commentary), expected);
+    QVERIFY(commentary.Text().find("Bob\xe2\x80\xae") != std::string::npos);
+    QVERIFY(commentary.Text().find("\xe2\x81\xa8") == std::string::npos);
+    const QString message = GameTexts::Message(CGame::ScoreNotRecordedText("\xd7\x90.dat"));
+    QVERIFY(message.contains(QChar(0x2068) + QStringLiteral(u"\u05d0.dat") + QChar(0x2069)));
 }
 
 void GameTextsTest::translatedTextsKeepWhatFillsThem_data()
