@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array kSignals{SIGTERM, SIGHUP};
+constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
 int s_nPipe[2] = {-1, -1};
 std::array<struct sigaction, kSignals.size()> s_previous{};
 

@@ -115,7 +115,7 @@ void CGameApp::OnRaiseRequested(const QString& activationToken)
         CWindowActivation::BringForward(*m_pMainWnd, activationToken);
 }
 
-// SIGTERM or SIGHUP: File > Exit with nobody there to answer its question.
+// SIGTERM, SIGHUP or SIGINT: File > Exit with nobody there to answer its question.
 // The window closes as at any close, so the seats are written as always.
 void CGameApp::OnExitRequested()
 {

@@ -289,6 +289,7 @@ void GameAppTest::exitSignalEndsLikeFileExit_data()
     QTest::addColumn<bool>("bSeatsWritten");
     QTest::newRow("SIGTERM in the game window") << int(SIGTERM) << false << true;
     QTest::newRow("SIGHUP in the game window") << int(SIGHUP) << false << true;
+    QTest::newRow("SIGINT in the game window") << int(SIGINT) << false << true;
     // The game window and its seats are never reached.
     QTest::newRow("SIGTERM at the startup screen") << int(SIGTERM) << true << false;
 }
