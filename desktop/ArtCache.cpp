@@ -24,6 +24,7 @@ constexpr int kLongestName = 512;
 constexpr int kWidestSide = 2048;
 // Far above what one run draws (about 200 KiB at 200 %): a bigger file is not ours.
 constexpr qint64 kLargestFile = 32 * 1024 * 1024;
+constexpr qint64 kHeaderSize = kMagic.size() + kIdSize + 4;
 
 class Reader
 {
@@ -65,6 +66,11 @@ void AppendNumber(QByteArray& out, T value)
 }
 
 } // namespace
+
+qint64 CArtCache::StoredSize(const QString& picture, QSize pixels)
+{
+    return 2 + picture.toUtf8().size() + 4 + qint64(pixels.width()) * pixels.height() * 4;
+}
 
 QString CArtCache::KeyOf(const QString& picture, QSize pixels)
 {
@@ -159,6 +165,7 @@ void CArtCache::Close()
     m_readKeys.clear();
     m_readPictures.clear();
     m_usedKeys.clear();
+    m_nUsedBytes = kHeaderSize;
 }
 
 void CArtCache::Open(const QString& filePath)
@@ -188,7 +195,10 @@ QImage CArtCache::Find(const QString& picture, QSize pixels)
     const auto it = m_drawings.constFind(key);
     if (it == m_drawings.constEnd())
         return {};
-    m_usedKeys.insert(key);
+    if (!m_usedKeys.contains(key)) {
+        m_usedKeys.insert(key);
+        m_nUsedBytes += StoredSize(picture, pixels);
+    }
     return it->drawing;
 }
 
@@ -203,8 +213,13 @@ void CArtCache::Keep(const QString& picture, const QImage& drawing)
         picture.isEmpty() || picture.toUtf8().size() > kLongestName)
         return;
     const QString key = KeyOf(picture, drawing.size());
-    if (!m_usedKeys.contains(key) && quint32(m_usedKeys.size()) >= kMostEntries)
-        return;
+    if (!m_usedKeys.contains(key)) {
+        // What the next start would refuse to read is not written.
+        if (quint32(m_usedKeys.size()) >= kMostEntries ||
+            m_nUsedBytes + StoredSize(picture, drawing.size()) > kLargestFile)
+            return;
+        m_nUsedBytes += StoredSize(picture, drawing.size());
+    }
     m_drawings.insert(key, {picture, drawing});
     m_usedKeys.insert(key);
 }

@@ -50,6 +50,8 @@ public:
 
 private:
     static QString KeyOf(const QString& picture, QSize pixels);
+    // The bytes a drawing takes in the file.
+    static qint64 StoredSize(const QString& picture, QSize pixels);
 
     QString m_filePath;
     QByteArray m_artId;
@@ -57,4 +59,5 @@ private:
     QSet<QString> m_readKeys;
     QSet<QString> m_readPictures;
     QSet<QString> m_usedKeys;
+    qint64 m_nUsedBytes = 0; // the file's size, were it written now
 };

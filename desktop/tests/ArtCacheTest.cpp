@@ -57,6 +57,7 @@ private slots:
     void keptDrawingIsTheDrawingMadeAfresh();
     void fileIsReplacedOnlyWhenTheRunUsedOtherDrawings();
     void unwritableFolderKeepsTheGameGoing();
+    void fileStaysWithinWhatIsRead();
     void fileOfAnotherKindLeavesTheCacheCold_data();
     void fileOfAnotherKindLeavesTheCacheCold();
 
@@ -207,6 +208,31 @@ void ArtCacheTest::unwritableFolderKeepsTheGameGoing()
 // A link to /dev/zero would be read until memory ran out and a FIFO would hang the start;
 // nothing but a regular file of the player's is read or replaced, and a device a link
 // leads to is never written.
+// Drawings at a huge scale fill the cache up to the size the next start reads
+// and no further, so the file written is one that start can use.
+void ArtCacheTest::fileStaysWithinWhatIsRead()
+{
+    QFile::remove(CachePath());
+    m_cache.Open(CachePath());
+    QImage drawing(1024, 1024, QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::red);
+    for (int i = 0; i < 10; ++i)
+        m_cache.Keep(QStringLiteral("big%1").arg(i), drawing);
+    QVERIFY(m_cache.Save());
+    QVERIFY(QFileInfo(CachePath()).size() <= 32 * 1024 * 1024);
+    m_cache.Open(CachePath());
+    QVERIFY(m_cache.Holds(QStringLiteral("big6")));
+    QVERIFY(!m_cache.Holds(QStringLiteral("big7")));
+    // Read back, the drawings count again: a kept one past the limit stays out.
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(m_cache.Find(QStringLiteral("big%1").arg(i), drawing.size()), drawing);
+    m_cache.Keep(QStringLiteral("big9"), drawing);
+    QVERIFY(m_cache.Save());
+    m_cache.Open(CachePath());
+    QVERIFY(!m_cache.Holds(QStringLiteral("big9")));
+    m_cache.Close();
+}
+
 void ArtCacheTest::fileOfAnotherKindLeavesTheCacheCold_data()
 {
     QTest::addColumn<QString>("kind");
