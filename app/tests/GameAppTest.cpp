@@ -80,6 +80,8 @@ private slots:
     void secondProgramEndsAndLeavesTheFirstRunning();
     void programKilledByTheSystemDoesNotBlockTheNext();
     void programStartsWhenTheLockIsNoFile();
+    void scaleFactorIsBoundedBeforeTheStart_data();
+    void scaleFactorIsBoundedBeforeTheStart();
     void exitSignalEndsLikeFileExit_data();
     void exitSignalEndsLikeFileExit();
     void exitSignalClosesTheDialogsOverTheWindow();
@@ -280,6 +282,32 @@ void GameAppTest::programStartsWhenTheLockIsNoFile()
     struct stat entry = {};
     QCOMPARE(::lstat(QFile::encodeName(home.RuntimePath("Tumbler.lock")).constData(), &entry), 0);
     QVERIFY(S_ISFIFO(entry.st_mode));
+}
+
+void GameAppTest::scaleFactorIsBoundedBeforeTheStart_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("nan") << "nan" << QByteArray("tumbler: QT_SCALE_FACTOR=nan is outside 0.5 to 8; 1 is used\n");
+    QTest::newRow("1e308") << "1e308" << QByteArray("tumbler: QT_SCALE_FACTOR=1e308 is outside 0.5 to 8; 8 is used\n");
+}
+
+// A factor that would leave no window, or one of gigabytes, is bounded and
+// said on standard error; the copy runs and ends as any other.
+void GameAppTest::scaleFactorIsBoundedBeforeTheStart()
+{
+    QFETCH(QString, factor);
+    QFETCH(QByteArray, line);
+    ProgramHome home;
+    QProcess program;
+    QProcessEnvironment scale;
+    scale.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+    home.Start(program, scale);
+    QTRY_VERIFY_WITH_TIMEOUT(home.IsListening(), 10000);
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(program.readAllStandardError().startsWith(line), line.constData());
 }
 
 void GameAppTest::exitSignalEndsLikeFileExit_data()
