@@ -4,6 +4,7 @@
 #include "DialogHelpNumbers.h"
 #include "DialogItems.h"
 #include "DialogUnits.h"
+#include "ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -71,6 +72,7 @@ void BuildDialog(QDialog* dialog, const char* caption, const DialogTable& table)
     dialog->setWindowTitle(DialogText(dialog, caption));
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    ScreenFit::FitFont(dialog, table.cx, table.cy);
     const DialogUnits units(dialog->font());
     dialog->setFixedSize(units.Size(table.cx, table.cy));
     BuildControls(dialog, units, 0, table);

@@ -11,6 +11,7 @@
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
 #include "FrameAnimation.h"
+#include "ScreenFit.h"
 #include "SvgLibrary.h"
 
 #include <QFontMetrics>
@@ -86,6 +87,7 @@ CAboutDlg::CAboutDlg(const DialogServices& services, QWidget* pParent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
+    ScreenFit::FitFont(this, kTable.cx, kTable.cy);
     const DialogUnits units(font());
     setFixedSize(units.Size(kTable.cx, kTable.cy));
     BuildControls(this, units, 0, kTable,

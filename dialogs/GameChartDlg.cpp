@@ -8,6 +8,7 @@
 #include "GameRecord.h"
 #include "ScoreChartData.h"
 #include "ScoreChartView.h"
+#include "ScreenFit.h"
 #include "StoredText.h"
 
 #include <QHBoxLayout>
@@ -119,6 +120,7 @@ void CGameChartDlg::AttachHelp(const DialogServices& services)
 void CGameChartDlg::showEvent(QShowEvent* event)
 {
     Refresh();
+    ScreenFit::Bound(this);
     QDialog::showEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
 #include "PlayerSeats.h"
+#include "ScreenFit.h"
 #include "StoredText.h"
 #include "SvgLibrary.h"
 
@@ -141,6 +142,7 @@ CSelectPlayersDlg::CSelectPlayersDlg(const DialogServices& services, PlayerSeats
 
 void CSelectPlayersDlg::CreateControls()
 {
+    ScreenFit::FitFont(this, kTable.cx, kTable.cy);
     const DialogUnits units(font());
     setFixedSize(units.Size(kTable.cx, kTable.cy));
     BuildControls(this, units, 0, kTable, [this](const DialogRow& row, QRect&) { return CreateControl(row); });

@@ -9,6 +9,7 @@
 #include "HelpTables.h"
 #include "MessageBoxes.h"
 #include "Player.h"
+#include "ScreenFit.h"
 #include "StatisticsStore.h"
 #include "StoredText.h"
 
@@ -171,6 +172,7 @@ CStatisticsDlg::CStatisticsDlg(const DialogServices& services, CStatisticsStore&
     setWindowTitle(CStatisticsDlg::tr("Statistics"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    ScreenFit::FitFont(this, kTable.cx, kTable.cy);
     const DialogUnits units(font());
     setFixedSize(units.Size(kTable.cx, kTable.cy));
     BuildControls(this, units, 0, kTable, [this](const DialogRow& row, QRect&) -> QWidget* {

@@ -19,6 +19,7 @@
 #include "PlayerList.h"
 #include "RecordSummary.h"
 #include "SelectPlayersDlg.h"
+#include "ScreenFit.h"
 #include "StatisticsDlg.h"
 #include "StatisticsStore.h"
 #include "StoredText.h"
@@ -104,6 +105,7 @@ QIcon CGameDlg::FaceIcon(int value) const
 
 void CGameDlg::BuildControls()
 {
+    ScreenFit::FitFont(this, GameDlgLayout::kWidth, GameDlgLayout::kHeight, m_pMenuBar->sizeHint().height());
     const DialogUnits du(font());
     const int top = m_pMenuBar->sizeHint().height();
     m_pMenuBar->setGeometry(0, 0, du.X(GameDlgLayout::kWidth), top);

@@ -3,6 +3,7 @@
 #include <QShortcut>
 
 #include "HelpMarkup.h"
+#include "ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,6 +49,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
     resize(880, 600);
+    ScreenFit::Bound(this);
 
     m_contents = new QTreeWidget;
     m_contents->setHeaderHidden(true);
