@@ -2,6 +2,7 @@
 
 #include "DialogServices.h"
 #include "MessageBoxes.h"
+#include "ReadableColours.h"
 #include "SvgLibrary.h"
 
 #include <QGuiApplication>
@@ -116,6 +117,11 @@ bool CHyperlinkLabel::event(QEvent* e)
     return QLabel::event(e);
 }
 
+QColor CHyperlinkLabel::LinkColour() const
+{
+    return ReadableColours::Link(palette(), backgroundRole(), kLinkColour);
+}
+
 void CHyperlinkLabel::paintEvent(QPaintEvent*)
 {
     if (!m_underlineFont) {
@@ -127,7 +133,7 @@ void CHyperlinkLabel::paintEvent(QPaintEvent*)
     // right-to-left one its closing "/" would otherwise move to the front.
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(*m_underlineFont);
-    painter.setPen(kLinkColour);
+    painter.setPen(LinkColour());
     painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
 }
 

@@ -12,7 +12,8 @@ class IMessageBoxes;
 class QUrl;
 struct DialogServices;
 
-// A static text that behaves like a link: blue and underlined, a pointing hand
+// A static text that behaves like a link: blue (or the palette's link colour
+// where blue does not read) and underlined, a pointing hand
 // over it, a tooltip saying what a click does, and a click that hands the
 // label's own text to the desktop to open.
 class CHyperlinkLabel : public QLabel
@@ -28,6 +29,8 @@ public:
     void SetUrlOpener(UrlOpener opener) { m_opener = std::move(opener); }
     // How many runs of the desktop's opener have not ended yet.
     static int RunningOpeners();
+    // Blue where blue reads on the label's ground, the palette's link colour where it does not.
+    QColor LinkColour() const;
 
 protected:
     explicit CHyperlinkLabel(const DialogServices& services, QWidget* parent = nullptr);

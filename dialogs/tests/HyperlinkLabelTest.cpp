@@ -1,5 +1,6 @@
 #include "FakeDialogServices.h"
 #include "MailLink.h"
+#include "ReadableColours.h"
 #include "WebLink.h"
 
 #include <QFile>
@@ -101,6 +102,8 @@ private slots:
     void toolTipSaysWhatAClickDoes();
     void toolTipIsWordedOnceWhilePaintFollowsText();
     void paintsBlueUnderlinedTextInTheParentsFirstFont();
+    void linkReadsOnEveryPalette_data();
+    void linkReadsOnEveryPalette();
     void readsLeftToRightOnARightToLeftDesktop_data();
     void readsLeftToRightOnARightToLeftDesktop();
 
@@ -214,6 +217,48 @@ void HyperlinkLabelTest::paintsBlueUnderlinedTextInTheParentsFirstFont()
     fresh.parent.setFont(larger);
     fresh.parent.show();
     QVERIFY(fresh.label->grab().toImage().convertToFormat(QImage::Format_RGB32) != first);
+}
+
+// The design's blue where it reads; on a dark ground (#0000FF on #222020 is
+// 1.9:1) the palette's link colour, or its text where that does not read either.
+void HyperlinkLabelTest::linkReadsOnEveryPalette_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("link");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("light") << QColor(0xef, 0xef, 0xef) << QColor(0, 0, 0xff) << QColor(0, 0, 0xff);
+    QTest::newRow("white, other link") << QColor(Qt::white) << QColor(0x1a, 0x5f, 0xb4) << QColor(0, 0, 0xff);
+    QTest::newRow("dark") << QColor(0x22, 0x20, 0x20) << QColor(0x8a, 0xb4, 0xf8) << QColor(0x8a, 0xb4, 0xf8);
+    QTest::newRow("black, cyan link") << QColor(Qt::black) << QColor(0, 0xff, 0xff) << QColor(0, 0xff, 0xff);
+    // The palette's link no better than blue: the text colour, which the desktop made to read.
+    QTest::newRow("dark, blue link") << QColor(0x22, 0x20, 0x20) << QColor(0, 0, 0xff) << QColor(Qt::white);
+}
+
+void HyperlinkLabelTest::linkReadsOnEveryPalette()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, link);
+    QFETCH(QColor, expected);
+    LinkFixture f(m_services, m_opener, QStringLiteral("web"), QStringLiteral("https://www.example.com/"));
+    QPalette palette = f.parent.palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, window.lightness() < 128 ? Qt::white : Qt::black);
+    palette.setColor(QPalette::Link, link);
+    f.parent.setPalette(palette);
+    f.parent.show();
+    QCOMPARE(f.label->LinkColour(), expected);
+    QVERIFY(ReadableColours::Contrast(f.label->LinkColour(), window) >= ReadableColours::kLeastContrast);
+    // As painted: the underline is a run of that colour.
+    const QImage painted = f.label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int longestRun = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < painted.width(); ++x) {
+            run = painted.pixel(x, y) == expected.rgb() ? run + 1 : 0;
+            longestRun = std::max(longestRun, run);
+        }
+    }
+    QVERIFY2(longestRun > 50, qPrintable(QString::number(longestRun)));
 }
 
 void HyperlinkLabelTest::readsLeftToRightOnARightToLeftDesktop_data()
