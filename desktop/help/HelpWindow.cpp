@@ -3,6 +3,7 @@
 #include <QShortcut>
 
 #include "HelpMarkup.h"
+#include "ReadableColours.h"
 #include "ScreenFit.h"
 
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ namespace {
 // The topic name of a contents item, the index entry of a keyword.
 constexpr int kDataRole = Qt::UserRole;
 
+const QColor kPageText(0x1f, 0x23, 0x28);
 const char* const kPageStyle = R"(
 body { color: #1f2328; }
 h2 { color: #1c4e8a; font-size: x-large; font-weight: 600; margin-bottom: 10px; }
@@ -85,6 +87,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_browser = new QTextBrowser;
     m_browser->setOpenLinks(false);
     m_browser->document()->setDefaultStyleSheet(QString::fromUtf8(kPageStyle));
+    KeepThePageLight();
     m_browser->document()->setDocumentMargin(18);
     QFont pageFont = m_browser->font();
     pageFont.setPointSizeF(pageFont.pointSizeF() * 1.1);
@@ -122,6 +125,19 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_back, &QPushButton::clicked, this, &CHelpWindow::OnBack);
     connect(m_forward, &QPushButton::clicked, this, &CHelpWindow::OnForward);
     UpdateButtons();
+}
+
+// The page's colours, its links' and its tables' rows are made for a light
+// page: where the desktop's ground is dark, the page keeps a light ground of
+// its own rather than dark text on it.
+void CHelpWindow::KeepThePageLight()
+{
+    QPalette page = m_browser->palette();
+    if (ReadableColours::Contrast(kPageText, page.color(QPalette::Base)) >= ReadableColours::kLeastContrast)
+        return;
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, kPageText);
+    m_browser->setPalette(page);
 }
 
 void CHelpWindow::DescribeControls()

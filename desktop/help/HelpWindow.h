@@ -41,6 +41,7 @@ private:
     static constexpr const char* kKeywordPage = "keyword:";
     static constexpr const char* kMissingPage = "missing:";
 
+    void KeepThePageLight();
     void DescribeControls();
     void BuildContents();
     void BuildIndex();

@@ -1,5 +1,6 @@
 #include "HelpFile.h"
 #include "HelpWindow.h"
+#include "ReadableColours.h"
 #include "UnnamedControls.h"
 
 #include <QLineEdit>
@@ -72,6 +73,8 @@ private slots:
     void indexFilterAndKeywords();
     void missingContextSaysSo();
     void everyControlIsNamed();
+    void pageReadsOnEveryPalette_data();
+    void pageReadsOnEveryPalette();
 
 private:
     CHelpFile m_file;
@@ -172,6 +175,33 @@ void HelpWindowTest::everyControlIsNamed()
     window.findChild<QTabWidget*>()->setCurrentIndex(1);
     QTest::keyClicks(window.IndexFilter(), "d");
     QCOMPARE(UnnamedControls(&window), QString());
+}
+
+void HelpWindowTest::pageReadsOnEveryPalette_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("dark") << QColor(0x22, 0x20, 0x20) << QColor(0xee, 0xee, 0xee);
+    QTest::newRow("high contrast black") << QColor(Qt::black) << QColor(Qt::white);
+}
+
+// Body text and links (#1f2328 and #1a5fb4, for a light page) on the page's ground.
+void HelpWindowTest::pageReadsOnEveryPalette()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    const QPalette before = QApplication::palette();
+    QPalette palette = before;
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    QApplication::setPalette(palette);
+    CHelpWindow window;
+    QApplication::setPalette(before);
+    const QColor ground = window.Browser()->palette().color(QPalette::Base);
+    for (const QColor& ink : {QColor(0x1f, 0x23, 0x28), QColor(0x1a, 0x5f, 0xb4), QColor(0x1c, 0x4e, 0x8a)})
+        QVERIFY2(ReadableColours::Contrast(ink, ground) >= ReadableColours::kLeastContrast, qPrintable(ink.name()));
+    QVERIFY(ReadableColours::Contrast(window.Browser()->palette().color(QPalette::Text), ground) >= 4.5);
 }
 
 QTEST_MAIN(HelpWindowTest)
