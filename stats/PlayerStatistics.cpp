@@ -81,7 +81,8 @@ void PlayerStatistics::Add(const GameSummary& game)
             continue;
         playerOfRow[std::size_t(nRow)] = nPlayer;
         if (seat.bComputer)
-            m_players[std::size_t(nPlayer)].strSkill = seat.strSkill;
+            m_players[std::size_t(nPlayer)].strSkill =
+                seat.strSkill.size() <= kLongestSkill ? seat.strSkill : std::string();
         auto it = std::find_if(rowsOfPlayer.begin(), rowsOfPlayer.end(),
                                [nPlayer](const auto& entry) { return entry.first == nPlayer; });
         if (it == rowsOfPlayer.end())

@@ -11,9 +11,11 @@
 class PlayerStatistics
 {
 public:
-    // Bounds that keep the stored file small; a seat beyond them is not counted.
+    // Bounds that keep the stored file small, and that its reader holds it to: a seat
+    // beyond them is not counted, and a longer skill word is not kept.
     static constexpr std::size_t kMostPlayers = 2000;
     static constexpr std::size_t kLongestName = 256;
+    static constexpr std::size_t kLongestSkill = 64;
 
     PlayerStatistics() = default;
     explicit PlayerStatistics(std::vector<PlayerTotals> players) : m_players(std::move(players)) {}
