@@ -110,8 +110,8 @@ void CStatisticsStore::Count(PlayerStatistics& statistics, const GameSummary& ga
     QStringList names;
     for (const std::string& name : left)
         names << Quoted(StoredText::ToIsolatedDisplay(name));
-    m_boxes.Show(pParent, tr("The statistics already hold %1 players, as many as they keep, so the games of %2 "
-                             "and of any other new player are not counted. Clear Statistics makes room.")
+    m_boxes.Show(pParent, tr("The statistics already hold %1 players, as many as they keep, so new players are not "
+                             "counted: the games of %2 are left out. Clear Statistics makes room.")
                               .arg(QLocale().toString(qulonglong(PlayerStatistics::kMostPlayers)),
                                    QLocale().createSeparatedList(names)));
 }

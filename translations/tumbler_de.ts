@@ -975,8 +975,8 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
         <translation>Die Statistik konnte nicht in %1 gespeichert werden. Sie bleibt bis zum Beenden von Tumbler erhalten, und nach jedem Spiel wird erneut gespeichert.</translation>
     </message>
     <message>
-        <source>The statistics already hold %1 players, as many as they keep, so the games of %2 and of any other new player are not counted. Clear Statistics makes room.</source>
-        <translation>Die Statistik führt bereits %1 Spieler, so viele, wie sie fassen kann; darum werden die Spiele von %2 und von jedem weiteren neuen Spieler nicht gezählt. „Statistik löschen“ schafft Platz.</translation>
+        <source>The statistics already hold %1 players, as many as they keep, so new players are not counted: the games of %2 are left out. Clear Statistics makes room.</source>
+        <translation>Die Statistik führt bereits %1 Spieler, so viele, wie sie fassen kann; darum werden neue Spieler nicht gezählt: Die Spiele von %2 bleiben unberücksichtigt. „Statistik löschen“ schafft Platz.</translation>
     </message>
 </context>
 <context>
