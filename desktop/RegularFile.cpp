@@ -106,10 +106,16 @@ ReadResult Read(const QString& path, qint64 maxBytes, QByteArray& bytes)
 {
     bytes.clear();
     const QByteArray name = QFile::encodeName(path);
+    // What the name leads to is judged before anything is opened; the look after the
+    // open only catches a name pointed elsewhere in between.
+    struct stat info = {};
+    if (::stat(name.constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Refused;
+    if (!S_ISREG(info.st_mode) || info.st_size > maxBytes)
+        return ReadResult::Refused;
     FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0)
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Refused;
-    struct stat info = {};
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes)
         return ReadResult::Refused;
     // One byte more than the limit shows a file that grew past it since fstat.

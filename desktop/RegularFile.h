@@ -1,6 +1,8 @@
 // Reading and replacing the small files the program keeps for itself (its settings,
-// the art cache) so that nothing found at their names can hang, flood or fool it: a
-// FIFO, a device, a folder, or a link to one of them is never read or written.
+// the art cache, the statistics) so that nothing found at their names can hang, flood
+// or fool it: a FIFO, a device, a folder, or a link to one of them is never read or
+// written, and is opened only if it takes the place of a regular file between the look
+// at the name and the open.
 #pragma once
 
 #include <QByteArray>
@@ -15,8 +17,8 @@ enum class ReadResult {
     Refused  // not a regular file, larger than the limit, or not readable
 };
 
-// Opens without waiting (a FIFO would wait for a writer), follows links, takes only a
-// regular file and reads at most maxBytes of it.
+// Follows links, opens only what is a regular file of at most maxBytes, without waiting
+// (a FIFO put there in the meantime would wait for a writer), and reads at most maxBytes.
 ReadResult Read(const QString& path, qint64 maxBytes, QByteArray& bytes);
 
 // Replaces the file atomically: the new text is written beside it, synced and renamed

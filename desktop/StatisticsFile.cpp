@@ -58,6 +58,12 @@ CStatisticsFile::ReadResult CStatisticsFile::Read(qint64 maxBytes, QByteArray& b
     return ReadResult::Refused;
 }
 
+CFileLock CStatisticsFile::Lock() const
+{
+    QDir().mkpath(QFileInfo(m_strPath).absolutePath());
+    return CFileLock(m_strPath + QStringLiteral(".lock"));
+}
+
 bool CStatisticsFile::Replace(QByteArrayView bytes) const
 {
     return QDir().mkpath(QFileInfo(m_strPath).absolutePath()) && RegularFile::Replace(m_strPath, bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileLock.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -26,6 +28,9 @@ public:
     const QString& Path() const { return m_strPath; }
 
     ReadResult Read(qint64 maxBytes, QByteArray& bytes) const;
+    // Makes the folder when needed and takes the lock a writer holds from reading the
+    // file again to replacing it: "<name>.lock" beside it.
+    CFileLock Lock() const;
     // Makes the folder when needed and replaces the file with bytes.
     bool Replace(QByteArrayView bytes) const;
     // Renames the file to "<name>.damaged-<when>", with a number added when a file kept

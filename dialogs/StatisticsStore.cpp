@@ -1,9 +1,12 @@
 #include "StatisticsStore.h"
 
+#include "FileLock.h"
 #include "MessageBoxes.h"
 #include "StatisticsFormat.h"
+#include "StoredText.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 
@@ -26,7 +29,9 @@ const PlayerStatistics& CStatisticsStore::Statistics(QWidget* pParent)
 void CStatisticsStore::Record(const GameSummary& game, QWidget* pParent)
 {
     Load(pParent);
-    m_statistics.Add(game);
+    Count(m_statistics, game, pParent);
+    if (m_bWritable)
+        m_unsaved.push_back(game);
     Save(pParent);
 }
 
@@ -34,6 +39,8 @@ bool CStatisticsStore::Clear(QWidget* pParent)
 {
     Load(pParent);
     m_statistics.Clear();
+    m_unsaved.clear();
+    m_bClearUnsaved = true;
     return Save(pParent);
 }
 
@@ -42,41 +49,43 @@ void CStatisticsStore::Load(QWidget* pParent)
     if (m_bLoaded)
         return;
     m_bLoaded = true;
+    if (std::optional<PlayerStatistics> stored = ReadFile(pParent))
+        m_statistics = std::move(*stored);
+}
+
+std::optional<PlayerStatistics> CStatisticsStore::ReadFile(QWidget* pParent)
+{
     const QString name = Quoted(m_file.Path());
     QByteArray bytes;
     switch (m_file.Read(qint64(StatisticsFormat::kLargestFile), bytes)) {
     case CStatisticsFile::ReadResult::Missing:
-        return;
+        return PlayerStatistics();
     case CStatisticsFile::ReadResult::TooLarge:
-        SetAside(pParent, tr("The statistics file %1 is far larger than any this game writes.").arg(name));
-        return;
+        return SetAside(pParent, tr("The statistics file %1 is far larger than any this game writes.").arg(name));
     case CStatisticsFile::ReadResult::Refused:
         m_bWritable = false;
         m_boxes.Show(pParent, tr("The statistics file %1 could not be read. It is left as it is, and "
                                  "the games played until Tumbler closes will not be added to it.")
                                   .arg(name));
-        return;
+        return std::nullopt;
     case CStatisticsFile::ReadResult::Read:
         break;
     }
     StatisticsFormat::Parsed parsed = StatisticsFormat::Parse(std::string_view(bytes.constData(), bytes.size()));
     switch (parsed.verdict) {
     case StatisticsFormat::Verdict::Read:
-        m_statistics = std::move(parsed.statistics);
-        return;
+        return std::move(parsed.statistics);
     case StatisticsFormat::Verdict::Foreign:
-        SetAside(pParent, tr("The file %1 is not a statistics file of this game.").arg(name));
-        return;
+        return SetAside(pParent, tr("The file %1 is not a statistics file of this game.").arg(name));
     case StatisticsFormat::Verdict::Newer:
-        SetAside(pParent, tr("The statistics file %1 was written by a later version of Tumbler.").arg(name));
-        return;
+        return SetAside(pParent, tr("The statistics file %1 was written by a later version of Tumbler.").arg(name));
     case StatisticsFormat::Verdict::Damaged:
-        SetAside(pParent, tr("The statistics file %1 is damaged and could not be read.").arg(name));
-        return;
+        break;
     }
+    return SetAside(pParent, tr("The statistics file %1 is damaged and could not be read.").arg(name));
 }
 
-void CStatisticsStore::SetAside(QWidget* pParent, const QString& problem)
+std::optional<PlayerStatistics> CStatisticsStore::SetAside(QWidget* pParent, const QString& problem)
 {
     const QString kept = m_file.KeepAside();
     if (kept.isEmpty()) {
@@ -84,25 +93,62 @@ void CStatisticsStore::SetAside(QWidget* pParent, const QString& problem)
         m_boxes.Show(pParent, tr("%1 It could not be moved aside, so it is left as it is, and the games played "
                                  "until Tumbler closes will not be added to it.")
                                   .arg(problem));
-        return;
+        return std::nullopt;
     }
     m_boxes.Show(pParent, tr("%1 It has been kept, unchanged, as %2 in the same folder, and a new record of "
                              "statistics begins now.")
                               .arg(problem, Quoted(QFileInfo(kept).fileName())));
+    return PlayerStatistics();
 }
 
+void CStatisticsStore::Count(PlayerStatistics& statistics, const GameSummary& game, QWidget* pParent)
+{
+    const std::vector<std::string> left = statistics.Add(game);
+    if (left.empty() || m_bToldNoRoom)
+        return;
+    m_bToldNoRoom = true;
+    QStringList names;
+    for (const std::string& name : left)
+        names << Quoted(StoredText::ToIsolatedDisplay(name));
+    m_boxes.Show(pParent, tr("The statistics already hold %1 players, as many as they keep, so new players are not "
+                             "counted: the games of %2 are left out. Clear Statistics makes room.")
+                              .arg(QLocale().toString(qulonglong(PlayerStatistics::kMostPlayers)),
+                                   QLocale().createSeparatedList(names)));
+}
+
+// Under the lock from reading the file again to replacing it, so that what another
+// copy of the game added since is kept.
 bool CStatisticsStore::Save(QWidget* pParent)
 {
     if (!m_bWritable)
         return false;
+    const CFileLock lock = m_file.Lock();
+    std::optional<PlayerStatistics> stored;
+    if (lock.IsHeld())
+        stored = m_bClearUnsaved ? PlayerStatistics() : ReadFile(pParent);
+    else
+        TellNotSaved(pParent);
+    if (!stored)
+        return false;
+    for (const GameSummary& game : m_unsaved)
+        Count(*stored, game, pParent);
+    m_statistics = std::move(*stored);
     const std::string text = StatisticsFormat::Serialize(m_statistics);
-    if (m_file.Replace(QByteArrayView(text.data(), qsizetype(text.size()))))
-        return true;
-    if (!m_bToldNotSaved) {
-        m_bToldNotSaved = true;
-        m_boxes.Show(pParent, tr("The statistics could not be saved in %1. They are kept until Tumbler "
-                                 "closes, and saving is tried again after each game.")
-                                  .arg(Quoted(m_file.Path())));
+    if (!m_file.Replace(QByteArrayView(text.data(), qsizetype(text.size())))) {
+        TellNotSaved(pParent);
+        return false;
     }
-    return false;
+    m_unsaved.clear();
+    m_bClearUnsaved = false;
+    return true;
+}
+
+void CStatisticsStore::TellNotSaved(QWidget* pParent)
+{
+    if (m_bToldNotSaved)
+        return;
+    m_bToldNotSaved = true;
+    m_boxes.Show(pParent, tr("The statistics could not be saved in %1. They are kept until Tumbler "
+                             "closes, and saving is tried again after each game.")
+                              .arg(Quoted(m_file.Path())));
 }

@@ -6,13 +6,18 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 class IMessageBoxes;
 class QWidget;
 
 // The players' statistics as the game keeps them: read whole from their file the
 // first time they are needed, counted on at the end of each game and written back
-// at once. A file that cannot be used is kept aside, the player is told once, and a
-// fresh record begins; one that cannot even be moved is left alone and not written.
+// at once. Each write reads the file again under its lock and adds this run's games
+// to what it holds, so another copy of the game sharing the file loses nothing. A
+// file that cannot be used is kept aside, the player is told once, and a fresh
+// record begins; one that cannot even be moved is left alone and not written.
 class CStatisticsStore
 {
     Q_DECLARE_TR_FUNCTIONS(CStatisticsStore)
@@ -30,14 +35,23 @@ public:
 
 private:
     void Load(QWidget* pParent);
-    // A fresh record after the file was moved aside, or none written this run if it could not be.
-    void SetAside(QWidget* pParent, const QString& problem);
+    // The statistics the file holds now: none when it is left alone, none at all
+    // after it was moved aside.
+    std::optional<PlayerStatistics> ReadFile(QWidget* pParent);
+    // No statistics after the file was moved aside, or nothing written this run if it could not be.
+    std::optional<PlayerStatistics> SetAside(QWidget* pParent, const QString& problem);
+    // Adds the game, telling the player once when a new player finds no room.
+    void Count(PlayerStatistics& statistics, const GameSummary& game, QWidget* pParent);
     bool Save(QWidget* pParent);
+    void TellNotSaved(QWidget* pParent);
 
     IMessageBoxes& m_boxes;
     CStatisticsFile m_file;
     PlayerStatistics m_statistics;
+    std::vector<GameSummary> m_unsaved; // this run's games the file does not hold yet
+    bool m_bClearUnsaved = false;       // a Clear the file has not taken yet
     bool m_bLoaded = false;
     bool m_bWritable = true;
     bool m_bToldNotSaved = false;
+    bool m_bToldNoRoom = false;
 };

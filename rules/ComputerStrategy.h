@@ -38,5 +38,9 @@ public:
     virtual ComputerMove Decide(const CGame& game, const ComputerPosition& position) const = 0;
 };
 
-// The strategy of a skill word; any word it does not know plays as NORMAL.
+// The skill a seat's word plays as: the word itself for a skill the computer knows,
+// NORMAL for any other word, which is how the statistics then record it.
+std::string SkillPlayedAs(const std::string& strSkill);
+
+// The strategy of a skill word, as SkillPlayedAs names it.
 std::unique_ptr<IComputerStrategy> MakeComputerStrategy(const std::string& strSkill);

@@ -2,7 +2,7 @@
 
 #include "IniFileFormat.h"
 #include "RegularFile.h"
-#include "SettingsLock.h"
+#include "FileLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -181,7 +181,7 @@ bool CSettingsStorage::ChangeUserFile(const std::function<Edit(CIniFileFormat::E
     const QString path = UserFilePath();
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    const CSettingsLock lock(path + QStringLiteral(".lock"));
+    const CFileLock lock(path + QStringLiteral(".lock"));
     if (!lock.IsHeld())
         return false;
     // Read again under the lock, so that what another writer stored since is kept.

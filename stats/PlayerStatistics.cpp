@@ -57,31 +57,37 @@ int PlayerStatistics::IndexOf(const std::string& strName, bool bComputer) const
 int PlayerStatistics::IndexOrAdd(const GameSummary::Seat& seat)
 {
     if (seat.strName.size() > kLongestName)
-        return -1;
+        return kNameTooLong;
     const int nFound = IndexOf(seat.strName, seat.bComputer);
-    if (nFound >= 0 || m_players.size() >= kMostPlayers)
+    if (nFound >= 0)
         return nFound;
+    if (m_players.size() >= kMostPlayers)
+        return kNoRoom;
     PlayerTotals& added = m_players.emplace_back();
     added.strName = seat.strName;
     added.bComputer = seat.bComputer;
     return int(m_players.size()) - 1;
 }
 
-void PlayerStatistics::Add(const GameSummary& game)
+std::vector<std::string> PlayerStatistics::Add(const GameSummary& game)
 {
+    std::vector<std::string> leftOut;
     if (game.turns.empty())
-        return;
+        return leftOut;
     // Each row's player, and each player's rows in this game.
     std::vector<int> playerOfRow(game.seats.size(), -1);
     std::vector<std::pair<int, std::vector<int>>> rowsOfPlayer;
     for (int nRow = 0; nRow < int(game.seats.size()); ++nRow) {
         const GameSummary::Seat& seat = game.seats[std::size_t(nRow)];
         const int nPlayer = IndexOrAdd(seat);
+        if (nPlayer == kNoRoom && std::find(leftOut.begin(), leftOut.end(), seat.strName) == leftOut.end())
+            leftOut.push_back(seat.strName);
         if (nPlayer < 0)
             continue;
         playerOfRow[std::size_t(nRow)] = nPlayer;
         if (seat.bComputer)
-            m_players[std::size_t(nPlayer)].strSkill = seat.strSkill;
+            m_players[std::size_t(nPlayer)].strSkill =
+                seat.strSkill.size() <= kLongestSkill ? seat.strSkill : std::string();
         auto it = std::find_if(rowsOfPlayer.begin(), rowsOfPlayer.end(),
                                [nPlayer](const auto& entry) { return entry.first == nPlayer; });
         if (it == rowsOfPlayer.end())
@@ -93,4 +99,5 @@ void PlayerStatistics::Add(const GameSummary& game)
             CountTurn(m_players[std::size_t(playerOfRow[std::size_t(turn.nRow)])], turn);
     for (const auto& [nPlayer, rows] : rowsOfPlayer)
         CountEnd(m_players[std::size_t(nPlayer)], game, rows);
+    return leftOut;
 }

@@ -1,5 +1,6 @@
 #include "RecordSummary.h"
 
+#include "ComputerStrategy.h"
 #include "GameRecord.h"
 #include "Player.h"
 
@@ -10,7 +11,8 @@ GameSummary SummaryOf(const CGameRecord& record)
     for (int row = 0; row < int(lineUp.size()); ++row) {
         const CGameRecord::Seat& seat = lineUp[std::size_t(row)];
         const bool bComputer = seat.strType == PlayerWords::kComputer;
-        const std::string strSkill = bComputer ? seat.strSkill : std::string();
+        // A word the computer does not know is counted as the skill it plays as.
+        const std::string strSkill = bComputer ? SkillPlayedAs(seat.strSkill) : std::string();
         summary.seats.push_back({seat.strName, bComputer, strSkill, record.Score(row)});
     }
     for (const CGameRecord::Turn& turn : record.Turns())

@@ -14,7 +14,6 @@ constexpr std::string_view kVersion = "1";
 constexpr std::string_view kEnd = "end ";
 constexpr std::string_view kHuman = "HUMAN";
 constexpr std::string_view kComputer = "COMPUTER";
-constexpr std::size_t kLongestSkill = 64;
 constexpr std::size_t kCounts = 10;
 
 std::int64_t PlayerTotals::*const kCountFields[kCounts] = {
@@ -114,7 +113,7 @@ std::optional<PlayerTotals> PlayerOf(std::string_view line)
         return std::nullopt;
     PlayerTotals player;
     std::optional<std::string> name = Unescaped(fields[0], PlayerStatistics::kLongestName);
-    std::optional<std::string> skill = Unescaped(fields[2], kLongestSkill);
+    std::optional<std::string> skill = Unescaped(fields[2], PlayerStatistics::kLongestSkill);
     if (!name || !skill)
         return std::nullopt;
     player.strName = std::move(*name);

@@ -974,6 +974,10 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
         <source>The statistics could not be saved in %1. They are kept until Tumbler closes, and saving is tried again after each game.</source>
         <translation>Die Statistik konnte nicht in %1 gespeichert werden. Sie bleibt bis zum Beenden von Tumbler erhalten, und nach jedem Spiel wird erneut gespeichert.</translation>
     </message>
+    <message>
+        <source>The statistics already hold %1 players, as many as they keep, so new players are not counted: the games of %2 are left out. Clear Statistics makes room.</source>
+        <translation>Die Statistik führt bereits %1 Spieler, so viele, wie sie fassen kann; darum werden neue Spieler nicht gezählt: Die Spiele von %2 bleiben unberücksichtigt. „Statistik löschen“ schafft Platz.</translation>
+    </message>
 </context>
 <context>
     <name>CWebLink</name>

@@ -974,6 +974,10 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
         <source>The statistics could not be saved in %1. They are kept until Tumbler closes, and saving is tried again after each game.</source>
         <translation>Les statistiques n&apos;ont pas pu être enregistrées dans %1. Elles sont gardées jusqu&apos;à la fermeture de Tumbler, et l&apos;enregistrement est retenté après chaque partie.</translation>
     </message>
+    <message>
+        <source>The statistics already hold %1 players, as many as they keep, so new players are not counted: the games of %2 are left out. Clear Statistics makes room.</source>
+        <translation>Les statistiques comptent déjà %1 joueurs, le nombre maximal qu&apos;elles peuvent garder&#xa0;: les nouveaux joueurs ne sont donc pas comptés, et les parties de %2 sont laissées de côté. «&#xa0;Effacer les statistiques&#xa0;» fait de la place.</translation>
+    </message>
 </context>
 <context>
     <name>CWebLink</name>

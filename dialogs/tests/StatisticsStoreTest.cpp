@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QTest>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <random>
@@ -61,6 +62,39 @@ QStringList Temporaries()
     return QDir::current().entryList({"statistics.txt.*.new"}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
+// One copy of the game in a process of its own: it reads the file as a start does,
+// says so on loaded, and at a byte on go plays its games and ends, with status 0 when
+// it told the player nothing.
+pid_t StartCopy(int loaded, int go, const std::array<const char*, 2>& players, int nGames)
+{
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    FakeMessageBoxes boxes;
+    CStatisticsStore store(boxes, QStringLiteral("statistics.txt"));
+    store.Statistics(nullptr);
+    char byte = 0;
+    if (::write(loaded, "L", 1) != 1 || ::read(go, &byte, 1) != 1)
+        ::_exit(2);
+    for (int i = 0; i < nGames; ++i)
+        store.Record({{{players[0], false, "", 0}, {players[1], true, "EXPERT", 0}},
+                      {{0, 350, 1, false}, {1, 0, 1, true}},
+                      false,
+                      GameSummary::kNoWinner},
+                     nullptr);
+    ::_exit(boxes.texts.isEmpty() ? 0 : 1);
+}
+
+PlayerStatistics ManyPlayers(std::size_t nPlayers)
+{
+    std::vector<PlayerTotals> players(nPlayers);
+    for (std::size_t i = 0; i < nPlayers; ++i) {
+        players[i].strName = "Player " + std::to_string(i);
+        players[i].nGames = 1;
+    }
+    return PlayerStatistics(std::move(players));
+}
+
 [[noreturn]] void RecordForever(std::atomic<long>* pStarted)
 {
     FakeMessageBoxes boxes;
@@ -91,6 +125,9 @@ private slots:
     void unreadableNameIsLeftAloneAndNotWritten();
     void aFailedWriteIsToldOnceAndTriedAgain();
     void aKeptFileIsNeverReplaced();
+    void twoCopiesKeepEachOthersGames_data();
+    void twoCopiesKeepEachOthersGames();
+    void aNewPlayerFindingNoRoomIsToldOnce();
     void killedWritesLeaveOldOrNewFile();
 
 private:
@@ -252,6 +289,90 @@ void StatisticsStoreTest::aKeptFileIsNeverReplaced()
         QCOMPARE(ReadAll(kept[i]), QByteArray("damaged ") + QByteArray::number(i));
     QVERIFY(!QFileInfo::exists("statistics.txt"));
     QCOMPARE(file.KeepAside(when), QString());
+}
+
+void StatisticsStoreTest::twoCopiesKeepEachOthersGames_data()
+{
+    QTest::addColumn<bool>("bFirstClosesFirst");
+    QTest::addColumn<int>("nGames"); // each player's, in each copy
+    QTest::newRow("the copy started first closes first") << true << 1;
+    QTest::newRow("the copy started last closes first") << false << 1;
+    QTest::newRow("both play at once, game by game") << true << 60;
+}
+
+// Two copies sharing one data folder (one home on two machines, two logins) each
+// read the file at their start, before the other has played.
+void StatisticsStoreTest::twoCopiesKeepEachOthersGames()
+{
+    QFETCH(bool, bFirstClosesFirst);
+    QFETCH(int, nGames);
+    const bool bAtOnce = nGames > 1;
+    {
+        FakeMessageBoxes boxes;
+        CStatisticsStore store(boxes, QStringLiteral("statistics.txt"));
+        store.Record(OneTurnOf("Old"), nullptr);
+    }
+    int loaded[2];
+    int go[2][2];
+    QVERIFY(::pipe(loaded) == 0 && ::pipe(go[0]) == 0 && ::pipe(go[1]) == 0);
+    const pid_t copies[2] = {StartCopy(loaded[1], go[0][0], {"Ann", "Abe"}, nGames),
+                             StartCopy(loaded[1], go[1][0], {"Bea", "Bob"}, nGames)};
+    QVERIFY(copies[0] > 0 && copies[1] > 0);
+    char byte = 0;
+    QVERIFY(::read(loaded[0], &byte, 1) == 1 && ::read(loaded[0], &byte, 1) == 1);
+
+    const int order[2] = {bFirstClosesFirst ? 0 : 1, bFirstClosesFirst ? 1 : 0};
+    for (int copy : order) {
+        QVERIFY(::write(go[copy][1], "G", 1) == 1);
+        if (bAtOnce)
+            continue;
+        int status = -1;
+        QCOMPARE(::waitpid(copies[copy], &status, 0), copies[copy]);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    if (bAtOnce) {
+        for (pid_t copy : copies) {
+            int status = -1;
+            QCOMPARE(::waitpid(copy, &status, 0), copy);
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "a copy told the player of a problem");
+        }
+    }
+    for (int fd : {loaded[0], loaded[1], go[0][0], go[0][1], go[1][0], go[1][1]})
+        ::close(fd);
+
+    const StatisticsFormat::Parsed parsed = ParseFile("statistics.txt");
+    QCOMPARE(parsed.verdict, StatisticsFormat::Verdict::Read);
+    QCOMPARE(parsed.statistics.Players().size(), std::size_t(5));
+    QCOMPARE(parsed.statistics.Find("Old", false)->nGames, 1);
+    for (const auto& [name, bComputer] : {std::pair("Ann", false), {"Abe", true}, {"Bea", false}, {"Bob", true}}) {
+        const PlayerTotals* player = parsed.statistics.Find(name, bComputer);
+        QVERIFY2(player, name);
+        QCOMPARE(player->nGames, nGames);
+    }
+    QCOMPARE(KindOf("statistics.txt.lock"), QString("missing"));
+}
+
+void StatisticsStoreTest::aNewPlayerFindingNoRoomIsToldOnce()
+{
+    const std::size_t nMost = PlayerStatistics::kMostPlayers;
+    ScratchFolder::Write("statistics.txt", StatisticsFormat::Serialize(ManyPlayers(nMost)));
+
+    FakeMessageBoxes boxes;
+    CStatisticsStore store(boxes, QStringLiteral("statistics.txt"));
+    const GameSummary withKnownPlayer = {
+        {{"Zed", false, "", 0}, {"Player 7", false, "", 0}}, {{0, 350, 1, false}, {1, 400, 1, false}}, false, -1};
+    store.Record(withKnownPlayer, nullptr);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].contains("\u201CZed\u201D") && boxes.texts[0].contains("2,000"),
+             qPrintable(boxes.texts[0]));
+    store.Record(OneTurnOf("Zed"), nullptr);
+    store.Record(OneTurnOf("Yan"), nullptr);
+    QCOMPARE(boxes.texts.size(), 1);
+
+    const StatisticsFormat::Parsed parsed = ParseFile("statistics.txt");
+    QCOMPARE(parsed.statistics.Players().size(), nMost);
+    QVERIFY(!parsed.statistics.Find("Zed", false));
+    QCOMPARE(parsed.statistics.Find("Player 7", false)->nGames, 2);
 }
 
 void StatisticsStoreTest::killedWritesLeaveOldOrNewFile()

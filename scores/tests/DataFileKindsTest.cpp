@@ -1,6 +1,7 @@
 #include "DataFile.h"
 #include "ImmutableFlag.h"
 #include "NoRootOverride.h"
+#include "OpenWatch.h"
 #include "ScratchFolder.h"
 #include "StdStringToString.h"
 
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -35,43 +35,6 @@ gid_t OtherGroup()
     }
     return gid_t(-1);
 }
-
-// Reports whether anything opened the watched file since the last look.
-class OpenWatch
-{
-public:
-    explicit OpenWatch(const char* path) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        m_bWatching = m_fd >= 0 && ::inotify_add_watch(m_fd, path, IN_OPEN | IN_DONT_FOLLOW) >= 0;
-    }
-    ~OpenWatch()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    OpenWatch(const OpenWatch&) = delete;
-    OpenWatch& operator=(const OpenWatch&) = delete;
-
-    bool IsWatching() const { return m_bWatching; }
-
-    bool WasOpened()
-    {
-        alignas(inotify_event) char buffer[4096];
-        bool bOpened = false;
-        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
-            for (ssize_t at = 0; at < n;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                bOpened = bOpened || (event->mask & IN_OPEN);
-                at += ssize_t(sizeof(inotify_event) + event->len);
-            }
-        }
-        return bOpened;
-    }
-
-private:
-    int m_fd;
-    bool m_bWatching = false;
-};
 
 struct stat StatOf(const char* path)
 {

@@ -12,6 +12,8 @@ class RecordSummaryTest : public QObject
 private slots:
     void summaryHoldsTheRecordedGame_data();
     void summaryHoldsTheRecordedGame();
+    void computerIsCountedAtTheSkillItPlays_data();
+    void computerIsCountedAtTheSkillItPlays();
 };
 
 void RecordSummaryTest::summaryHoldsTheRecordedGame_data()
@@ -60,6 +62,35 @@ void RecordSummaryTest::summaryHoldsTheRecordedGame()
     }
     QCOMPARE(summary.bFinished, finished);
     QCOMPARE(summary.nWinnerRow, finished ? 0 : GameSummary::kNoWinner);
+}
+
+void RecordSummaryTest::computerIsCountedAtTheSkillItPlays_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("counted");
+    for (const char* skill : {"DARING", "NORMAL", "CAUTIOUS", "EXPERT"})
+        QTest::newRow(skill) << skill << skill;
+    QTest::newRow("a known word with more after it") << "NORMAL" + QString(70, 'X') << "NORMAL";
+    QTest::newRow("a word in other letters") << "daring"
+                                             << "NORMAL";
+    QTest::newRow("an unknown word") << "GRANDMASTER"
+                                     << "NORMAL";
+    QTest::newRow("no word") << ""
+                             << "NORMAL";
+}
+
+void RecordSummaryTest::computerIsCountedAtTheSkillItPlays()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, counted);
+
+    Player hal("Hal", "COMPUTER", stored.toStdString());
+    CGameRecord record;
+    record.GameStarted({&hal});
+    record.Rolled(true);
+    record.TurnScored(0, 1, 600, false);
+    record.GameAbandoned();
+    QCOMPARE(QString::fromStdString(SummaryOf(record).seats[0].strSkill), counted);
 }
 
 QTEST_APPLESS_MAIN(RecordSummaryTest)

@@ -51,6 +51,11 @@ void StatisticsFormatTest::writtenStatisticsReadBackTheSame_data()
     for (const char* name : {"", "tab\there", "line\nfeed", "back\\slash\\t", "\\", "Zoë 🎲", "cr\r", ";semi;"})
         awkward.Add({{{name, false, "", 500}, {name, true, "odd\\skill\t", 0}}, {{0, 500, 1, false}}, false, -1});
     QTest::newRow("names and skills that need escaping") << awkward;
+    for (const std::size_t nSkill : {PlayerStatistics::kLongestSkill, std::size_t(77)}) {
+        PlayerStatistics skilled;
+        skilled.Add({{{"Hal", true, "NORMAL" + std::string(nSkill - 6, 's'), 0}}, {{0, 350, 1, false}}, false, -1});
+        QTest::addRow("a skill word of %zu bytes", nSkill) << skilled;
+    }
     PlayerTotals largest;
     largest.strName = std::string(PlayerStatistics::kLongestName, 'n');
     for (std::int64_t* count :

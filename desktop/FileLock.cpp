@@ -1,4 +1,4 @@
-#include "SettingsLock.h"
+#include "FileLock.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,7 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-CSettingsLock::CSettingsLock(const QString& lockPath, int waitMs) : m_path(QFile::encodeName(lockPath))
+namespace {
+
+constexpr int kLookAgain = -2;
+
+} // namespace
+
+CFileLock::CFileLock(const QString& lockPath, int waitMs) : m_path(QFile::encodeName(lockPath))
 {
     QElapsedTimer waited;
     waited.start();
@@ -24,7 +30,7 @@ CSettingsLock::CSettingsLock(const QString& lockPath, int waitMs) : m_path(QFile
     }
 }
 
-CSettingsLock::~CSettingsLock()
+CFileLock::~CFileLock()
 {
     if (m_fd < 0)
         return;
@@ -33,9 +39,28 @@ CSettingsLock::~CSettingsLock()
     ::close(m_fd);
 }
 
-int CSettingsLock::TryOnce()
+// The entry is judged before it is opened, so that a FIFO or a device at the name is
+// not opened at all; the look after the open only catches a name changed in between.
+int CFileLock::OpenEntry()
 {
-    const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat entry = {};
+    if (::lstat(m_path.constData(), &entry) == 0) {
+        if (!S_ISREG(entry.st_mode))
+            return -1;
+        const int fd = ::open(m_path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        return fd < 0 && errno == ENOENT ? kLookAgain : fd;
+    }
+    if (errno != ENOENT)
+        return -1;
+    const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return fd < 0 && errno == EEXIST ? kLookAgain : fd;
+}
+
+int CFileLock::TryOnce()
+{
+    const int fd = OpenEntry();
+    if (fd == kLookAgain)
+        return 0;
     if (fd < 0)
         return -1;
     struct stat opened = {};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The lock a writer holds from reading a file to replacing it, so that two writers
+// cannot each put back the file as it was before the other's change. It is an flock()
+// on NAME.lock beside the file (for the settings, the lock file Qt's own settings
+// writer uses, and Qt's lock files hold one too). It is given up after a short wait: a
+// writer that never lets go, or anything but a regular file at that name, makes the
+// write fail instead of hanging the program.
+class CFileLock
+{
+public:
+    static constexpr int kWaitMs = 1000;
+
+    explicit CFileLock(const QString& lockPath, int waitMs = kWaitMs);
+    ~CFileLock();
+    CFileLock(const CFileLock&) = delete;
+    CFileLock& operator=(const CFileLock&) = delete;
+
+    bool IsHeld() const { return m_fd >= 0; }
+
+private:
+    // 1 held, 0 held by someone else for now, -1 cannot be had at all.
+    int TryOnce();
+    // The lock file opened, -1 when the name is not a regular file, or 0 to look again.
+    int OpenEntry();
+
+    QByteArray m_path;
+    int m_fd = -1;
+};
