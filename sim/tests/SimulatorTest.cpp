@@ -349,19 +349,33 @@ void SimulatorTest::jsonSummaryHasEveryField()
 
 void SimulatorTest::outputOfAKnownRunNeverChanges_data()
 {
+    QTest::addColumn<QStringList>("seats");
     QTest::addColumn<bool>("bJson");
     QTest::addColumn<QByteArray>("sha256");
-    QTest::newRow("trace") << false << QByteArray("67fc665a2ae1a3470162a29b16e6e6a9788625004fdaed4dc5790a3b13822a1e");
-    QTest::newRow("json") << true << QByteArray("4d1854ecd81713d9192a489af4dd2b6608d89139385c478fcf59afa2cdbce1d5");
+    const QStringList mixed{"DARING", "NORMAL", "CAUTIOUS", "NORMAL", "DARING", "CAUTIOUS"};
+    const QStringList experts{"EXPERT", "NORMAL", "DARING", "EXPERT", "CAUTIOUS"};
+    QTest::newRow("trace") << mixed << false
+                           << QByteArray("67fc665a2ae1a3470162a29b16e6e6a9788625004fdaed4dc5790a3b13822a1e");
+    QTest::newRow("json") << mixed << true
+                          << QByteArray("4d1854ecd81713d9192a489af4dd2b6608d89139385c478fcf59afa2cdbce1d5");
+    QTest::newRow("trace with experts") << experts << false
+                                        << QByteArray(
+                                               "99386356213f68850e3ba8c16684b983bfbfdfe57e9d8292f8727294716ef055");
+    QTest::newRow("json with experts") << experts << true
+                                       << QByteArray(
+                                              "d5f6bd58bbcfea8ce2fb5a15f7b850991a01226381807d55b03310a8cf00d220");
 }
 
-// 500 games of six mixed seats, as --trace or --json with --games 500 --seed 1
+// 500 games of mixed seats, as --trace or --json with --games 500 --seed 1
 // print them: any change to a roll, a decision or a commentator line shows here.
 void SimulatorTest::outputOfAKnownRunNeverChanges()
 {
+    QFETCH(QStringList, seats);
     QFETCH(bool, bJson);
     QFETCH(QByteArray, sha256);
-    const std::vector<std::string> skills{"DARING", "NORMAL", "CAUTIOUS", "NORMAL", "DARING", "CAUTIOUS"};
+    std::vector<std::string> skills;
+    for (const QString& s : seats)
+        skills.push_back(s.toStdString());
     SimTotals totals;
     const QString trace = TraceOf(1, 500, std::max(1u, std::thread::hardware_concurrency()), &totals, skills);
     // What the simulator prints: with --trace, the trace lines above the table.
