@@ -4,6 +4,7 @@
 #include "DialogItems.h"
 #include "DialogServices.h"
 #include "DialogUnits.h"
+#include "DisplayNumbers.h"
 #include "HelpTables.h"
 #include "GameRecord.h"
 #include "ScoreChartData.h"
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -133,7 +133,6 @@ void CGameChartDlg::Refresh()
 void CGameChartDlg::FillTable()
 {
     const ScoreChartData& data = m_chart->Data();
-    const QLocale locale;
     const int nColumns = int(data.series.size());
     if (m_table->columnCount() != nColumns)
         m_table->setColumnCount(nColumns);
@@ -153,7 +152,7 @@ void CGameChartDlg::FillTable()
         for (int column = 0; column < nColumns; ++column) {
             const ScoreChartData::Series& s = data.series[std::size_t(column)];
             if (row < int(s.scores.size())) {
-                const QString score = locale.toString(s.scores[std::size_t(row)]);
+                const QString score = DisplayNumbers::Of(s.scores[std::size_t(row)]);
                 SetText(m_table, row, column, score,
                         CGameChartDlg::tr("%1 after round %2: %3").arg(s.name).arg(row + 1).arg(score));
             } else {
@@ -167,7 +166,6 @@ void CGameChartDlg::FillTable()
 QString CGameChartDlg::StatusText() const
 {
     const ScoreChartData& data = m_chart->Data();
-    const QLocale locale;
     switch (m_record.GetOutcome()) {
     case CGameRecord::Outcome::NoGame:
         break;
@@ -182,7 +180,7 @@ QString CGameChartDlg::StatusText() const
         const ScoreChartData::Series& winner = data.series.at(std::size_t(data.nWinner));
         return CGameChartDlg::tr("Game over after round %1: %2 won with %3 points.")
             .arg(data.nRounds)
-            .arg(winner.name, locale.toString(winner.scores.empty() ? 0 : winner.scores.back()));
+            .arg(winner.name, DisplayNumbers::Of(winner.scores.empty() ? 0 : winner.scores.back()));
     }
     case CGameRecord::Outcome::Abandoned:
         return CGameChartDlg::tr("The game ended after round %1 without a winner.").arg(data.nRounds);

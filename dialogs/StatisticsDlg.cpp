@@ -6,6 +6,7 @@
 #include "DialogServices.h"
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
+#include "DisplayNumbers.h"
 #include "HelpTables.h"
 #include "MessageBoxes.h"
 #include "Player.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -137,25 +137,24 @@ void SetFigure(QTreeWidgetItem* row, int nColumn, double value, const QString& t
 
 QString Percent(double share, std::int64_t nWhole)
 {
-    return nWhole > 0 ? QLocale().toString(share * 100.0, 'f', 1) + QStringLiteral(" %") : QStringLiteral("\u2013");
+    return nWhole > 0 ? DisplayNumbers::Percent(share * 100.0, 1) : QStringLiteral("\u2013");
 }
 
 QString Whole(double value, std::int64_t nWhole)
 {
-    return nWhole > 0 ? QLocale().toString(std::llround(value)) : QStringLiteral("\u2013");
+    return nWhole > 0 ? DisplayNumbers::Of(std::llround(value)) : QStringLiteral("\u2013");
 }
 
 void FillRow(QTreeWidgetItem* row, const PlayerTotals& p)
 {
     row->setText(0, StoredText::ToIsolatedDisplay(p.strName));
     row->setText(1, PlaysAs(p));
-    const QLocale locale;
-    SetFigure(row, 2, double(p.nGames), locale.toString(qlonglong(p.nGames)));
-    SetFigure(row, 3, double(p.nFinished), locale.toString(qlonglong(p.nFinished)));
-    SetFigure(row, 4, double(p.nWon), locale.toString(qlonglong(p.nWon)));
+    SetFigure(row, 2, double(p.nGames), DisplayNumbers::Of(p.nGames));
+    SetFigure(row, 3, double(p.nFinished), DisplayNumbers::Of(p.nFinished));
+    SetFigure(row, 4, double(p.nWon), DisplayNumbers::Of(p.nWon));
     SetFigure(row, 5, p.WinShare(), Percent(p.WinShare(), p.nFinished));
     SetFigure(row, 6, p.PointsPerTurn(), Whole(p.PointsPerTurn(), p.nTurns));
-    SetFigure(row, 7, double(p.nBestTurn), locale.toString(qlonglong(p.nBestTurn)));
+    SetFigure(row, 7, double(p.nBestTurn), DisplayNumbers::Of(p.nBestTurn));
     SetFigure(row, 8, double(p.nHighestFinal), Whole(double(p.nHighestFinal), p.nFinished));
     SetFigure(row, 9, p.AverageFinal(), Whole(p.AverageFinal(), p.nFinished));
     SetFigure(row, 10, p.BustShare(), Percent(p.BustShare(), p.nRolls));

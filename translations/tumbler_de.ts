@@ -534,44 +534,130 @@ Bitte wende dich an Corvane</translation>
         <translation>alle sechs Würfel</translation>
     </message>
     <message>
-        <source>two %1s</source>
-        <translation>zwei %1er</translation>
-    </message>
-    <message>
-        <source>the three %1s</source>
-        <translation>die drei %1er</translation>
-    </message>
-    <message>
-        <source>the four %1s</source>
-        <translation>die vier %1er</translation>
-    </message>
-    <message>
-        <source>the five %1s</source>
-        <translation>die fünf %1er</translation>
-    </message>
-    <message>
-        <source>Hint: keep %1 and bank %2 points, enough to win.</source>
-        <translation>Tipp: Behalte %1 und sichere %2 Punkte, das reicht zum Sieg.</translation>
-    </message>
-    <message>
-        <source>Hint: keep %1 and bank %2 points.</source>
-        <translation>Tipp: Behalte %1 und sichere %2 Punkte.</translation>
-    </message>
-    <message>
         <source>Hint: keep %1, then roll 1 die (a %2 % chance to win).</source>
-        <translation>Tipp: Behalte %1 und würfle dann mit 1 Würfel (%2 % Siegchance).</translation>
-    </message>
-    <message>
-        <source>Hint: keep %1, then roll %2 dice (a %3 % chance to win).</source>
-        <translation>Tipp: Behalte %1 und würfle dann mit %2 Würfeln (%3 % Siegchance).</translation>
+        <translation>Tipp: Behalte %1 und würfle dann mit 1 Würfel (%2 % Siegchance).</translation>
     </message>
     <message>
         <source>Hint: keep %1, then roll 1 die (about %2 points expected).</source>
         <translation>Tipp: Behalte %1 und würfle dann mit 1 Würfel (etwa %2 Punkte zu erwarten).</translation>
     </message>
     <message>
-        <source>Hint: keep %1, then roll %2 dice (about %3 points expected).</source>
-        <translation>Tipp: Behalte %1 und würfle dann mit %2 Würfeln (etwa %3 Punkte zu erwarten).</translation>
+        <source>1</source>
+        <extracomment>The face of one die, then of several (the 5, both 5s)</extracomment>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation>Einsen</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation>Zweien</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>Dreien</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>Vieren</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>Fünfen</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>Sechsen</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <comment>the only die of its face rolled</comment>
+        <translation>die %1</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <comment>one of several</comment>
+        <translation>eine %1</translation>
+    </message>
+    <message>
+        <source>both %1</source>
+        <comment>the only two of their face</comment>
+        <translation>beide %1</translation>
+    </message>
+    <message>
+        <source>two %1</source>
+        <comment>two of several</comment>
+        <translation>zwei %1</translation>
+    </message>
+    <message>
+        <source>the three %1</source>
+        <translation>die drei %1</translation>
+    </message>
+    <message>
+        <source>three %1</source>
+        <comment>three of several</comment>
+        <translation>drei %1</translation>
+    </message>
+    <message>
+        <source>the four %1</source>
+        <translation>die vier %1</translation>
+    </message>
+    <message>
+        <source>four %1</source>
+        <comment>four of five</comment>
+        <translation>vier %1</translation>
+    </message>
+    <message>
+        <source>the five %1</source>
+        <translation>die fünf %1</translation>
+    </message>
+    <message>
+        <source>five %1</source>
+        <comment>five of six</comment>
+        <translation>fünf %1</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then bank %2 points, enough to win.</source>
+        <translation>Tipp: Behalte %1 und sichere dann %2 Punkte, das reicht zum Sieg.</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then bank %2 points.</source>
+        <translation>Tipp: Behalte %1 und sichere dann %2 Punkte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: keep %1, then roll %n dice (a %2 % chance to win).</source>
+        <translation>
+            <numerusform>Tipp: Behalte %1 und würfle dann mit %n Würfel (%2 % Siegchance).</numerusform>
+            <numerusform>Tipp: Behalte %1 und würfle dann mit %n Würfeln (%2 % Siegchance).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: keep %1, then roll %n dice (about %2 points expected).</source>
+        <translation>
+            <numerusform>Tipp: Behalte %1 und würfle dann mit %n Würfel (etwa %2 Punkte zu erwarten).</numerusform>
+            <numerusform>Tipp: Behalte %1 und würfle dann mit %n Würfeln (etwa %2 Punkte zu erwarten).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,6 +1076,14 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>or start your browser manually and connect to </source>
         <translation>oder starte deinen Browser selbst und öffne </translation>
+    </message>
+</context>
+<context>
+    <name>DisplayNumbers</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a share in percent, as in 12.5 %</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

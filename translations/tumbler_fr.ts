@@ -534,44 +534,130 @@ Veuillez contacter Corvane</translation>
         <translation>les six dés</translation>
     </message>
     <message>
-        <source>two %1s</source>
-        <translation>deux %1</translation>
-    </message>
-    <message>
-        <source>the three %1s</source>
-        <translation>les trois %1</translation>
-    </message>
-    <message>
-        <source>the four %1s</source>
-        <translation>les quatre %1</translation>
-    </message>
-    <message>
-        <source>the five %1s</source>
-        <translation>les cinq %1</translation>
-    </message>
-    <message>
-        <source>Hint: keep %1 and bank %2 points, enough to win.</source>
-        <translation>Conseil&#xa0;: gardez %1 et encaissez %2 points, de quoi gagner.</translation>
-    </message>
-    <message>
-        <source>Hint: keep %1 and bank %2 points.</source>
-        <translation>Conseil&#xa0;: gardez %1 et encaissez %2 points.</translation>
-    </message>
-    <message>
         <source>Hint: keep %1, then roll 1 die (a %2 % chance to win).</source>
         <translation>Conseil&#xa0;: gardez %1, puis lancez 1 dé (%2&#xa0;% de chances de gagner).</translation>
-    </message>
-    <message>
-        <source>Hint: keep %1, then roll %2 dice (a %3 % chance to win).</source>
-        <translation>Conseil&#xa0;: gardez %1, puis lancez %2 dés (%3&#xa0;% de chances de gagner).</translation>
     </message>
     <message>
         <source>Hint: keep %1, then roll 1 die (about %2 points expected).</source>
         <translation>Conseil&#xa0;: gardez %1, puis lancez 1 dé (environ %2 points à espérer).</translation>
     </message>
     <message>
-        <source>Hint: keep %1, then roll %2 dice (about %3 points expected).</source>
-        <translation>Conseil&#xa0;: gardez %1, puis lancez %2 dés (environ %3 points à espérer).</translation>
+        <source>1</source>
+        <extracomment>The face of one die, then of several (the 5, both 5s)</extracomment>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <comment>the only die of its face rolled</comment>
+        <translation>le %1</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <comment>one of several</comment>
+        <translation>un %1</translation>
+    </message>
+    <message>
+        <source>both %1</source>
+        <comment>the only two of their face</comment>
+        <translation>les deux %1</translation>
+    </message>
+    <message>
+        <source>two %1</source>
+        <comment>two of several</comment>
+        <translation>deux %1</translation>
+    </message>
+    <message>
+        <source>the three %1</source>
+        <translation>les trois %1</translation>
+    </message>
+    <message>
+        <source>three %1</source>
+        <comment>three of several</comment>
+        <translation>trois %1</translation>
+    </message>
+    <message>
+        <source>the four %1</source>
+        <translation>les quatre %1</translation>
+    </message>
+    <message>
+        <source>four %1</source>
+        <comment>four of five</comment>
+        <translation>quatre %1</translation>
+    </message>
+    <message>
+        <source>the five %1</source>
+        <translation>les cinq %1</translation>
+    </message>
+    <message>
+        <source>five %1</source>
+        <comment>five of six</comment>
+        <translation>cinq %1</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then bank %2 points, enough to win.</source>
+        <translation>Conseil : gardez %1, puis encaissez %2 points, de quoi gagner.</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then bank %2 points.</source>
+        <translation>Conseil : gardez %1, puis encaissez %2 points.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: keep %1, then roll %n dice (a %2 % chance to win).</source>
+        <translation>
+            <numerusform>Conseil : gardez %1, puis lancez %n dé (%2 % de chances de gagner).</numerusform>
+            <numerusform>Conseil : gardez %1, puis lancez %n dés (%2 % de chances de gagner).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: keep %1, then roll %n dice (about %2 points expected).</source>
+        <translation>
+            <numerusform>Conseil : gardez %1, puis lancez %n dé (environ %2 points à espérer).</numerusform>
+            <numerusform>Conseil : gardez %1, puis lancez %n dés (environ %2 points à espérer).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,6 +1076,14 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>or start your browser manually and connect to </source>
         <translation>ou lancez vous-même votre navigateur et ouvrez </translation>
+    </message>
+</context>
+<context>
+    <name>DisplayNumbers</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a share in percent, as in 12.5 %</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
