@@ -69,7 +69,7 @@ CGameChartDlg::CGameChartDlg(const DialogServices& services, CGameRecord& record
 
     m_labelStatus = new QLabel;
     m_labelStatus->setTextFormat(Qt::PlainText);
-    m_btnClose = new QPushButton(CGameChartDlg::tr("&Close"));
+    m_btnClose = new QPushButton(CGameChartDlg::tr("E&xit"));
     m_btnClose->setAutoDefault(false);
     m_btnClose->setAccessibleDescription(CGameChartDlg::tr("Closes the chart; the game goes on."));
     connect(m_btnClose, &QPushButton::clicked, this, &QDialog::close);

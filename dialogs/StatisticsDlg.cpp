@@ -205,6 +205,9 @@ void CStatisticsDlg::SetUpColumns()
         header->setText(i, tr(kColumns[i].header));
         header->setToolTip(i, tr(kColumns[i].sortName));
         header->setTextAlignment(i, kColumns[i].alignment | Qt::AlignVCenter);
+        // A heading's first click sorts as the Sort by box does.
+        header->setData(i, Qt::InitialSortOrderRole,
+                        kColumns[i].order == Order::Text ? Qt::AscendingOrder : Qt::DescendingOrder);
         m_listStatistics->setColumnWidth(i, int(std::lround(kColumns[i].width * scale)));
         m_comboSortBy->addItem(tr(kColumns[i].sortName));
     }

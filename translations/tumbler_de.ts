@@ -115,10 +115,6 @@ Bitte wende dich an Corvane</translation>
         <translation>&amp;Tabelle</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
         <source>Closes the chart; the game goes on.</source>
         <translation>Schließt das Diagramm; das Spiel geht weiter.</translation>
     </message>
@@ -150,16 +146,16 @@ Bitte wende dich an Corvane</translation>
         <source>No game yet: start one with File, New Game.</source>
         <translation>Noch kein Spiel: Starte eins mit Datei, Neues Spiel.</translation>
     </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Schließen</translation>
+    </message>
 </context>
 <context>
     <name>CGameDlg</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -204,6 +200,10 @@ Bitte wende dich an Corvane</translation>
     <message>
         <source>Turn#</source>
         <translation>Runde</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
     </message>
 </context>
 <context>
@@ -535,7 +535,7 @@ Bitte wende dich an Corvane</translation>
     </message>
     <message>
         <source>Hint: keep %1, then roll 1 die (a %2 % chance to win).</source>
-        <translation>Tipp: Behalte %1 und würfle dann mit 1 Würfel (%2 % Siegchance).</translation>
+        <translation>Tipp: Behalte %1 und würfle dann mit 1 Würfel (%2&#xa0;% Siegchance).</translation>
     </message>
     <message>
         <source>Hint: keep %1, then roll 1 die (about %2 points expected).</source>
@@ -648,8 +648,8 @@ Bitte wende dich an Corvane</translation>
     <message numerus="yes">
         <source>Hint: keep %1, then roll %n dice (a %2 % chance to win).</source>
         <translation>
-            <numerusform>Tipp: Behalte %1 und würfle dann mit %n Würfel (%2 % Siegchance).</numerusform>
-            <numerusform>Tipp: Behalte %1 und würfle dann mit %n Würfeln (%2 % Siegchance).</numerusform>
+            <numerusform>Tipp: Behalte %1 und würfle dann mit %n Würfel (%2&#xa0;% Siegchance).</numerusform>
+            <numerusform>Tipp: Behalte %1 und würfle dann mit %n Würfeln (%2&#xa0;% Siegchance).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1083,7 +1083,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>%1 %</source>
         <comment>a share in percent, as in 12.5 %</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

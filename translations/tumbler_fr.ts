@@ -115,10 +115,6 @@ Veuillez contacter Corvane</translation>
         <translation>&amp;Tableau</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
         <source>Closes the chart; the game goes on.</source>
         <translation>Ferme le graphique&#xa0;; la partie continue.</translation>
     </message>
@@ -150,16 +146,16 @@ Veuillez contacter Corvane</translation>
         <source>No game yet: start one with File, New Game.</source>
         <translation>Pas encore de partie&#xa0;: commencez-en une avec Fichier, Nouvelle partie.</translation>
     </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Fermer</translation>
+    </message>
 </context>
 <context>
     <name>CGameDlg</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -204,6 +200,10 @@ Veuillez contacter Corvane</translation>
     <message>
         <source>Turn#</source>
         <translation>Manche</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
 </context>
 <context>
@@ -639,24 +639,24 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>Hint: keep %1, then bank %2 points, enough to win.</source>
-        <translation>Conseil : gardez %1, puis encaissez %2 points, de quoi gagner.</translation>
+        <translation>Conseil&#xa0;: gardez %1, puis encaissez %2 points, de quoi gagner.</translation>
     </message>
     <message>
         <source>Hint: keep %1, then bank %2 points.</source>
-        <translation>Conseil : gardez %1, puis encaissez %2 points.</translation>
+        <translation>Conseil&#xa0;: gardez %1, puis encaissez %2 points.</translation>
     </message>
     <message numerus="yes">
         <source>Hint: keep %1, then roll %n dice (a %2 % chance to win).</source>
         <translation>
-            <numerusform>Conseil : gardez %1, puis lancez %n dé (%2 % de chances de gagner).</numerusform>
-            <numerusform>Conseil : gardez %1, puis lancez %n dés (%2 % de chances de gagner).</numerusform>
+            <numerusform>Conseil&#xa0;: gardez %1, puis lancez %n dé (%2&#xa0;% de chances de gagner).</numerusform>
+            <numerusform>Conseil&#xa0;: gardez %1, puis lancez %n dés (%2&#xa0;% de chances de gagner).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hint: keep %1, then roll %n dice (about %2 points expected).</source>
         <translation>
-            <numerusform>Conseil : gardez %1, puis lancez %n dé (environ %2 points à espérer).</numerusform>
-            <numerusform>Conseil : gardez %1, puis lancez %n dés (environ %2 points à espérer).</numerusform>
+            <numerusform>Conseil&#xa0;: gardez %1, puis lancez %n dé (environ %2 points à espérer).</numerusform>
+            <numerusform>Conseil&#xa0;: gardez %1, puis lancez %n dés (environ %2 points à espérer).</numerusform>
         </translation>
     </message>
 </context>
@@ -1083,7 +1083,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>%1 %</source>
         <comment>a share in percent, as in 12.5 %</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

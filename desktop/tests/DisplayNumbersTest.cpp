@@ -27,15 +27,28 @@ void DisplayNumbersTest::figuresFollowTheTextsLanguage_data()
     QTest::addColumn<QString>("noShare");
     QTest::addColumn<QString>("share");
     // With the texts in English, the system's formats as before.
-    QTest::newRow("English") << "" << "en_US" << "10,000" << "0.0 %" << "54.5 %";
-    QTest::newRow("English on a German system") << "" << "de_DE" << "10,000" << "0.0 %" << "54.5 %";
+    QTest::newRow("English") << ""
+                             << "en_US"
+                             << "10,000"
+                             << "0.0 %"
+                             << "54.5 %";
+    QTest::newRow("English on a German system") << ""
+                                                << "de_DE"
+                                                << "10,000"
+                                                << "0.0 %"
+                                                << "54.5 %";
     QTest::newRow("German on an English system")
-        << "de" << "en_US" << "10.000" << QString::fromUtf8("0,0\u00a0%") << QString::fromUtf8("54,5\u00a0%");
-    QTest::newRow("Swiss German") << "de" << "de_CH" << QString::fromUtf8("10\u2019000")
-                                  << QString::fromUtf8("0.0\u00a0%") << QString::fromUtf8("54.5\u00a0%");
-    QTest::newRow("French on an English system") << "fr" << "en_GB" << QString::fromUtf8("10\u202f000")
+        << "de"
+        << "en_US"
+        << "10.000" << QString::fromUtf8("0,0\u00a0%") << QString::fromUtf8("54,5\u00a0%");
+    QTest::newRow("Swiss German") << "de"
+                                  << "de_CH" << QString::fromUtf8("10\u2019000") << QString::fromUtf8("0.0\u00a0%")
+                                  << QString::fromUtf8("54.5\u00a0%");
+    QTest::newRow("French on an English system") << "fr"
+                                                 << "en_GB" << QString::fromUtf8("10\u202f000")
                                                  << QString::fromUtf8("0,0\u00a0%") << QString::fromUtf8("54,5\u00a0%");
-    QTest::newRow("French on a German system") << "fr" << "de_DE" << QString::fromUtf8("10\u202f000")
+    QTest::newRow("French on a German system") << "fr"
+                                               << "de_DE" << QString::fromUtf8("10\u202f000")
                                                << QString::fromUtf8("0,0\u00a0%") << QString::fromUtf8("54,5\u00a0%");
 }
 

@@ -117,9 +117,16 @@ void StatisticsDlgTest::sortsFiguresByValue()
     emit dialog.m_comboSortBy->activated(column);
     QCOMPARE(Column(dialog.m_listStatistics, 0), names);
 
-    // A header click sorts as well, and the box follows it.
-    dialog.m_listStatistics->header()->setSortIndicator(column == 0 ? 2 : 0, Qt::AscendingOrder);
-    QCOMPARE(dialog.m_comboSortBy->currentIndex(), column == 0 ? 2 : 0);
+    // A first click on a column's heading sorts the same way, and the box follows it.
+    const int other = column == 0 ? 2 : 0;
+    dialog.m_comboSortBy->setCurrentIndex(other);
+    emit dialog.m_comboSortBy->activated(other);
+    dialog.show();
+    QHeaderView* header = dialog.m_listStatistics->header();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    QCOMPARE(Column(dialog.m_listStatistics, 0), names);
+    QCOMPARE(dialog.m_comboSortBy->currentIndex(), column);
 }
 
 void StatisticsDlgTest::clearAsksFirst_data()
