@@ -5,6 +5,7 @@
 #include "DialogServices.h"
 #include "DialogUnits.h"
 #include "DisplayNumbers.h"
+#include "FittedColumns.h"
 #include "HelpTables.h"
 #include "GameRecord.h"
 #include "ScoreChartData.h"
@@ -59,7 +60,8 @@ CGameChartDlg::CGameChartDlg(const DialogServices& services, CGameRecord& record
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab leaves the table; the arrows move between its figures.
     m_table->setTabKeyNavigation(false);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Whole names where the table has the room for them.
+    m_tableColumns = new CFittedColumns(m_table);
 
     m_pages = new QTabWidget;
     m_pages->setAccessibleName(CGameChartDlg::tr("Chart or table"));
@@ -161,6 +163,7 @@ void CGameChartDlg::FillTable()
             }
         }
     }
+    m_tableColumns->Refit();
 }
 
 QString CGameChartDlg::StatusText() const

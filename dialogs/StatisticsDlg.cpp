@@ -1,6 +1,7 @@
 #include "StatisticsDlg.h"
 
 #include "AccessibleTexts.h"
+#include "ColumnFit.h"
 #include "ContextHelp.h"
 #include "DialogItems.h"
 #include "DialogServices.h"
@@ -246,6 +247,36 @@ void CStatisticsDlg::FillList()
     m_listStatistics->setSortingEnabled(true);
     if (m_listStatistics->topLevelItemCount() > 0)
         m_listStatistics->setCurrentItem(m_listStatistics->topLevelItem(0));
+    FitColumns();
+}
+
+void CStatisticsDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FitColumns(); // the list's room is known once it is shown
+}
+
+// Names and skills may be cut, at their end; figures never are.
+void CStatisticsDlg::FitColumns()
+{
+    const double scale = DialogUnits(font()).BaseX() / kDesignBaseX;
+    QHeaderView* header = m_listStatistics->header();
+    const int nGap = m_listStatistics->fontMetrics().averageCharWidth();
+    std::vector<ColumnFit::Column> columns;
+    for (int i = 0; i < kColumnCount; ++i) {
+        const int nWhole = ColumnFit::ContentWidth(m_listStatistics, header, i);
+        const int nLaidOut = int(std::lround(kColumns[i].width * scale));
+        // A letter's room between neighbouring figures, while there is room.
+        columns.push_back(
+            {std::max(nWhole + nGap, nLaidOut), nWhole, std::min(nWhole, nLaidOut), kColumns[i].order == Order::Text});
+    }
+    const std::vector<int> widths = ColumnFit::Widths(columns, m_listStatistics->viewport()->width());
+    for (int i = 0; i < kColumnCount; ++i) {
+        if (m_listStatistics->columnWidth(i) != widths[std::size_t(i)])
+            m_listStatistics->setColumnWidth(i, widths[std::size_t(i)]);
+        if (kColumns[i].order == Order::Text)
+            ColumnFit::ShowCutCells(m_listStatistics, header, i);
+    }
 }
 
 void CStatisticsDlg::OnClearStatistics()

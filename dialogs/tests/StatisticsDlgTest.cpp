@@ -64,6 +64,8 @@ private slots:
     void clearAsksFirst();
     void everyControlIsNamedAndReachedByTab();
     void everyColumnFitsWithoutScrolling();
+    void namesShowWholeWhereTheyFit_data();
+    void namesShowWholeWhereTheyFit();
 
 private:
     ScratchFolder m_scratch;
@@ -194,6 +196,38 @@ void StatisticsDlgTest::everyColumnFitsWithoutScrolling()
         for (const QString& text : {list->headerItem()->text(i), list->topLevelItem(0)->text(i)})
             QVERIFY2(header->fontMetrics().horizontalAdvance(text) + margins <= header->sectionSize(i),
                      qPrintable(text));
+}
+
+void StatisticsDlgTest::namesShowWholeWhereTheyFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("short") << "Ann" << true;
+    QTest::newRow("wider than the column's own width") << "Compact Computer" << true;
+    QTest::newRow("wider than the room") << QString(30, QLatin1Char('W')) << false;
+}
+
+// The figures give up their spare room before a name is cut, and a cut name
+// ends in an ellipsis, whole in its tooltip and to a screen reader.
+void StatisticsDlgTest::namesShowWholeWhereTheyFit()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fits);
+    m_pStore->Record(Game({{name.toStdString(), true, "CAUTIOUS", 12350}}, {{0, 12350, 15, false}}, 0), nullptr);
+    CStatisticsDlg dialog(m_services, *m_pStore);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* list = dialog.m_listStatistics;
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    QCOMPARE(list->columnWidth(0) >= list->sizeHintForIndex(list->indexFromItem(row, 0)).width(), fits);
+    QCOMPARE(row->toolTip(0), fits ? QString() : name);
+    QCOMPARE(row->text(0), name);
+    QCOMPARE(list->textElideMode(), Qt::ElideRight);
+    QVERIFY(list->header()->length() <= list->viewport()->width());
+    const int margins = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
+    for (int i = 1; i < list->columnCount(); ++i)
+        QVERIFY2(list->fontMetrics().horizontalAdvance(row->text(i)) + margins <= list->columnWidth(i),
+                 qPrintable(row->text(i)));
 }
 
 QTEST_MAIN(StatisticsDlgTest)

@@ -33,7 +33,8 @@ void WhiteStaticTest::menuPathsStayWhole()
     const int nNarrow = label.fontMetrics().horizontalAdvance(path) + 2;
     for (int nWidth = nNarrow; nWidth <= nWide; ++nWidth) {
         const QStringList lines = label.DrawnLines(text, nWidth);
-        QVERIFY2(lines.filter(path).size() == 1, qPrintable(QStringLiteral("%1 px: %2").arg(nWidth).arg(lines.join('|'))));
+        QVERIFY2(lines.filter(path).size() == 1,
+                 qPrintable(QStringLiteral("%1 px: %2").arg(nWidth).arg(lines.join('|'))));
         QCOMPARE(lines.join(' ').simplified(), QString(text).replace('\n', ' ').simplified());
     }
 }
