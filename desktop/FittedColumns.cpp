@@ -30,7 +30,8 @@ void CFittedColumns::Refit()
     std::vector<ColumnFit::Column> columns;
     for (int i = 0; i < nColumns; ++i) {
         const int nWhole = ColumnFit::ContentWidth(m_table, header, i);
-        columns.push_back({nWhole, nWhole, std::max(static_cast<const QAbstractItemView*>(m_table)->sizeHintForColumn(i), std::min(nWhole, nLetters)), true});
+        const int nFigures = static_cast<const QAbstractItemView*>(m_table)->sizeHintForColumn(i);
+        columns.push_back({nWhole, nWhole, std::max(nFigures, std::min(nWhole, nLetters)), true});
     }
     const int nAvailable = m_table->viewport()->width();
     std::vector<int> widths = ColumnFit::Widths(columns, nAvailable);

@@ -136,7 +136,7 @@ Bitte wende dich an Corvane</translation>
     </message>
     <message>
         <source>Game over after round %1: %2 won with %3 points.</source>
-        <translation>Spiel vorbei nach Runde %1: %2 gewinnt mit %3 Punkten.</translation>
+        <translation>Spielende nach Runde %1: %2 gewinnt mit %3 Punkten.</translation>
     </message>
     <message>
         <source>The game ended after round %1 without a winner.</source>
@@ -144,7 +144,7 @@ Bitte wende dich an Corvane</translation>
     </message>
     <message>
         <source>No game yet: start one with File, New Game.</source>
-        <translation>Noch kein Spiel: Starte eins mit Datei, Neues Spiel.</translation>
+        <translation>Noch kein Spiel: Starte eines mit Datei, Neues Spiel.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -287,7 +287,7 @@ Bitte wende dich an Corvane</translation>
     </message>
     <message>
         <source>Every player&apos;s score. The current player&apos;s row is selected.</source>
-        <translation>Die Punkte aller Spieler. Die Zeile dessen, der am Zug ist, ist ausgewählt.</translation>
+        <translation>Die Punkte aller Spieler. Ausgewählt ist die Zeile des Spielers, der am Zug ist.</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -848,7 +848,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>The computer plays a middle course.</source>
-        <translation>Der Computer spielt einen Mittelweg.</translation>
+        <translation>Der Computer geht einen Mittelweg.</translation>
     </message>
     <message>
         <source>The computer banks its points sooner.</source>
@@ -876,7 +876,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>The computer plays each turn for the most points it can expect.</source>
-        <translation>Der Computer spielt jeden Zug auf die meisten Punkte, die er erwarten kann.</translation>
+        <translation>Der Computer spielt jeden Zug so, dass er die meisten Punkte erwarten kann.</translation>
     </message>
 </context>
 <context>
@@ -899,7 +899,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>One row a player: games played, finished and won, points a turn, best turn, highest and average final score, and busts as a share of rolls.</source>
-        <translation>Eine Zeile je Spieler: gespielte, beendete und gewonnene Spiele, Punkte pro Zug, bester Zug, höchstes und durchschnittliches Endergebnis und Nieten als Anteil der Würfe.</translation>
+        <translation>Eine Zeile je Spieler: gespielte, beendete und gewonnene Spiele, Punkte pro Zug, bester Zug, höchstes und durchschnittliches Endergebnis und Fehlwürfe als Anteil der Würfe.</translation>
     </message>
     <message>
         <source>Sort by</source>
@@ -951,7 +951,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>Won %</source>
-        <translation>Siege %</translation>
+        <translation>Siegquote</translation>
     </message>
     <message>
         <source>Share of games won</source>
@@ -971,7 +971,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation>Höchstes</translation>
+        <translation>Höchstwert</translation>
     </message>
     <message>
         <source>Highest final score</source>
@@ -987,11 +987,11 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>Busts %</source>
-        <translation>Nieten %</translation>
+        <translation>Fehlwurfquote</translation>
     </message>
     <message>
         <source>Busts as a share of rolls</source>
-        <translation>Nieten als Anteil der Würfe</translation>
+        <translation>Fehlwürfe als Anteil der Würfe</translation>
     </message>
     <message>
         <source>Daring</source>
@@ -1065,7 +1065,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <name>CWebLink</name>
     <message>
         <source>Click to go to %1 Home Page</source>
-        <translation>Klicke hier, um zur Homepage %1 zu gehen</translation>
+        <translation>Klicke hier, um die Homepage %1 zu öffnen</translation>
     </message>
     <message>
         <source>The web page could not be connected to.
@@ -1113,7 +1113,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>Rolling dice...</source>
-        <translation>Es wird gewürfelt...</translation>
+        <translation>Es wird gewürfelt …</translation>
     </message>
     <message>
         <source>%1, please select your dice.</source>
