@@ -1,4 +1,5 @@
 #include "DialogItems.h"
+#include "DisplayNumbers.h"
 #include "FakeDialogServices.h"
 #include "ScratchFolder.h"
 #include "StatisticsDlg.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 namespace {
@@ -58,6 +60,8 @@ private slots:
     }
 
     void rowsShowEachPlayersFigures();
+    void figuresFollowTheTextsLanguage_data();
+    void figuresFollowTheTextsLanguage();
     void sortsFiguresByValue_data();
     void sortsFiguresByValue();
     void clearAsksFirst_data();
@@ -85,6 +89,37 @@ void StatisticsDlgTest::rowsShowEachPlayersFigures()
              QStringList({"Ann", "Person", "2", "1", "1", "100.0 %", "3,467", "10,000", "10,400", "10,400", "8.3 %"}));
     QCOMPARE(RowTexts(dialog.m_listStatistics, 1), QStringList({"Hal", "Computer, Expert", "1", "1", "0", "0.0 %",
                                                                 "1,175", "2,350", "2,350", "2,350", "12.5 %"}));
+}
+
+void StatisticsDlgTest::figuresFollowTheTextsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("figures"); // games, won share, points a turn, highest, busts
+    QTest::newRow("de") << "de"
+                        << QStringList{"2", QString::fromUtf8("100,0\u00a0%"), "3.467", "10.400",
+                                       QString::fromUtf8("8,3\u00a0%")};
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"2", QString::fromUtf8("100,0\u00a0%"), QString::fromUtf8("3\u202f467"),
+                                       QString::fromUtf8("10\u202f400"), QString::fromUtf8("8,3\u00a0%")};
+}
+
+// With the texts translated, the figures are written as that language writes them.
+void StatisticsDlgTest::figuresFollowTheTextsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, figures);
+    m_pStore->Record(Game({{"Ann", false, "", 10400}, {"Hal", true, "EXPERT", 2350}},
+                          {{0, 400, 2, false}, {1, 0, 3, true}, {0, 10000, 9, false}, {1, 2350, 5, false}}, 0),
+                     nullptr);
+    m_pStore->Record(Game({{"Ann", false, "", 0}}, {{0, 0, 1, true}}, -1), nullptr);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/tumbler_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    DisplayNumbers::UseLanguage(language, QLocale(QStringLiteral("en_US")));
+    const QStringList row = RowTexts(CStatisticsDlg(m_services, *m_pStore).m_listStatistics, 0);
+    DisplayNumbers::UseLanguage({});
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE((QStringList{row[2], row[5], row[6], row[8], row[10]}), figures);
 }
 
 void StatisticsDlgTest::sortsFiguresByValue_data()
