@@ -189,7 +189,8 @@ QString CGameChartDlg::StatusText() const
         const ScoreChartData::Series& winner = data.series.at(std::size_t(data.nWinner));
         return CGameChartDlg::tr("Game over after round %1: %2 won with %3 points.")
             .arg(data.nRounds)
-            .arg(StoredText::Isolated(winner.name), DisplayNumbers::Of(winner.scores.empty() ? 0 : winner.scores.back()));
+            .arg(StoredText::Isolated(winner.name),
+                 DisplayNumbers::Of(winner.scores.empty() ? 0 : winner.scores.back()));
     }
     case CGameRecord::Outcome::Abandoned:
         return CGameChartDlg::tr("The game ended after round %1 without a winner.").arg(data.nRounds);
