@@ -1,5 +1,7 @@
 #include "AppTranslations.h"
 
+#include "DisplayNumbers.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -30,6 +32,7 @@ QString AppTranslations::Choose(const QStringList& uiLanguages)
 QString AppTranslations::Install(QCoreApplication& app)
 {
     const QString language = Choose(QLocale::system().uiLanguages());
+    DisplayNumbers::UseLanguage(language);
     if (language.isEmpty())
         return {};
     auto* ours = new QTranslator(&app);

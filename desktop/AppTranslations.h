@@ -15,8 +15,9 @@ public:
     // The first of the languages, in the order of preference, that the
     // program is translated into; empty for English, or when none is.
     static QString Choose(const QStringList& uiLanguages);
-    // Installs the translators for the system's languages; returns the
-    // language chosen, as Choose does.
+    // Installs the translators for the system's languages, and the figures'
+    // formats with them (DisplayNumbers); returns the language chosen, as
+    // Choose does.
     static QString Install(QCoreApplication& app);
 
 private:

@@ -43,4 +43,14 @@ inline constexpr quint32 Of(int helpBase, int id)
     return Compose(helpBase, id);
 }
 
+// A control given another dialog's number keeps its own as well, under which
+// the help file may explain it as its own dialog shows it; 0 for the others.
+inline constexpr quint32 OwnOf(int helpBase, int id)
+{
+    for (const Shared& shared : kShared)
+        if (shared.id == id && shared.helpBase == helpBase)
+            return Compose(helpBase, id);
+    return 0;
+}
+
 } // namespace DialogHelpNumbers

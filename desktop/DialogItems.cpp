@@ -8,6 +8,7 @@ namespace {
 // One property for both numbers: every dynamic property set is an event sent
 // through the application's filters, sixty of them as the game window is built.
 constexpr const char* kItemProperty = "dlgItem";
+constexpr const char* kOwnHelpProperty = "dlgOwnHelp";
 
 struct Item
 {
@@ -44,6 +45,16 @@ int DialogItems::IdOf(const QWidget* control)
 quint32 DialogItems::HelpIdOf(const QWidget* control)
 {
     return ItemOf(control).helpId;
+}
+
+void DialogItems::SetOwnHelpId(QWidget* control, quint32 ownHelpId)
+{
+    control->setProperty(kOwnHelpProperty, ownHelpId);
+}
+
+quint32 DialogItems::OwnHelpIdOf(const QWidget* control)
+{
+    return control->property(kOwnHelpProperty).toUInt();
 }
 
 QWidget* DialogItems::Find(const QWidget* dialog, int id)

@@ -63,6 +63,8 @@ void BuildControls(QWidget* parent, const DialogUnits& units, int top, const Dia
             widget = CreatePlainControl(parent, row);
         widget->setGeometry(rect);
         DialogItems::Set(widget, row.id, DialogHelpNumbers::Of(table.helpBase, row.id));
+        if (const quint32 own = DialogHelpNumbers::OwnOf(table.helpBase, row.id))
+            DialogItems::SetOwnHelpId(widget, own);
     }
     DialogFit::GrowToTexts(parent);
 }

@@ -4,6 +4,8 @@
 #include "DialogItems.h"
 #include "DialogServices.h"
 #include "DialogUnits.h"
+#include "DisplayNumbers.h"
+#include "FittedColumns.h"
 #include "HelpTables.h"
 #include "GameRecord.h"
 #include "ScoreChartData.h"
@@ -14,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -61,7 +62,8 @@ CGameChartDlg::CGameChartDlg(const DialogServices& services, CGameRecord& record
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab leaves the table; the arrows move between its figures.
     m_table->setTabKeyNavigation(false);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Whole names where the table has the room for them.
+    m_tableColumns = new CFittedColumns(m_table);
 
     m_pages = new QTabWidget;
     m_pages->setAccessibleName(CGameChartDlg::tr("Chart or table"));
@@ -71,7 +73,7 @@ CGameChartDlg::CGameChartDlg(const DialogServices& services, CGameRecord& record
 
     m_labelStatus = new QLabel;
     m_labelStatus->setTextFormat(Qt::PlainText);
-    m_btnClose = new QPushButton(CGameChartDlg::tr("&Close"));
+    m_btnClose = new QPushButton(CGameChartDlg::tr("E&xit"));
     m_btnClose->setAutoDefault(false);
     m_btnClose->setAccessibleDescription(CGameChartDlg::tr("Closes the chart; the game goes on."));
     connect(m_btnClose, &QPushButton::clicked, this, &QDialog::close);
@@ -136,7 +138,6 @@ void CGameChartDlg::Refresh()
 void CGameChartDlg::FillTable()
 {
     const ScoreChartData& data = m_chart->Data();
-    const QLocale locale;
     const int nColumns = int(data.series.size());
     if (m_table->columnCount() != nColumns)
         m_table->setColumnCount(nColumns);
@@ -156,7 +157,7 @@ void CGameChartDlg::FillTable()
         for (int column = 0; column < nColumns; ++column) {
             const ScoreChartData::Series& s = data.series[std::size_t(column)];
             if (row < int(s.scores.size())) {
-                const QString score = locale.toString(s.scores[std::size_t(row)]);
+                const QString score = DisplayNumbers::Of(s.scores[std::size_t(row)]);
                 SetText(m_table, row, column, score,
                         CGameChartDlg::tr("%1 after round %2: %3")
                             .arg(StoredText::Isolated(s.name))
@@ -168,12 +169,12 @@ void CGameChartDlg::FillTable()
             }
         }
     }
+    m_tableColumns->Refit();
 }
 
 QString CGameChartDlg::StatusText() const
 {
     const ScoreChartData& data = m_chart->Data();
-    const QLocale locale;
     switch (m_record.GetOutcome()) {
     case CGameRecord::Outcome::NoGame:
         break;
@@ -188,7 +189,8 @@ QString CGameChartDlg::StatusText() const
         const ScoreChartData::Series& winner = data.series.at(std::size_t(data.nWinner));
         return CGameChartDlg::tr("Game over after round %1: %2 won with %3 points.")
             .arg(data.nRounds)
-            .arg(StoredText::Isolated(winner.name), locale.toString(winner.scores.empty() ? 0 : winner.scores.back()));
+            .arg(StoredText::Isolated(winner.name),
+                 DisplayNumbers::Of(winner.scores.empty() ? 0 : winner.scores.back()));
     }
     case CGameRecord::Outcome::Abandoned:
         return CGameChartDlg::tr("The game ended after round %1 without a winner.").arg(data.nRounds);

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 struct DialogServices;
+class CFittedColumns;
 class CGameRecord;
 class CScoreChartView;
 class QLabel;
@@ -44,6 +45,7 @@ private:
     QTabWidget* m_pages = nullptr;
     CScoreChartView* m_chart = nullptr;
     QTableWidget* m_table = nullptr;
+    CFittedColumns* m_tableColumns = nullptr;
     QLabel* m_labelStatus = nullptr;
     QPushButton* m_btnClose = nullptr;
 };

@@ -1,8 +1,9 @@
 #include "ScoreChartPainter.h"
 
+#include "DisplayNumbers.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -34,7 +35,7 @@ int NiceStep(int top, int nMostTicks, bool bQuarters)
 
 QString Number(int n)
 {
-    return QLocale().toString(n);
+    return DisplayNumbers::Of(n);
 }
 
 } // namespace

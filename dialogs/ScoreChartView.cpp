@@ -1,12 +1,12 @@
 #include "ScoreChartView.h"
 
 #include "DialogUnits.h"
+#include "DisplayNumbers.h"
 #include "ScoreChartPainter.h"
 #include "ScoreChartStyle.h"
 #include "StoredText.h"
 
 #include <QAccessible>
-#include <QLocale>
 #include <QPainter>
 
 CScoreChartView::CScoreChartView(QWidget* parent) : QWidget(parent)
@@ -42,13 +42,12 @@ QString CScoreChartView::Summary(const ScoreChartData& data)
 {
     if (data.IsEmpty())
         return CScoreChartView::tr("No game has been played yet.");
-    const QLocale locale;
     QStringList scores;
     for (const ScoreChartData::Series& s : data.series)
         scores << QStringLiteral("%1 %2").arg(StoredText::Isolated(s.name),
-                                              locale.toString(s.scores.empty() ? 0 : s.scores.back()));
+                                              DisplayNumbers::Of(s.scores.empty() ? 0 : s.scores.back()));
     return CScoreChartView::tr("After round %1: %2.")
-        .arg(locale.toString(data.nRounds), scores.join(QStringLiteral(", ")));
+        .arg(DisplayNumbers::Of(data.nRounds), scores.join(QStringLiteral(", ")));
 }
 
 void CScoreChartView::paintEvent(QPaintEvent* /*event*/)

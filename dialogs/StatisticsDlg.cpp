@@ -1,11 +1,13 @@
 #include "StatisticsDlg.h"
 
 #include "AccessibleTexts.h"
+#include "ColumnFit.h"
 #include "ContextHelp.h"
 #include "DialogItems.h"
 #include "DialogServices.h"
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
+#include "DisplayNumbers.h"
 #include "HelpTables.h"
 #include "MessageBoxes.h"
 #include "Player.h"
@@ -16,7 +18,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -138,25 +139,24 @@ void SetFigure(QTreeWidgetItem* row, int nColumn, double value, const QString& t
 
 QString Percent(double share, std::int64_t nWhole)
 {
-    return nWhole > 0 ? QLocale().toString(share * 100.0, 'f', 1) + QStringLiteral(" %") : QStringLiteral("\u2013");
+    return nWhole > 0 ? DisplayNumbers::Percent(share * 100.0, 1) : QStringLiteral("\u2013");
 }
 
 QString Whole(double value, std::int64_t nWhole)
 {
-    return nWhole > 0 ? QLocale().toString(std::llround(value)) : QStringLiteral("\u2013");
+    return nWhole > 0 ? DisplayNumbers::Of(std::llround(value)) : QStringLiteral("\u2013");
 }
 
 void FillRow(QTreeWidgetItem* row, const PlayerTotals& p)
 {
     row->setText(0, StoredText::ToIsolatedDisplay(p.strName));
     row->setText(1, PlaysAs(p));
-    const QLocale locale;
-    SetFigure(row, 2, double(p.nGames), locale.toString(qlonglong(p.nGames)));
-    SetFigure(row, 3, double(p.nFinished), locale.toString(qlonglong(p.nFinished)));
-    SetFigure(row, 4, double(p.nWon), locale.toString(qlonglong(p.nWon)));
+    SetFigure(row, 2, double(p.nGames), DisplayNumbers::Of(p.nGames));
+    SetFigure(row, 3, double(p.nFinished), DisplayNumbers::Of(p.nFinished));
+    SetFigure(row, 4, double(p.nWon), DisplayNumbers::Of(p.nWon));
     SetFigure(row, 5, p.WinShare(), Percent(p.WinShare(), p.nFinished));
     SetFigure(row, 6, p.PointsPerTurn(), Whole(p.PointsPerTurn(), p.nTurns));
-    SetFigure(row, 7, double(p.nBestTurn), locale.toString(qlonglong(p.nBestTurn)));
+    SetFigure(row, 7, double(p.nBestTurn), DisplayNumbers::Of(p.nBestTurn));
     SetFigure(row, 8, double(p.nHighestFinal), Whole(double(p.nHighestFinal), p.nFinished));
     SetFigure(row, 9, p.AverageFinal(), Whole(p.AverageFinal(), p.nFinished));
     SetFigure(row, 10, p.BustShare(), Percent(p.BustShare(), p.nRolls));
@@ -208,6 +208,9 @@ void CStatisticsDlg::SetUpColumns()
         header->setText(i, tr(kColumns[i].header));
         header->setToolTip(i, tr(kColumns[i].sortName));
         header->setTextAlignment(i, kColumns[i].alignment | Qt::AlignVCenter);
+        // A heading's first click sorts as the Sort by box does.
+        header->setData(i, Qt::InitialSortOrderRole,
+                        kColumns[i].order == Order::Text ? Qt::AscendingOrder : Qt::DescendingOrder);
         m_listStatistics->setColumnWidth(i, int(std::lround(kColumns[i].width * scale)));
         m_comboSortBy->addItem(tr(kColumns[i].sortName));
     }
@@ -246,6 +249,36 @@ void CStatisticsDlg::FillList()
     m_listStatistics->setSortingEnabled(true);
     if (m_listStatistics->topLevelItemCount() > 0)
         m_listStatistics->setCurrentItem(m_listStatistics->topLevelItem(0));
+    FitColumns();
+}
+
+void CStatisticsDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FitColumns(); // the list's room is known once it is shown
+}
+
+// Names and skills may be cut, at their end; figures never are.
+void CStatisticsDlg::FitColumns()
+{
+    const double scale = DialogUnits(font()).BaseX() / kDesignBaseX;
+    QHeaderView* header = m_listStatistics->header();
+    const int nGap = m_listStatistics->fontMetrics().averageCharWidth();
+    std::vector<ColumnFit::Column> columns;
+    for (int i = 0; i < kColumnCount; ++i) {
+        const int nWhole = ColumnFit::ContentWidth(m_listStatistics, header, i);
+        const int nLaidOut = int(std::lround(kColumns[i].width * scale));
+        // A letter's room between neighbouring figures, while there is room.
+        columns.push_back(
+            {std::max(nWhole + nGap, nLaidOut), nWhole, std::min(nWhole, nLaidOut), kColumns[i].order == Order::Text});
+    }
+    const std::vector<int> widths = ColumnFit::Widths(columns, m_listStatistics->viewport()->width());
+    for (int i = 0; i < kColumnCount; ++i) {
+        if (m_listStatistics->columnWidth(i) != widths[std::size_t(i)])
+            m_listStatistics->setColumnWidth(i, widths[std::size_t(i)]);
+        if (kColumns[i].order == Order::Text)
+            ColumnFit::ShowCutCells(m_listStatistics, header, i);
+    }
 }
 
 void CStatisticsDlg::OnClearStatistics()

@@ -10,7 +10,8 @@ class QTreeWidget;
 
 // Each player's figures over the games they played, one row a player, sorted by
 // any column (a header click, or the Sort by box from the keyboard), and a button
-// that clears them all once the player has said yes.
+// that clears them all once the player has said yes. The columns take the
+// widths their contents need where the list has the room.
 class CStatisticsDlg : public QDialog
 {
     Q_OBJECT
@@ -26,8 +27,12 @@ public:
     void FillList();
     void OnClearStatistics();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void SetUpColumns();
+    void FitColumns();
     void SortBy(int nColumn);
 
     IMessageBoxes& m_boxes;

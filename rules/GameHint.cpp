@@ -16,10 +16,15 @@ std::optional<GameHint> GameHint::For(const CGame& game)
 
     GameHint hint;
     hint.nKeepSlots = advice.nSetAsideSlots;
-    for (int slot = 0; slot < CGame::kDice; ++slot)
+    for (int slot = 0; slot < CGame::kDice; ++slot) {
+        const auto& die = game.Dice()[static_cast<std::size_t>(slot)];
         if ((hint.nKeepSlots >> slot) & 1u)
-            hint.keptValues.push_back(game.Dice()[static_cast<std::size_t>(slot)].value);
+            hint.keptValues.push_back(die.value);
+        if (die.bInPlay)
+            hint.rolledValues.push_back(die.value);
+    }
     std::sort(hint.keptValues.begin(), hint.keptValues.end());
+    std::sort(hint.rolledValues.begin(), hint.rolledValues.end());
     hint.bBank = advice.play.bBank || !game.IsRollEnabled();
     hint.nDiceToRoll = advice.play.nDiceToRoll;
     hint.nBankPoints = game.TurnScore() + CDiceRules::ScoreDice(FaceCounts::Of(hint.keptValues));

@@ -14,8 +14,9 @@ struct GameHint
     // chance of finishing above everyone.
     enum class Aim { Points, Win };
 
-    unsigned nKeepSlots = 0;     // bit i: keep the die in slot i
-    std::vector<int> keptValues; // the kept dice's values, lowest first
+    unsigned nKeepSlots = 0;       // bit i: keep the die in slot i
+    std::vector<int> keptValues;   // the kept dice's values, lowest first
+    std::vector<int> rolledValues; // the values of the dice in play, lowest first
     bool bBank = false;
     int nDiceToRoll = 0; // when rolling on: six once every die is kept
     int nBankPoints = 0; // the turn's points with the kept dice

@@ -115,10 +115,6 @@ Bitte wende dich an Corvane</translation>
         <translation>&amp;Tabelle</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
         <source>Closes the chart; the game goes on.</source>
         <translation>Schließt das Diagramm; das Spiel geht weiter.</translation>
     </message>
@@ -140,7 +136,7 @@ Bitte wende dich an Corvane</translation>
     </message>
     <message>
         <source>Game over after round %1: %2 won with %3 points.</source>
-        <translation>Spiel vorbei nach Runde %1: %2 gewinnt mit %3 Punkten.</translation>
+        <translation>Spielende nach Runde %1: %2 gewinnt mit %3 Punkten.</translation>
     </message>
     <message>
         <source>The game ended after round %1 without a winner.</source>
@@ -148,7 +144,11 @@ Bitte wende dich an Corvane</translation>
     </message>
     <message>
         <source>No game yet: start one with File, New Game.</source>
-        <translation>Noch kein Spiel: Starte eins mit Datei, Neues Spiel.</translation>
+        <translation>Noch kein Spiel: Starte eines mit Datei, Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -156,10 +156,6 @@ Bitte wende dich an Corvane</translation>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -204,6 +200,10 @@ Bitte wende dich an Corvane</translation>
     <message>
         <source>Turn#</source>
         <translation>Runde</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@ Bitte wende dich an Corvane</translation>
     </message>
     <message>
         <source>Every player&apos;s score. The current player&apos;s row is selected.</source>
-        <translation>Die Punkte aller Spieler. Die Zeile dessen, der am Zug ist, ist ausgewählt.</translation>
+        <translation>Die Punkte aller Spieler. Ausgewählt ist die Zeile des Spielers, der am Zug ist.</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -534,44 +534,130 @@ Bitte wende dich an Corvane</translation>
         <translation>alle sechs Würfel</translation>
     </message>
     <message>
-        <source>two %1s</source>
-        <translation>zwei %1er</translation>
-    </message>
-    <message>
-        <source>the three %1s</source>
-        <translation>die drei %1er</translation>
-    </message>
-    <message>
-        <source>the four %1s</source>
-        <translation>die vier %1er</translation>
-    </message>
-    <message>
-        <source>the five %1s</source>
-        <translation>die fünf %1er</translation>
-    </message>
-    <message>
-        <source>Hint: keep %1 and bank %2 points, enough to win.</source>
-        <translation>Tipp: Behalte %1 und sichere %2 Punkte, das reicht zum Sieg.</translation>
-    </message>
-    <message>
-        <source>Hint: keep %1 and bank %2 points.</source>
-        <translation>Tipp: Behalte %1 und sichere %2 Punkte.</translation>
-    </message>
-    <message>
         <source>Hint: keep %1, then roll 1 die (a %2 % chance to win).</source>
-        <translation>Tipp: Behalte %1 und würfle dann mit 1 Würfel (%2 % Siegchance).</translation>
-    </message>
-    <message>
-        <source>Hint: keep %1, then roll %2 dice (a %3 % chance to win).</source>
-        <translation>Tipp: Behalte %1 und würfle dann mit %2 Würfeln (%3 % Siegchance).</translation>
+        <translation>Tipp: Behalte %1 und würfle dann mit 1 Würfel (%2&#xa0;% Siegchance).</translation>
     </message>
     <message>
         <source>Hint: keep %1, then roll 1 die (about %2 points expected).</source>
         <translation>Tipp: Behalte %1 und würfle dann mit 1 Würfel (etwa %2 Punkte zu erwarten).</translation>
     </message>
     <message>
-        <source>Hint: keep %1, then roll %2 dice (about %3 points expected).</source>
-        <translation>Tipp: Behalte %1 und würfle dann mit %2 Würfeln (etwa %3 Punkte zu erwarten).</translation>
+        <source>1</source>
+        <extracomment>The face of one die, then of several (the 5, both 5s)</extracomment>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation>Einsen</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation>Zweien</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>Dreien</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>Vieren</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>Fünfen</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>Sechsen</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <comment>the only die of its face rolled</comment>
+        <translation>die %1</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <comment>one of several</comment>
+        <translation>eine %1</translation>
+    </message>
+    <message>
+        <source>both %1</source>
+        <comment>the only two of their face</comment>
+        <translation>beide %1</translation>
+    </message>
+    <message>
+        <source>two %1</source>
+        <comment>two of several</comment>
+        <translation>zwei %1</translation>
+    </message>
+    <message>
+        <source>the three %1</source>
+        <translation>die drei %1</translation>
+    </message>
+    <message>
+        <source>three %1</source>
+        <comment>three of several</comment>
+        <translation>drei %1</translation>
+    </message>
+    <message>
+        <source>the four %1</source>
+        <translation>die vier %1</translation>
+    </message>
+    <message>
+        <source>four %1</source>
+        <comment>four of five</comment>
+        <translation>vier %1</translation>
+    </message>
+    <message>
+        <source>the five %1</source>
+        <translation>die fünf %1</translation>
+    </message>
+    <message>
+        <source>five %1</source>
+        <comment>five of six</comment>
+        <translation>fünf %1</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then bank %2 points, enough to win.</source>
+        <translation>Tipp: Behalte %1 und sichere dann %2 Punkte, das reicht zum Sieg.</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then bank %2 points.</source>
+        <translation>Tipp: Behalte %1 und sichere dann %2 Punkte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: keep %1, then roll %n dice (a %2 % chance to win).</source>
+        <translation>
+            <numerusform>Tipp: Behalte %1 und würfle dann mit %n Würfel (%2&#xa0;% Siegchance).</numerusform>
+            <numerusform>Tipp: Behalte %1 und würfle dann mit %n Würfeln (%2&#xa0;% Siegchance).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: keep %1, then roll %n dice (about %2 points expected).</source>
+        <translation>
+            <numerusform>Tipp: Behalte %1 und würfle dann mit %n Würfel (etwa %2 Punkte zu erwarten).</numerusform>
+            <numerusform>Tipp: Behalte %1 und würfle dann mit %n Würfeln (etwa %2 Punkte zu erwarten).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -762,7 +848,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>The computer plays a middle course.</source>
-        <translation>Der Computer spielt einen Mittelweg.</translation>
+        <translation>Der Computer geht einen Mittelweg.</translation>
     </message>
     <message>
         <source>The computer banks its points sooner.</source>
@@ -790,7 +876,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>The computer plays each turn for the most points it can expect.</source>
-        <translation>Der Computer spielt jeden Zug auf die meisten Punkte, die er erwarten kann.</translation>
+        <translation>Der Computer spielt jeden Zug so, dass er die meisten Punkte erwarten kann.</translation>
     </message>
 </context>
 <context>
@@ -813,7 +899,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>One row a player: games played, finished and won, points a turn, best turn, highest and average final score, and busts as a share of rolls.</source>
-        <translation>Eine Zeile je Spieler: gespielte, beendete und gewonnene Spiele, Punkte pro Zug, bester Zug, höchstes und durchschnittliches Endergebnis und Nieten als Anteil der Würfe.</translation>
+        <translation>Eine Zeile je Spieler: gespielte, beendete und gewonnene Spiele, Punkte pro Zug, bester Zug, höchstes und durchschnittliches Endergebnis und Fehlwürfe als Anteil der Würfe.</translation>
     </message>
     <message>
         <source>Sort by</source>
@@ -865,7 +951,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>Won %</source>
-        <translation>Siege %</translation>
+        <translation>Siegquote</translation>
     </message>
     <message>
         <source>Share of games won</source>
@@ -885,7 +971,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation>Höchstes</translation>
+        <translation>Höchstwert</translation>
     </message>
     <message>
         <source>Highest final score</source>
@@ -901,11 +987,11 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>Busts %</source>
-        <translation>Nieten %</translation>
+        <translation>Fehlwurfquote</translation>
     </message>
     <message>
         <source>Busts as a share of rolls</source>
-        <translation>Nieten als Anteil der Würfe</translation>
+        <translation>Fehlwürfe als Anteil der Würfe</translation>
     </message>
     <message>
         <source>Daring</source>
@@ -983,7 +1069,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <name>CWebLink</name>
     <message>
         <source>Click to go to %1 Home Page</source>
-        <translation>Klicke hier, um zur Homepage %1 zu gehen</translation>
+        <translation>Klicke hier, um die Homepage %1 zu öffnen</translation>
     </message>
     <message>
         <source>The web page could not be connected to.
@@ -994,6 +1080,14 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>or start your browser manually and connect to </source>
         <translation>oder starte deinen Browser selbst und öffne </translation>
+    </message>
+</context>
+<context>
+    <name>DisplayNumbers</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a share in percent, as in 12.5 %</comment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1117,7 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>Rolling dice...</source>
-        <translation>Es wird gewürfelt...</translation>
+        <translation>Es wird gewürfelt …</translation>
     </message>
     <message>
         <source>%1, please select your dice.</source>

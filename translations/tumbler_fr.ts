@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Animation: dots running along a line under the logo.</source>
-        <translation>Animation&#xa0;: des points qui courent le long d&apos;une ligne sous le logo.</translation>
+        <translation>Animation&#xa0;: des points qui courent le long d’une ligne sous le logo.</translation>
     </message>
     <message>
         <source>Rolling die</source>
@@ -48,7 +48,7 @@
     <name>CContextHelp</name>
     <message>
         <source>Failed to launch help.</source>
-        <translation>Impossible d&apos;ouvrir l&apos;aide.</translation>
+        <translation>Impossible d’ouvrir l’aide.</translation>
     </message>
 </context>
 <context>
@@ -58,30 +58,30 @@
 See the on-line help for rules, if necessary.
 Thank you.</source>
         <translation>Veuillez choisir une combinaison de dés valable.
-Au besoin, les règles sont dans l&apos;aide en ligne.
+Au besoin, les règles sont dans l’aide en ligne.
 Merci.</translation>
     </message>
     <message>
         <source>A Game is currently in progress.
 Do you wish to end it?</source>
         <translation>Une partie est en cours.
-Voulez-vous l&apos;arrêter&#xa0;?</translation>
+Voulez-vous l’arrêter&#xa0;?</translation>
     </message>
     <message>
         <source>There are no active players.
 Please choose the players with Options-&gt;Select Players.</source>
-        <translation>Aucun joueur n&apos;est actif.
+        <translation>Aucun joueur n’est actif.
 Choisissez les joueurs avec Options-&gt;Choisir les joueurs.</translation>
     </message>
     <message>
         <source>Logic error encountered.
 Please contact Corvane</source>
-        <translation>Une erreur de logique s&apos;est produite.
+        <translation>Une erreur de logique s’est produite.
 Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>Your score could not be recorded: %1 is in use or cannot be read.</source>
-        <translation>Votre score n&apos;a pas pu être enregistré&#xa0;: %1 est occupé ou illisible.</translation>
+        <translation>Votre score n’a pas pu être enregistré&#xa0;: %1 est occupé ou illisible.</translation>
     </message>
 </context>
 <context>
@@ -115,10 +115,6 @@ Veuillez contacter Corvane</translation>
         <translation>&amp;Tableau</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
         <source>Closes the chart; the game goes on.</source>
         <translation>Ferme le graphique&#xa0;; la partie continue.</translation>
     </message>
@@ -132,7 +128,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>%1 has not played round %2</source>
-        <translation>%1 n&apos;a pas joué la manche %2</translation>
+        <translation>%1 n’a pas joué la manche %2</translation>
     </message>
     <message>
         <source>Round %1: the game is in progress.</source>
@@ -144,11 +140,15 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>The game ended after round %1 without a winner.</source>
-        <translation>La partie s&apos;est terminée après la manche %1 sans gagnant.</translation>
+        <translation>La partie s’est terminée après la manche %1 sans gagnant.</translation>
     </message>
     <message>
         <source>No game yet: start one with File, New Game.</source>
         <translation>Pas encore de partie&#xa0;: commencez-en une avec Fichier, Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -156,10 +156,6 @@ Veuillez contacter Corvane</translation>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -205,12 +201,16 @@ Veuillez contacter Corvane</translation>
         <source>Turn#</source>
         <translation>Manche</translation>
     </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
 </context>
 <context>
     <name>CGameDlgAccessibility</name>
     <message>
         <source>Points set aside in this turn so far.</source>
-        <translation>Les points mis de côté jusqu&apos;ici dans ce tour.</translation>
+        <translation>Les points mis de côté jusqu’ici dans ce tour.</translation>
     </message>
     <message>
         <source>Rolls made in this turn.</source>
@@ -243,7 +243,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>A die in play. Space or a click selects it to be set aside.</source>
-        <translation>Un dé en jeu. La barre d&apos;espace ou un clic le choisit pour le mettre de côté.</translation>
+        <translation>Un dé en jeu. La barre d’espace ou un clic le choisit pour le mettre de côté.</translation>
     </message>
     <message>
         <source>Roll</source>
@@ -287,7 +287,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>Every player&apos;s score. The current player&apos;s row is selected.</source>
-        <translation>Le score de chaque joueur. La ligne du joueur dont c&apos;est le tour est sélectionnée.</translation>
+        <translation>Le score de chaque joueur. La ligne du joueur dont c’est le tour est sélectionnée.</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -334,11 +334,11 @@ Veuillez contacter Corvane</translation>
     <name>CHelpViewer</name>
     <message>
         <source>No help is available for this item.</source>
-        <translation>Aucune aide n&apos;est disponible pour cet élément.</translation>
+        <translation>Aucune aide n’est disponible pour cet élément.</translation>
     </message>
     <message>
         <source>What&apos;s This?</source>
-        <translation>Qu&apos;est-ce que c&apos;est&#xa0;?</translation>
+        <translation>Qu’est-ce que c’est&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>The help file&apos;s chapters, or its keywords.</source>
-        <translation>Les chapitres du fichier d&apos;aide, ou ses mots-clés.</translation>
+        <translation>Les chapitres du fichier d’aide, ou ses mots-clés.</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -413,7 +413,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>The keywords that match. Enter shows the topics of one.</source>
-        <translation>Les mots-clés qui correspondent. Entrée affiche les rubriques de l&apos;un d&apos;eux.</translation>
+        <translation>Les mots-clés qui correspondent. Entrée affiche les rubriques de l’un d’eux.</translation>
     </message>
     <message>
         <source>Shows the topics of the chosen keyword.</source>
@@ -433,7 +433,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>The help topic on show.</source>
-        <translation>La rubrique d&apos;aide affichée.</translation>
+        <translation>La rubrique d’aide affichée.</translation>
     </message>
     <message>
         <source>Topics Found</source>
@@ -449,7 +449,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>This help file has no topic for the context number 0x%1. Choose a topic from the contents or the index.</source>
-        <translation>Ce fichier d&apos;aide n&apos;a pas de rubrique pour le numéro de contexte 0x%1. Choisissez une rubrique dans le sommaire ou l&apos;index.</translation>
+        <translation>Ce fichier d’aide n’a pas de rubrique pour le numéro de contexte 0x%1. Choisissez une rubrique dans le sommaire ou l’index.</translation>
     </message>
 </context>
 <context>
@@ -500,7 +500,7 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>I have won.</source>
-        <translation>J&apos;ai gagné.</translation>
+        <translation>J’ai gagné.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
@@ -508,15 +508,15 @@ Veuillez contacter Corvane</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation>L&apos;accès à %1 a été refusé.</translation>
+        <translation>L’accès à %1 a été refusé.</translation>
     </message>
     <message>
         <source>A sharing violation occurred while accessing %1.</source>
-        <translation>Un conflit de partage s&apos;est produit lors de l&apos;accès à %1.</translation>
+        <translation>Un conflit de partage s’est produit lors de l’accès à %1.</translation>
     </message>
     <message>
         <source>An unknown error occurred while accessing %1.</source>
-        <translation>Une erreur inconnue s&apos;est produite lors de l&apos;accès à %1.</translation>
+        <translation>Une erreur inconnue s’est produite lors de l’accès à %1.</translation>
     </message>
 </context>
 <context>
@@ -534,44 +534,130 @@ Veuillez contacter Corvane</translation>
         <translation>les six dés</translation>
     </message>
     <message>
-        <source>two %1s</source>
-        <translation>deux %1</translation>
-    </message>
-    <message>
-        <source>the three %1s</source>
-        <translation>les trois %1</translation>
-    </message>
-    <message>
-        <source>the four %1s</source>
-        <translation>les quatre %1</translation>
-    </message>
-    <message>
-        <source>the five %1s</source>
-        <translation>les cinq %1</translation>
-    </message>
-    <message>
-        <source>Hint: keep %1 and bank %2 points, enough to win.</source>
-        <translation>Conseil&#xa0;: gardez %1 et encaissez %2 points, de quoi gagner.</translation>
-    </message>
-    <message>
-        <source>Hint: keep %1 and bank %2 points.</source>
-        <translation>Conseil&#xa0;: gardez %1 et encaissez %2 points.</translation>
-    </message>
-    <message>
         <source>Hint: keep %1, then roll 1 die (a %2 % chance to win).</source>
         <translation>Conseil&#xa0;: gardez %1, puis lancez 1 dé (%2&#xa0;% de chances de gagner).</translation>
-    </message>
-    <message>
-        <source>Hint: keep %1, then roll %2 dice (a %3 % chance to win).</source>
-        <translation>Conseil&#xa0;: gardez %1, puis lancez %2 dés (%3&#xa0;% de chances de gagner).</translation>
     </message>
     <message>
         <source>Hint: keep %1, then roll 1 die (about %2 points expected).</source>
         <translation>Conseil&#xa0;: gardez %1, puis lancez 1 dé (environ %2 points à espérer).</translation>
     </message>
     <message>
-        <source>Hint: keep %1, then roll %2 dice (about %3 points expected).</source>
-        <translation>Conseil&#xa0;: gardez %1, puis lancez %2 dés (environ %3 points à espérer).</translation>
+        <source>1</source>
+        <extracomment>The face of one die, then of several (the 5, both 5s)</extracomment>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <comment>the only die of its face rolled</comment>
+        <translation>le %1</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <comment>one of several</comment>
+        <translation>un %1</translation>
+    </message>
+    <message>
+        <source>both %1</source>
+        <comment>the only two of their face</comment>
+        <translation>les deux %1</translation>
+    </message>
+    <message>
+        <source>two %1</source>
+        <comment>two of several</comment>
+        <translation>deux %1</translation>
+    </message>
+    <message>
+        <source>the three %1</source>
+        <translation>les trois %1</translation>
+    </message>
+    <message>
+        <source>three %1</source>
+        <comment>three of several</comment>
+        <translation>trois %1</translation>
+    </message>
+    <message>
+        <source>the four %1</source>
+        <translation>les quatre %1</translation>
+    </message>
+    <message>
+        <source>four %1</source>
+        <comment>four of five</comment>
+        <translation>quatre %1</translation>
+    </message>
+    <message>
+        <source>the five %1</source>
+        <translation>les cinq %1</translation>
+    </message>
+    <message>
+        <source>five %1</source>
+        <comment>five of six</comment>
+        <translation>cinq %1</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then bank %2 points, enough to win.</source>
+        <translation>Conseil&#xa0;: gardez %1, puis encaissez %2 points, de quoi gagner.</translation>
+    </message>
+    <message>
+        <source>Hint: keep %1, then bank %2 points.</source>
+        <translation>Conseil&#xa0;: gardez %1, puis encaissez %2 points.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: keep %1, then roll %n dice (a %2 % chance to win).</source>
+        <translation>
+            <numerusform>Conseil&#xa0;: gardez %1, puis lancez %n dé (%2&#xa0;% de chances de gagner).</numerusform>
+            <numerusform>Conseil&#xa0;: gardez %1, puis lancez %n dés (%2&#xa0;% de chances de gagner).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: keep %1, then roll %n dice (about %2 points expected).</source>
+        <translation>
+            <numerusform>Conseil&#xa0;: gardez %1, puis lancez %n dé (environ %2 points à espérer).</numerusform>
+            <numerusform>Conseil&#xa0;: gardez %1, puis lancez %n dés (environ %2 points à espérer).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -579,7 +665,7 @@ Veuillez contacter Corvane</translation>
     <message>
         <source>Please see &quot;Known Issues&quot; in the on-line help
 </source>
-        <translation>Consultez «&#xa0;Known Issues&#xa0;» dans l&apos;aide en ligne
+        <translation>Consultez «&#xa0;Known Issues&#xa0;» dans l’aide en ligne
 </translation>
     </message>
 </context>
@@ -649,7 +735,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>%1, current player</source>
-        <translation>%1, à son tour</translation>
+        <translation>%1, c’est son tour</translation>
     </message>
 </context>
 <context>
@@ -675,7 +761,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>No game has been played yet.</source>
-        <translation>Aucune partie n&apos;a encore été jouée.</translation>
+        <translation>Aucune partie n’a encore été jouée.</translation>
     </message>
     <message>
         <source>After round %1: %2.</source>
@@ -702,7 +788,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>Computer Skill Level</source>
-        <translation>Niveau de l&apos;ordinateur</translation>
+        <translation>Niveau de l’ordinateur</translation>
     </message>
     <message>
         <source>Daring</source>
@@ -738,7 +824,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>The six seats. Click a seat to show it under Properties.</source>
-        <translation>Les six places. Cliquez sur une place pour l&apos;afficher sous Propriétés.</translation>
+        <translation>Les six places. Cliquez sur une place pour l’afficher sous Propriétés.</translation>
     </message>
     <message>
         <source>The seat takes no part in the game.</source>
@@ -750,7 +836,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>The computer plays this seat.</source>
-        <translation>L&apos;ordinateur joue à cette place.</translation>
+        <translation>L’ordinateur joue à cette place.</translation>
     </message>
     <message>
         <source>The seat&apos;s name, up to 30 characters.</source>
@@ -758,15 +844,15 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>The computer rolls on with few dice left.</source>
-        <translation>L&apos;ordinateur relance même avec peu de dés.</translation>
+        <translation>L’ordinateur relance même avec peu de dés.</translation>
     </message>
     <message>
         <source>The computer plays a middle course.</source>
-        <translation>L&apos;ordinateur joue la voie du milieu.</translation>
+        <translation>L’ordinateur cherche le juste milieu.</translation>
     </message>
     <message>
         <source>The computer banks its points sooner.</source>
-        <translation>L&apos;ordinateur encaisse ses points plus tôt.</translation>
+        <translation>L’ordinateur encaisse ses points plus tôt.</translation>
     </message>
     <message>
         <source>Closes the dialog; at least two seats must be active.</source>
@@ -774,7 +860,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>Opens the help on this dialog.</source>
-        <translation>Ouvre l&apos;aide de cette fenêtre.</translation>
+        <translation>Ouvre l’aide de cette fenêtre.</translation>
     </message>
     <message>
         <source>Select Players</source>
@@ -790,7 +876,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>The computer plays each turn for the most points it can expect.</source>
-        <translation>L&apos;ordinateur joue chaque tour pour le plus de points qu&apos;il peut espérer.</translation>
+        <translation>L’ordinateur joue chaque tour de façon à espérer le plus de points possible.</translation>
     </message>
 </context>
 <context>
@@ -813,7 +899,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>One row a player: games played, finished and won, points a turn, best turn, highest and average final score, and busts as a share of rolls.</source>
-        <translation>Une ligne par joueur&#xa0;: parties jouées, terminées et gagnées, points par tour, meilleur tour, score final le plus haut et moyen, et coups nuls en part des lancers.</translation>
+        <translation>Une ligne par joueur&#xa0;: parties jouées, terminées et gagnées, points par tour, meilleur tour, meilleur score final et score final moyen, et part des lancers nuls.</translation>
     </message>
     <message>
         <source>Sort by</source>
@@ -837,7 +923,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>Plays as</source>
-        <translation>Rôle</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Games</source>
@@ -849,7 +935,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Finies</translation>
+        <translation>Terminées</translation>
     </message>
     <message>
         <source>Games finished</source>
@@ -857,7 +943,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation>Vict.</translation>
+        <translation>Gagnées</translation>
     </message>
     <message>
         <source>Games won</source>
@@ -865,7 +951,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>Won %</source>
-        <translation>% vict.</translation>
+        <translation>Réussite</translation>
     </message>
     <message>
         <source>Share of games won</source>
@@ -881,15 +967,15 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>Best turn</source>
-        <translation>Record</translation>
+        <translation>Meilleur tour</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation>Plus haut</translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Highest final score</source>
-        <translation>Score final le plus haut</translation>
+        <translation>Meilleur score final</translation>
     </message>
     <message>
         <source>Average</source>
@@ -901,11 +987,11 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>Busts %</source>
-        <translation>% nuls</translation>
+        <translation>Lancers nuls</translation>
     </message>
     <message>
         <source>Busts as a share of rolls</source>
-        <translation>Coups nuls en part des lancers</translation>
+        <translation>Part des lancers nuls</translation>
     </message>
     <message>
         <source>Daring</source>
@@ -944,15 +1030,15 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <name>CStatisticsStore</name>
     <message>
         <source>The statistics file %1 is far larger than any this game writes.</source>
-        <translation>Le fichier de statistiques %1 est bien plus gros que tous ceux qu&apos;écrit ce jeu.</translation>
+        <translation>Le fichier de statistiques %1 est bien plus gros que tous ceux qu’écrit ce jeu.</translation>
     </message>
     <message>
         <source>The statistics file %1 could not be read. It is left as it is, and the games played until Tumbler closes will not be added to it.</source>
-        <translation>Le fichier de statistiques %1 n&apos;a pas pu être lu. Il reste tel quel, et les parties jouées jusqu&apos;à la fermeture de Tumbler n&apos;y seront pas ajoutées.</translation>
+        <translation>Le fichier de statistiques %1 n’a pas pu être lu. Il reste tel quel, et les parties jouées jusqu’à la fermeture de Tumbler n’y seront pas ajoutées.</translation>
     </message>
     <message>
         <source>The file %1 is not a statistics file of this game.</source>
-        <translation>Le fichier %1 n&apos;est pas un fichier de statistiques de ce jeu.</translation>
+        <translation>Le fichier %1 n’est pas un fichier de statistiques de ce jeu.</translation>
     </message>
     <message>
         <source>The statistics file %1 was written by a later version of Tumbler.</source>
@@ -960,11 +1046,11 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>The statistics file %1 is damaged and could not be read.</source>
-        <translation>Le fichier de statistiques %1 est endommagé et n&apos;a pas pu être lu.</translation>
+        <translation>Le fichier de statistiques %1 est endommagé et n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>%1 It could not be moved aside, so it is left as it is, and the games played until Tumbler closes will not be added to it.</source>
-        <translation>%1 Il n&apos;a pas pu être mis de côté&#xa0;; il reste donc tel quel, et les parties jouées jusqu&apos;à la fermeture de Tumbler n&apos;y seront pas ajoutées.</translation>
+        <translation>%1 Il n’a pas pu être mis de côté&#xa0;; il reste donc tel quel, et les parties jouées jusqu’à la fermeture de Tumbler n’y seront pas ajoutées.</translation>
     </message>
     <message>
         <source>%1 It has been kept, unchanged, as %2 in the same folder, and a new record of statistics begins now.</source>
@@ -972,7 +1058,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>The statistics could not be saved in %1. They are kept until Tumbler closes, and saving is tried again after each game.</source>
-        <translation>Les statistiques n&apos;ont pas pu être enregistrées dans %1. Elles sont gardées jusqu&apos;à la fermeture de Tumbler, et l&apos;enregistrement est retenté après chaque partie.</translation>
+        <translation>Les statistiques n’ont pas pu être enregistrées dans %1. Elles sont gardées jusqu’à la fermeture de Tumbler, et l’enregistrement est retenté après chaque partie.</translation>
     </message>
     <message>
         <source>The statistics already hold %1 players, as many as they keep, so new players are not counted: the games of %2 are left out. Clear Statistics makes room.</source>
@@ -983,7 +1069,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <name>CWebLink</name>
     <message>
         <source>Click to go to %1 Home Page</source>
-        <translation>Cliquez pour aller à la page d&apos;accueil %1</translation>
+        <translation>Cliquez pour ouvrir la page d’accueil %1</translation>
     </message>
     <message>
         <source>The web page could not be connected to.
@@ -994,6 +1080,14 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>or start your browser manually and connect to </source>
         <translation>ou lancez vous-même votre navigateur et ouvrez </translation>
+    </message>
+</context>
+<context>
+    <name>DisplayNumbers</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a share in percent, as in 12.5 %</comment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1117,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>Rolling dice...</source>
-        <translation>Les dés roulent...</translation>
+        <translation>Les dés roulent…</translation>
     </message>
     <message>
         <source>%1, please select your dice.</source>
@@ -1031,7 +1125,7 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     </message>
     <message>
         <source>%1 did not get at least 350 points. Better luck next time.</source>
-        <translation>%1 n&apos;a pas atteint 350 points. Plus de chance la prochaine fois.</translation>
+        <translation>%1 n’a pas atteint 350 points. Plus de chance la prochaine fois.</translation>
     </message>
     <message>
         <source>%1 Lost %n points.</source>
@@ -1052,7 +1146,7 @@ Le gagnant est %1</translation>
     <name>HelpMenu</name>
     <message>
         <source>Help &amp;Index</source>
-        <translation>&amp;Index de l&apos;aide</translation>
+        <translation>&amp;Index de l’aide</translation>
     </message>
     <message>
         <source>&amp;About...</source>

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -140,19 +139,12 @@ QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
         ->setObjectName(QStringLiteral("actionGameChart"));
     file->addSeparator();
     file->addAction(QCoreApplication::translate("FileMenu", "E&xit"))->setObjectName(QStringLiteral("actionExit"));
-    QMenu* options = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "Options"));
+    QMenu* options = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "&Options"));
     options->addAction(QCoreApplication::translate("OptionsMenu", "&Select Players"))
         ->setObjectName(QStringLiteral("actionSelectPlayers"));
     QAction* statistics = options->addAction(QCoreApplication::translate("OptionsMenu", "S&tatistics"));
     statistics->setObjectName(QStringLiteral("actionStatistics"));
     statistics->setEnabled(false); // until the window is given the statistics to show
-    // Its title shows no underlined letter, so Alt+O is the window's own key for it,
-    // opening it as Alt+F opens File: its first item ready for Enter.
-    auto* openOptions = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), window);
-    QObject::connect(openOptions, &QShortcut::activated, menuBar, [menuBar, options] {
-        menuBar->setActiveAction(options->menuAction());
-        options->setActiveAction(options->actions().value(0));
-    });
     QMenu* help = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "&Help"));
     QAction* hint = help->addAction(QCoreApplication::translate("HelpMenu", "&Hint"));
     hint->setObjectName(QStringLiteral("actionHint"));

@@ -15,6 +15,12 @@ class CHintText
 
 public:
     static QString Of(const GameHint& hint);
-    // The kept dice in words: "1 and 5", "the three 4s", "all six dice".
-    static QString KeptDice(const std::vector<int>& values);
+    // The kept dice in words, each face as one phrase for its count: "the 1"
+    // when it is the only 1 rolled, "a 5" when another stays in play, "both
+    // 5s", "the three 4s and the 1", "all six dice".
+    static QString KeptDice(const std::vector<int>& kept, const std::vector<int>& rolled);
+
+private:
+    static QString FacePhrase(int face, int nKept, bool bAllOfThem);
+    static QString FaceName(int face, bool bPlural);
 };

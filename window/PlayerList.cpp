@@ -1,6 +1,7 @@
 #include "PlayerList.h"
 
 #include "Player.h"
+#include "ColumnFit.h"
 #include "PlayerRowDelegate.h"
 #include "StoredText.h"
 #include "SvgLibrary.h"
@@ -23,7 +24,8 @@ QIcon TypeIcon(CSvgLibrary& library, const Player* p)
 
 } // namespace
 
-CPlayerList::CPlayerList(CSvgLibrary& library, int nBaseX, QWidget* parent) : QTreeWidget(parent), m_library(library)
+CPlayerList::CPlayerList(CSvgLibrary& library, int nBaseX, QWidget* parent)
+    : QTreeWidget(parent), m_library(library), m_nNameWidth(105 * nBaseX / 6)
 {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -45,7 +47,7 @@ CPlayerList::CPlayerList(CSvgLibrary& library, int nBaseX, QWidget* parent) : QT
             column, header()->style()->sizeFromContents(QStyle::CT_HeaderSection, &section, QSize(), header()));
     }
     // The widths were set for a font whose base unit is 6 pixels.
-    setColumnWidth(0, 105 * nBaseX / 6);
+    setColumnWidth(0, m_nNameWidth);
     setColumnWidth(1, 55 * nBaseX / 6);
     setIconSize(QSize(16, 16));
     setItemDelegate(new CPlayerRowDelegate(this));
@@ -70,6 +72,7 @@ void CPlayerList::Rebuild(const std::vector<Player*>& rows)
     }
     clearSelection();
     NameRows();
+    FitColumns();
 }
 
 void CPlayerList::SelectRow(int row)
@@ -92,6 +95,29 @@ QString CPlayerList::RowName(const QString& name, const QString& score, bool bCu
 {
     const QString spoken = tr("%1, %2 points").arg(name, score);
     return bCurrent ? tr("%1, current player").arg(spoken) : spoken;
+}
+
+void CPlayerList::FitColumns()
+{
+    // Room in the Score column for its heading and a score of five digits.
+    const int nMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int nScore =
+        std::max(header()->sectionSizeHint(1), fontMetrics().horizontalAdvance(QStringLiteral("00000")) + nMargins);
+    const int nName = ColumnFit::ContentWidth(this, header(), 0);
+    const std::vector<int> widths =
+        ColumnFit::Widths({{std::max(nName, m_nNameWidth), nName, m_nNameWidth, true}, {nScore, nScore, nScore, false}},
+                          viewport()->width());
+    // Score fills what is left; set, its width is also the least it is given.
+    for (int column : {0, 1})
+        if (columnWidth(column) != widths[std::size_t(column)])
+            setColumnWidth(column, widths[std::size_t(column)]);
+    ColumnFit::ShowCutCells(this, header(), 0);
+}
+
+void CPlayerList::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    FitColumns();
 }
 
 void CPlayerList::NameRows()

@@ -11,7 +11,8 @@ class Player;
 // player's picture, name and score, the current player's row selected. Each
 // row also carries the name a screen reader speaks for it, which says all of
 // that in words and follows every change of score or selection. Its focus is
-// a dotted frame around the rows, never a mark on one of them.
+// a dotted frame around the rows, never a mark on one of them. A long name
+// takes what room the Score column can spare before it is cut short.
 class CPlayerList : public QTreeWidget
 {
     Q_OBJECT
@@ -29,12 +30,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     void NameRows();
+    void FitColumns();
 
     CSvgLibrary& m_library;
+    int m_nNameWidth; // the Player column's width when every name fits it
 };

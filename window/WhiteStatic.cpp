@@ -36,6 +36,13 @@ QString BreakWideWords(const QString& text, const QFontMetricsF& metrics, qreal 
     return out;
 }
 
+// A menu path ("File->New Game") is one word to the line breaker, which would
+// otherwise break it after the hyphen, inside the arrow.
+QString KeepArrowsWhole(QString text)
+{
+    return text.replace(QLatin1String("->"), QStringLiteral("\u2060-\u2060>\u2060"));
+}
+
 } // namespace
 
 CWhiteStatic::CWhiteStatic(QWidget* parent) : QLabel(parent)
@@ -65,23 +72,43 @@ void CWhiteStatic::paintEvent(QPaintEvent*)
     drawFrame(&painter);
 
     const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    QTextLayout layout(QString(), font(), this);
+    LayOut(layout, text(), area.width());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    layout.draw(&painter, area.topLeft());
+}
+
+void CWhiteStatic::LayOut(QTextLayout& layout, const QString& text, int nWidth) const
+{
     const QFontMetricsF metrics(font(), this);
-    QString lines = BreakWideWords(text(), metrics, area.width());
+    QString lines = KeepArrowsWhole(BreakWideWords(text, metrics, nWidth));
     lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WordWrap);
     option.setTextDirection(layoutDirection());
-    QTextLayout layout(lines, font(), this);
+    layout.setText(lines);
     layout.setTextOption(option);
 
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(area.width());
+        line.setLineWidth(nWidth);
         line.setPosition(QPointF(0, y));
         y += metrics.lineSpacing();
     }
     layout.endLayout();
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    layout.draw(&painter, area.topLeft());
+}
+
+QStringList CWhiteStatic::DrawnLines(const QString& text, int nWidth) const
+{
+    QTextLayout layout(QString(), font(), this);
+    LayOut(layout, text, nWidth);
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QString shown = layout.text().mid(line.textStart(), line.textLength());
+        shown.remove(QChar(0x2060)).remove(QChar(0x200B)).remove(QChar::LineSeparator);
+        lines << shown.trimmed();
+    }
+    return lines;
 }

@@ -24,6 +24,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
+#include <QWhatsThis>
 #include <QWhatsThis>
 
 #include <functional>
@@ -129,7 +131,8 @@ class DialogHelpTest : public QObject
 private slots:
     void init();
     void f1OnRollShowsItsPopup();
-    void f1OnTheNameFieldShowsItsPopup();
+    void f1OnASelectPlayersControlShowsItsPopup_data();
+    void f1OnASelectPlayersControlShowsItsPopup();
     void rightClickLeadsThroughTheTable_data();
     void rightClickLeadsThroughTheTable();
     void everyGroupIsExplainedWhereItIsPointedAt_data();
@@ -158,16 +161,30 @@ void DialogHelpTest::f1OnRollShowsItsPopup()
     QTest::keyClick(game.dlg.RollButton(), Qt::Key_F1);
     QCOMPARE(LastPopup(m_services.help), 0x806603E8u);
     QVERIFY(game.dlg.Game().IsGameInProgress());
+    QWhatsThis::hideText();
+    game.dlg.PlayerList()->setFocus();
+    QTest::keyClick(game.dlg.PlayerList(), Qt::Key_F1);
+    QCOMPARE(LastPopup(m_services.help), 0x806603EAu);
 }
 
-void DialogHelpTest::f1OnTheNameFieldShowsItsPopup()
+void DialogHelpTest::f1OnASelectPlayersControlShowsItsPopup_data()
 {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<quint32>("topic");
+    QTest::newRow("name field") << CSelectPlayersDlg::IDC_NAME << 0x808703F7u;
+    QTest::newRow("seat list") << CSelectPlayersDlg::IDC_PLAYERS << 0x808703EAu;
+}
+
+void DialogHelpTest::f1OnASelectPlayersControlShowsItsPopup()
+{
+    QFETCH(int, control);
+    QFETCH(quint32, topic);
     const auto dlg = MakeDialog(m_services, "SelectPlayers");
     dlg->show();
-    QWidget* name = DialogItems::Find(dlg.get(), CSelectPlayersDlg::IDC_NAME);
-    name->setFocus();
-    QTest::keyClick(name, Qt::Key_F1);
-    QCOMPARE(LastPopup(m_services.help), 0x808703F7u);
+    QWidget* widget = DialogItems::Find(dlg.get(), control);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_F1);
+    QCOMPARE(LastPopup(m_services.help), topic);
 }
 
 void DialogHelpTest::rightClickLeadsThroughTheTable_data()
@@ -179,7 +196,8 @@ void DialogHelpTest::rightClickLeadsThroughTheTable_data()
     QTest::newRow("Select Players Exit") << "SelectPlayers" << CSelectPlayersDlg::IDC_EXIT << 0x80640001u;
     QTest::newRow("About OK") << "About" << int(CAboutDlg::IDC_OK) << 0x80640001u;
     QTest::newRow("New High Score Done") << "NewHighScore" << int(CNewHighScoreDlg::IDC_DONE) << 0x80640001u;
-    QTest::newRow("Select Players list") << "SelectPlayers" << CSelectPlayersDlg::IDC_PLAYERS << 0x806603EAu;
+    // It shares the game window's list number, and is explained as its own list of seats.
+    QTest::newRow("Select Players list") << "SelectPlayers" << CSelectPlayersDlg::IDC_PLAYERS << 0x808703EAu;
 }
 
 void DialogHelpTest::rightClickLeadsThroughTheTable()

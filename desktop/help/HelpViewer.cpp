@@ -141,6 +141,13 @@ bool CHelpViewer::ShowPopup(quint32 contextId, QWidget* control, std::optional<Q
 {
     if (!LoadFile())
         return false;
+    // The Select Players seat list carries the game window's list number, and
+    // is explained as a list of seats where the file has that text.
+    if (control && contextId == DialogItems::HelpIdOf(control)) {
+        const quint32 own = DialogItems::OwnHelpIdOf(control);
+        if (own != 0 && m_file.PopupText(own))
+            contextId = own;
+    }
     const QString* text = m_file.PopupText(contextId);
     if (!text)
         text = m_file.PopupText(0);

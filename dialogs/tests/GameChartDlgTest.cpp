@@ -14,10 +14,12 @@
 #include "UnnamedControls.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -98,6 +100,8 @@ private slots:
     void seatsReadableInEveryPalette();
     void axesHoldEveryScoreAndTheGoal_data();
     void axesHoldEveryScoreAndTheGoal();
+    void tableHeadingsShowWholeWhereTheyFit_data();
+    void tableHeadingsShowWholeWhereTheyFit();
 };
 
 void GameChartDlgTest::chartAndTableShowTheRecordsRounds()
@@ -292,6 +296,46 @@ void GameChartDlgTest::axesHoldEveryScoreAndTheGoal()
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     QPainter onImage(&image);
     painter.Paint(onImage);
+}
+
+void GameChartDlgTest::tableHeadingsShowWholeWhereTheyFit_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("fits");
+    const QStringList longNames = {"Compact Computer", "Ann", "Wolfgang Brunnhuber", "Bo", "Cautious Computer", "Eve"};
+    QTest::newRow("long and short names, a wide window") << longNames << 900 << true;
+    QTest::newRow("long and short names, a narrow window") << longNames << 320 << false;
+    QTest::newRow("two names") << QStringList{"Compact Computer", "Ann"} << 320 << true;
+}
+
+// Each heading as wide as its name where the table has the room, the room
+// left shared out; short of it, names end in an ellipsis, whole in a tooltip.
+void GameChartDlgTest::tableHeadingsShowWholeWhereTheyFit()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, width);
+    QFETCH(bool, fits);
+    ToldRecord told(names);
+    told.Round(1, std::vector<int>(std::size_t(names.size()), 350));
+    FakeDialogServices services;
+    CGameChartDlg dlg(services, told.record);
+    dlg.resize(width, dlg.sizeHint().height());
+    dlg.show();
+    dlg.Pages()->setCurrentWidget(dlg.Table());
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTableWidget* table = dlg.Table();
+    QHeaderView* header = table->horizontalHeader();
+    QCOMPARE(header->length(), table->viewport()->width());
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    bool bAllWhole = true;
+    for (int i = 0; i < names.size(); ++i) {
+        const bool bWhole = header->fontMetrics().horizontalAdvance(names[i]) + margins <= header->sectionSize(i);
+        bAllWhole = bAllWhole && bWhole;
+        QCOMPARE(table->horizontalHeaderItem(i)->toolTip(), bWhole ? QString() : names[i]);
+        QCOMPARE(table->horizontalHeaderItem(i)->text(), names[i]);
+    }
+    QCOMPARE(bAllWhole, fits);
 }
 
 QTEST_MAIN(GameChartDlgTest)

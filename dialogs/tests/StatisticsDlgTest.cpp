@@ -1,4 +1,5 @@
 #include "DialogItems.h"
+#include "DisplayNumbers.h"
 #include "FakeDialogServices.h"
 #include "ScratchFolder.h"
 #include "StatisticsDlg.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 namespace {
@@ -58,12 +60,16 @@ private slots:
     }
 
     void rowsShowEachPlayersFigures();
+    void figuresFollowTheTextsLanguage_data();
+    void figuresFollowTheTextsLanguage();
     void sortsFiguresByValue_data();
     void sortsFiguresByValue();
     void clearAsksFirst_data();
     void clearAsksFirst();
     void everyControlIsNamedAndReachedByTab();
     void everyColumnFitsWithoutScrolling();
+    void namesShowWholeWhereTheyFit_data();
+    void namesShowWholeWhereTheyFit();
 
 private:
     ScratchFolder m_scratch;
@@ -83,6 +89,37 @@ void StatisticsDlgTest::rowsShowEachPlayersFigures()
              QStringList({"Ann", "Person", "2", "1", "1", "100.0 %", "3,467", "10,000", "10,400", "10,400", "8.3 %"}));
     QCOMPARE(RowTexts(dialog.m_listStatistics, 1), QStringList({"Hal", "Computer, Expert", "1", "1", "0", "0.0 %",
                                                                 "1,175", "2,350", "2,350", "2,350", "12.5 %"}));
+}
+
+void StatisticsDlgTest::figuresFollowTheTextsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("figures"); // games, won share, points a turn, highest, busts
+    QTest::newRow("de") << "de"
+                        << QStringList{"2", QString::fromUtf8("100,0\u00a0%"), "3.467", "10.400",
+                                       QString::fromUtf8("8,3\u00a0%")};
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"2", QString::fromUtf8("100,0\u00a0%"), QString::fromUtf8("3\u202f467"),
+                                       QString::fromUtf8("10\u202f400"), QString::fromUtf8("8,3\u00a0%")};
+}
+
+// With the texts translated, the figures are written as that language writes them.
+void StatisticsDlgTest::figuresFollowTheTextsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, figures);
+    m_pStore->Record(Game({{"Ann", false, "", 10400}, {"Hal", true, "EXPERT", 2350}},
+                          {{0, 400, 2, false}, {1, 0, 3, true}, {0, 10000, 9, false}, {1, 2350, 5, false}}, 0),
+                     nullptr);
+    m_pStore->Record(Game({{"Ann", false, "", 0}}, {{0, 0, 1, true}}, -1), nullptr);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/tumbler_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    DisplayNumbers::UseLanguage(language, QLocale(QStringLiteral("en_US")));
+    const QStringList row = RowTexts(CStatisticsDlg(m_services, *m_pStore).m_listStatistics, 0);
+    DisplayNumbers::UseLanguage({});
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE((QStringList{row[2], row[5], row[6], row[8], row[10]}), figures);
 }
 
 void StatisticsDlgTest::sortsFiguresByValue_data()
@@ -117,9 +154,16 @@ void StatisticsDlgTest::sortsFiguresByValue()
     emit dialog.m_comboSortBy->activated(column);
     QCOMPARE(Column(dialog.m_listStatistics, 0), names);
 
-    // A header click sorts as well, and the box follows it.
-    dialog.m_listStatistics->header()->setSortIndicator(column == 0 ? 2 : 0, Qt::AscendingOrder);
-    QCOMPARE(dialog.m_comboSortBy->currentIndex(), column == 0 ? 2 : 0);
+    // A first click on a column's heading sorts the same way, and the box follows it.
+    const int other = column == 0 ? 2 : 0;
+    dialog.m_comboSortBy->setCurrentIndex(other);
+    emit dialog.m_comboSortBy->activated(other);
+    dialog.show();
+    QHeaderView* header = dialog.m_listStatistics->header();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    QCOMPARE(Column(dialog.m_listStatistics, 0), names);
+    QCOMPARE(dialog.m_comboSortBy->currentIndex(), column);
 }
 
 void StatisticsDlgTest::clearAsksFirst_data()
@@ -187,6 +231,38 @@ void StatisticsDlgTest::everyColumnFitsWithoutScrolling()
         for (const QString& text : {list->headerItem()->text(i), list->topLevelItem(0)->text(i)})
             QVERIFY2(header->fontMetrics().horizontalAdvance(text) + margins <= header->sectionSize(i),
                      qPrintable(text));
+}
+
+void StatisticsDlgTest::namesShowWholeWhereTheyFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("short") << "Ann" << true;
+    QTest::newRow("wider than the column's own width") << "Compact Computer" << true;
+    QTest::newRow("wider than the room") << QString(30, QLatin1Char('W')) << false;
+}
+
+// The figures give up their spare room before a name is cut, and a cut name
+// ends in an ellipsis, whole in its tooltip and to a screen reader.
+void StatisticsDlgTest::namesShowWholeWhereTheyFit()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fits);
+    m_pStore->Record(Game({{name.toStdString(), true, "CAUTIOUS", 12350}}, {{0, 12350, 15, false}}, 0), nullptr);
+    CStatisticsDlg dialog(m_services, *m_pStore);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* list = dialog.m_listStatistics;
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    QCOMPARE(list->columnWidth(0) >= list->sizeHintForIndex(list->indexFromItem(row, 0)).width(), fits);
+    QCOMPARE(row->toolTip(0), fits ? QString() : name);
+    QCOMPARE(row->text(0), name);
+    QCOMPARE(list->textElideMode(), Qt::ElideRight);
+    QVERIFY(list->header()->length() <= list->viewport()->width());
+    const int margins = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
+    for (int i = 1; i < list->columnCount(); ++i)
+        QVERIFY2(list->fontMetrics().horizontalAdvance(row->text(i)) + margins <= list->columnWidth(i),
+                 qPrintable(row->text(i)));
 }
 
 QTEST_MAIN(StatisticsDlgTest)

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using Dice = std::vector<int>;
 Q_DECLARE_METATYPE(Dice)
 
@@ -80,6 +82,9 @@ void GameHintTest::adviceIsTheExpertsPlay()
     QCOMPARE(hint->aim, bForWin ? GameHint::Aim::Win : GameHint::Aim::Points);
     QCOMPARE(hint->nKeepSlots, expected.nSetAsideMask); // the dice in play fill slots 0..
     QCOMPARE(hint->keptValues, KeptValues(inPlay, expected.nSetAsideMask));
+    Dice rolled = inPlay;
+    std::sort(rolled.begin(), rolled.end());
+    QCOMPARE(hint->rolledValues, rolled);
     QCOMPARE(hint->bBank, expected.bBank);
     QCOMPARE(hint->nBankPoints, turnScore + expected.nSetAsidePoints);
     if (hint->bBank && !bForWin) {

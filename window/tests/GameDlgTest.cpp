@@ -105,7 +105,7 @@ void GameDlgTest::opensWithNoGame()
     QVERIFY(list->header()->stretchLastSection());
     QCOMPARE(list->header()->defaultAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
     QVERIFY(list->header()->height() >= list->fontMetrics().height());
-    const QStringList menus = {"&File", "Options", "&Help"};
+    const QStringList menus = {"&File", "&Options", "&Help"};
     QStringList titles;
     for (QAction* a : t.dlg->MenuBar()->actions())
         titles << a->text();

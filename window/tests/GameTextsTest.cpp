@@ -94,7 +94,7 @@ void GameTextsTest::translatedTextsKeepWhatFillsThem_data()
                                      "oder ist nicht lesbar.";
     QTest::newRow("fr question") << "fr"
                                  << "question"
-                                 << QString::fromUtf8("Une partie est en cours.\nVoulez-vous l'arrêter\u00a0?");
+                                 << QString::fromUtf8("Une partie est en cours.\nVoulez-vous l’arrêter\u00a0?");
 }
 
 void GameTextsTest::translatedTextsKeepWhatFillsThem()

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -25,10 +26,11 @@ Dice CheckedValues(const CGameDlg& dlg)
     return values;
 }
 
-GameHint Hint(Dice kept, bool bBank, int nDice, int nBankPoints, GameHint::Aim aim, double dValue)
+GameHint Hint(Dice kept, Dice rolled, bool bBank, int nDice, int nBankPoints, GameHint::Aim aim, double dValue)
 {
     GameHint hint;
     hint.keptValues = std::move(kept);
+    hint.rolledValues = std::move(rolled);
     hint.bBank = bBank;
     hint.nDiceToRoll = nDice;
     hint.nBankPoints = nBankPoints;
@@ -104,40 +106,90 @@ void HintCommandTest::theKeyPicksTheAdviceAndSaysIt()
 
     QCOMPARE(CheckedValues(*t.dlg), Dice{5});
     QVERIFY(t.dlg->Game().IsValidSelection());
-    QCOMPARE(t.Commentator(), QString("Hint: keep 5 and bank 350 points."));
+    QCOMPARE(t.Commentator(), QString("Hint: keep the 5, then bank 350 points."));
     QCOMPARE(t.seeds.Used(), seedsUsed);
     QCOMPARE(t.FieldText(GameDlgLayout::kTurnScore), QString("300"));
     QVERIFY(t.dlg->Game().IsTurnInProgress());
 }
 
+// Each face is named for how many are kept and whether others of it stay in play.
 void HintCommandTest::wordsOfAHint_data()
 {
     using Aim = GameHint::Aim;
+    QTest::addColumn<QString>("language");
     QTest::addColumn<GameHint>("hint");
     QTest::addColumn<QString>("words");
-    QTest::newRow("roll on") << Hint({1, 5}, false, 4, 150, Aim::Points, 612.4)
-                             << "Hint: keep 1 and 5, then roll 4 dice (about 610 points expected).";
-    QTest::newRow("bank a triple") << Hint({4, 4, 4}, true, 3, 750, Aim::Points, 750)
-                                   << "Hint: keep the three 4s and bank 750 points.";
-    QTest::newRow("a pair of 1s and a 5") << Hint({1, 1, 5}, false, 3, 250, Aim::Points, 455)
-                                          << "Hint: keep two 1s and 5, then roll 3 dice (about 460 points expected).";
-    QTest::newRow("a set and a single") << Hint({1, 2, 2, 2}, true, 2, 600, Aim::Points, 600)
-                                        << "Hint: keep the three 2s and 1 and bank 600 points.";
-    QTest::newRow("six renewed dice") << Hint({1, 2, 3, 4, 5, 6}, false, 6, 1500, Aim::Points, 2046)
-                                      << "Hint: keep all six dice, then roll 6 dice (about 2050 points expected).";
-    QTest::newRow("one die") << Hint({5}, false, 1, 600, Aim::Points, 604)
-                             << "Hint: keep 5, then roll 1 die (about 600 points expected).";
-    QTest::newRow("for the win") << Hint({1}, false, 5, 100, Aim::Win, 0.254)
-                                 << "Hint: keep 1, then roll 5 dice (a 25 % chance to win).";
-    QTest::newRow("a winning bank") << Hint({1}, true, 2, 1100, Aim::Win, 1.0)
-                                    << "Hint: keep 1 and bank 1100 points, enough to win.";
+    const GameHint rollOn = Hint({1, 5}, {1, 2, 3, 4, 5, 6}, false, 4, 150, Aim::Points, 612.4);
+    const GameHint triple = Hint({4, 4, 4}, {2, 3, 4, 4, 4, 6}, true, 3, 750, Aim::Points, 750);
+    const GameHint pairAndOneOfTwo = Hint({1, 1, 5}, {1, 1, 3, 5, 5, 6}, false, 3, 250, Aim::Points, 455);
+    const GameHint setAndSingle = Hint({1, 2, 2, 2}, {1, 2, 2, 2, 3, 4}, true, 2, 600, Aim::Points, 600);
+    const GameHint allSix = Hint({1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, false, 6, 1500, Aim::Points, 2046);
+    const GameHint oneOfTwo = Hint({5}, {5, 5}, false, 1, 600, Aim::Points, 604);
+    const GameHint forTheWin = Hint({1}, {1, 2, 3, 3, 4, 6}, false, 5, 100, Aim::Win, 0.254);
+    const GameHint winningBank = Hint({1}, {1, 3}, true, 2, 1100, Aim::Win, 1.0);
+    const GameHint twoOfThree = Hint({5, 5}, {2, 3, 5, 5, 5, 6}, false, 4, 100, Aim::Points, 380);
+
+    QTest::newRow("en roll on") << "" << rollOn
+                                << "Hint: keep the 1 and the 5, then roll 4 dice (about 610 points expected).";
+    QTest::newRow("en bank a triple") << "" << triple << "Hint: keep the three 4s, then bank 750 points.";
+    QTest::newRow("en a pair and one 5 of two")
+        << "" << pairAndOneOfTwo << "Hint: keep both 1s and a 5, then roll 3 dice (about 460 points expected).";
+    QTest::newRow("en a set and a single")
+        << "" << setAndSingle << "Hint: keep the three 2s and the 1, then bank 600 points.";
+    QTest::newRow("en six renewed dice") << "" << allSix
+                                         << "Hint: keep all six dice, then roll 6 dice (about 2050 points expected).";
+    QTest::newRow("en one die") << "" << oneOfTwo << "Hint: keep a 5, then roll 1 die (about 600 points expected).";
+    QTest::newRow("en two of three") << "" << twoOfThree
+                                     << "Hint: keep two 5s, then roll 4 dice (about 380 points expected).";
+    QTest::newRow("en for the win") << "" << forTheWin << "Hint: keep the 1, then roll 5 dice (a 25 % chance to win).";
+    QTest::newRow("en a winning bank") << "" << winningBank
+                                       << "Hint: keep the 1, then bank 1100 points, enough to win.";
+
+    QTest::newRow("de roll on") << "de" << rollOn
+                                << "Tipp: Behalte die Eins und die Fünf und würfle dann mit 4 Würfeln "
+                                   "(etwa 610 Punkte zu erwarten).";
+    QTest::newRow("de a set and a single")
+        << "de" << setAndSingle << "Tipp: Behalte die drei Zweien und die Eins und sichere dann 600 Punkte.";
+    QTest::newRow("de a pair and one 5 of two")
+        << "de" << pairAndOneOfTwo
+        << "Tipp: Behalte beide Einsen und eine Fünf und würfle dann mit 3 Würfeln (etwa 460 Punkte zu erwarten).";
+    QTest::newRow("de one die")
+        << "de" << oneOfTwo << "Tipp: Behalte eine Fünf und würfle dann mit 1 Würfel (etwa 600 Punkte zu erwarten).";
+    QTest::newRow("de two of three") << "de" << twoOfThree
+                                     << "Tipp: Behalte zwei Fünfen und würfle dann mit 4 Würfeln "
+                                        "(etwa 380 Punkte zu erwarten).";
+    QTest::newRow("de for the win")
+        << "de" << forTheWin
+        << QString::fromUtf8("Tipp: Behalte die Eins und würfle dann mit 5 Würfeln (25\u00a0% Siegchance).");
+
+    QTest::newRow("fr roll on") << "fr" << rollOn
+                                << QString::fromUtf8("Conseil\u00a0: gardez le 1 et le 5, puis lancez 4 dés "
+                                                     "(environ 610 points à espérer).");
+    QTest::newRow("fr a set and a single")
+        << "fr" << setAndSingle
+        << QString::fromUtf8("Conseil\u00a0: gardez les trois 2 et le 1, puis encaissez 600 points.");
+    QTest::newRow("fr a pair and one 5 of two")
+        << "fr" << pairAndOneOfTwo
+        << QString::fromUtf8("Conseil\u00a0: gardez les deux 1 et un 5, puis lancez 3 dés "
+                             "(environ 460 points à espérer).");
+    QTest::newRow("fr a winning bank")
+        << "fr" << winningBank
+        << QString::fromUtf8("Conseil\u00a0: gardez le 1, puis encaissez 1100 points, de quoi gagner.");
 }
 
 void HintCommandTest::wordsOfAHint()
 {
+    QFETCH(QString, language);
     QFETCH(GameHint, hint);
     QFETCH(QString, words);
-    QCOMPARE(CHintText::Of(hint), words);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/tumbler_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QString shown = CHintText::Of(hint);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, words);
 }
 
 QTEST_MAIN(HintCommandTest)
