@@ -4,44 +4,79 @@
 
 #include <algorithm>
 
-CComputerPlayer::CComputerPlayer(IGamePacing& pacing, std::unique_ptr<IComputerStrategy> pStrategy)
-    : m_pacing(pacing), m_pStrategy(std::move(pStrategy))
-{}
+namespace {
 
-void CComputerPlayer::PlayStep(CGame& game) const
+// Where the computer tries its pick: nobody sees it.
+class CUnseenDice : public IGameDisplay
+{
+public:
+    void ShowDieFace(int, int) override {}
+    void ShowDie(int, bool) override {}
+    void EnableDie(int, bool) override {}
+    void CheckDie(int, bool) override {}
+    void ShowHeldDie(int, int, bool) override {}
+    void ShowRoll(const RollSpin&) override {}
+    void RepaintNow() override {}
+    void EnableRoll(bool) override {}
+    void EnableEndTurn(bool) override {}
+    void ShowFields(int, int, const GameCommentary&, int) override {}
+    void RebuildPlayerRows(const std::vector<Player*>&) override {}
+    void DeselectAllRows() override {}
+    void SelectRow(int) override {}
+    void SetRowScore(int, int) override {}
+};
+
+CUnseenDice s_unseen;
+
+std::size_t At(int slot)
+{
+    return static_cast<std::size_t>(slot);
+}
+
+} // namespace
+
+CComputerPlayer::CComputerPlayer(std::unique_ptr<IComputerStrategy> pStrategy) : m_pStrategy(std::move(pStrategy)) {}
+
+std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
 {
     if (const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game); choice && !CanWinNow(game)) {
-        PlayChoice(game, *choice);
-        return;
+        unsigned nInPlay = 0;
+        for (int slot = 0; slot < CGame::kDice; ++slot)
+            if (game.Dice()[At(slot)].bInPlay)
+                nInPlay |= 1u << slot;
+        return TurnMove{choice->nSetAsideSlots & nInPlay, choice->bBank};
     }
 
-    if (game.AllDiceScore()) {
+    CDiceBoard pick(game.Board(), s_unseen);
+    if (pick.Worth(false).bAllScore) {
         for (int slot = 0; slot < CGame::kDice; ++slot)
-            if (game.Dice()[static_cast<std::size_t>(slot)].bInPlay)
-                game.SelectDie(slot, true);
+            if (pick.Dice()[At(slot)].bInPlay)
+                pick.SelectDie(slot, true);
     } else {
-        SelectComputerDice(game);
+        SelectComputerDice(pick);
     }
 
     const bool bThreat = IsThreatened(game);
-    if (CanWinNow(game) || !game.IsRollEnabled()) {
-        KeepAllAndBank(game);
-        return;
+    bool bBank = true;
+    if (!CanWinNow(game) && game.IsRollEnabled()) {
+        const ComputerPosition position{pick.CountUnselectedDice(), game.TurnScore() + pick.Worth(true).nPoints,
+                                        bThreat};
+        const ComputerMove move = m_pStrategy->Decide(game, position);
+        bBank = move == ComputerMove::KeepAllAndBank;
+        if (move == ComputerMove::RollOn)
+            return TurnMove{SelectedSlots(pick), false};
     }
+    SelectAllScoringDice(pick);
+    return TurnMove{SelectedSlots(pick), bBank};
+}
 
-    const ComputerPosition position{game.CountUnselectedDice(), game.TurnScore() + game.ScoreSelection(), bThreat};
-    switch (m_pStrategy->Decide(game, position)) {
-    case ComputerMove::KeepAllAndBank:
-        KeepAllAndBank(game);
-        break;
-    case ComputerMove::KeepAllAndRoll:
-        KeepAllAndRoll(game);
-        break;
-    case ComputerMove::RollOn:
-        m_pacing.Pause(kComputerPauseMs);
-        game.DoRoll();
-        break;
-    }
+unsigned CComputerPlayer::SelectedSlots(const CDiceBoard& pick)
+{
+    unsigned nSlots = 0;
+    for (int slot = 0; slot < CGame::kDice; ++slot)
+        if (pick.Dice()[At(slot)].bInPlay && pick.Dice()[At(slot)].bSelected)
+            nSlots |= 1u << slot;
+    return nSlots;
 }
 
 bool CComputerPlayer::IsThreatened(const CGame& game)
@@ -64,72 +99,46 @@ bool CComputerPlayer::CanWinNow(const CGame& game)
            nIfBanked >= nBestOther;
 }
 
-void CComputerPlayer::KeepAllAndBank(CGame& game) const
-{
-    SelectAllScoringDice(game);
-    m_pacing.Pause(kComputerPauseMs);
-    game.DoEndTurn();
-}
-
-void CComputerPlayer::KeepAllAndRoll(CGame& game) const
-{
-    SelectAllScoringDice(game);
-    m_pacing.Pause(kComputerPauseMs);
-    game.DoRoll();
-}
-
-void CComputerPlayer::PlayChoice(CGame& game, const ComputerChoice& choice) const
-{
-    for (int slot = 0; slot < CGame::kDice; ++slot)
-        if (game.Dice()[static_cast<std::size_t>(slot)].bInPlay)
-            game.SelectDie(slot, ((choice.nSetAsideSlots >> slot) & 1u) != 0);
-    m_pacing.Pause(kComputerPauseMs);
-    if (choice.bBank)
-        game.DoEndTurn();
-    else
-        game.DoRoll();
-}
-
-void CComputerPlayer::SelectTriple(CGame& game, int face)
+void CComputerPlayer::SelectTriple(CDiceBoard& pick, int face)
 {
     int n = 0;
     for (int slot = 0; slot < CGame::kDice && n < 3; ++slot) {
-        const CGame::DieSlot& d = game.Dice()[static_cast<std::size_t>(slot)];
+        const CDiceBoard::DieSlot& d = pick.Dice()[static_cast<std::size_t>(slot)];
         if (d.bInPlay && d.value == face) {
-            game.SelectDie(slot, true);
+            pick.SelectDie(slot, true);
             ++n;
         }
     }
 }
 
-void CComputerPlayer::SelectEvery(CGame& game, int face)
+void CComputerPlayer::SelectEvery(CDiceBoard& pick, int face)
 {
     for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const CGame::DieSlot& d = game.Dice()[static_cast<std::size_t>(slot)];
+        const CDiceBoard::DieSlot& d = pick.Dice()[static_cast<std::size_t>(slot)];
         if (d.bInPlay && !d.bSelected && d.value == face)
-            game.SelectDie(slot, true);
+            pick.SelectDie(slot, true);
     }
 }
 
-void CComputerPlayer::SelectComputerDice(CGame& game) const
+void CComputerPlayer::SelectComputerDice(CDiceBoard& pick)
 {
     // Picking dice moves none in or out of play, so one count serves a whole pick.
-    const FaceCounts inPlay = game.InPlayCounts();
+    const FaceCounts inPlay = pick.CountDice(false);
     const int c1 = inPlay.c[1];
     const int c5 = inPlay.c[5];
     if (c1 >= 3) {
-        SelectEvery(game, 1);
-        SelectEvery(game, 5);
+        SelectEvery(pick, 1);
+        SelectEvery(pick, 5);
         return;
     }
     if (inPlay.c[2] >= 3 && c1 == 0 && c5 == 0) {
-        SelectTriple(game, 2);
+        SelectTriple(pick, 2);
         return;
     }
 
     for (int face = 6; face >= 3; --face) {
         if (inPlay.c[static_cast<std::size_t>(face)] >= 3) {
-            SelectTriple(game, face);
+            SelectTriple(pick, face);
             break;
         }
     }
@@ -138,7 +147,7 @@ void CComputerPlayer::SelectComputerDice(CGame& game) const
     int nFirstUnselectedFive = -1;
     int nUnselected = 0;
     for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const CGame::DieSlot& d = game.Dice()[static_cast<std::size_t>(slot)];
+        const CDiceBoard::DieSlot& d = pick.Dice()[static_cast<std::size_t>(slot)];
         if (!d.bInPlay || d.bSelected)
             continue;
         ++nUnselected;
@@ -148,36 +157,36 @@ void CComputerPlayer::SelectComputerDice(CGame& game) const
             nFirstUnselectedFive = slot;
     }
     if (bUnselectedOne) {
-        SelectEvery(game, 1);
+        SelectEvery(pick, 1);
     } else if (nFirstUnselectedFive >= 0) {
         const bool bNothingSelected = nUnselected == inPlay.Total() + inPlay.nInvalid;
         if (nUnselected <= 2 || bNothingSelected)
-            game.SelectDie(nFirstUnselectedFive, true);
+            pick.SelectDie(nFirstUnselectedFive, true);
     }
 
-    if (inPlay.Total() + inPlay.nInvalid == CGame::kDice && game.CountUnselectedDice() == 2)
-        SelectEvery(game, 5);
+    if (inPlay.Total() + inPlay.nInvalid == CGame::kDice && pick.CountUnselectedDice() == 2)
+        SelectEvery(pick, 5);
 }
 
-void CComputerPlayer::SelectAllScoringDice(CGame& game) const
+void CComputerPlayer::SelectAllScoringDice(CDiceBoard& pick)
 {
     // Picking dice moves none in or out of play, so one count serves a whole pick.
-    const FaceCounts inPlay = game.InPlayCounts();
+    const FaceCounts inPlay = pick.CountDice(false);
     if (CDiceRules::IsSpecialCombination(inPlay)) {
         for (int slot = 0; slot < CGame::kDice; ++slot)
-            if (game.Dice()[static_cast<std::size_t>(slot)].bInPlay)
-                game.SelectDie(slot, true);
+            if (pick.Dice()[static_cast<std::size_t>(slot)].bInPlay)
+                pick.SelectDie(slot, true);
         return;
     }
     for (int face = 6; face >= 1; --face) {
         if (inPlay.c[static_cast<std::size_t>(face)] >= 3) {
-            SelectTriple(game, face);
+            SelectTriple(pick, face);
             break;
         }
     }
     for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const CGame::DieSlot& d = game.Dice()[static_cast<std::size_t>(slot)];
+        const CDiceBoard::DieSlot& d = pick.Dice()[static_cast<std::size_t>(slot)];
         if (d.bInPlay && !d.bSelected && (d.value == 1 || d.value == 5))
-            game.SelectDie(slot, true);
+            pick.SelectDie(slot, true);
     }
 }

@@ -15,6 +15,11 @@ CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display)
         m_arrDice[At(i)].value = i + 1;
 }
 
+CDiceBoard::CDiceBoard(const CDiceBoard& other, IGameDisplay& display)
+    : m_display(display), m_arrDice(other.m_arrDice), m_arrHeldDice(other.m_arrHeldDice), m_inPlay(other.m_inPlay),
+      m_selected(other.m_selected), m_bRollEnabled(other.m_bRollEnabled), m_bEndTurnEnabled(other.m_bEndTurnEnabled)
+{}
+
 // The die of this slot, about to change; the counts it is in are made again
 // when next asked for (a change of value or play alters both).
 CDiceBoard::DieSlot& CDiceBoard::Change(int slot, bool bInPlayCounts)

@@ -27,6 +27,10 @@ public:
     static constexpr int kDice = 6;
 
     explicit CDiceBoard(IGameDisplay& display);
+    // The same dice, shown on another display.
+    CDiceBoard(const CDiceBoard& other, IGameDisplay& display);
+    CDiceBoard(const CDiceBoard&) = delete;
+    CDiceBoard& operator=(const CDiceBoard&) = delete;
 
     const std::array<DieSlot, kDice>& Dice() const { return m_arrDice; }
     const std::array<HeldSlot, kDice>& HeldDice() const { return m_arrHeldDice; }

@@ -4,46 +4,6 @@
 #include "ComputerStrategy.h"
 #include "GameEvents.h"
 #include "Profile.h"
-#include "SeedSource.h"
-
-namespace {
-
-// Shows the wait cursor for the life of the guard.
-class WaitCursor
-{
-public:
-    explicit WaitCursor(IGamePacing& pacing) : m_pacing(pacing) { m_pacing.SetWaitCursor(true); }
-    ~WaitCursor() { m_pacing.SetWaitCursor(false); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    IGamePacing& m_pacing;
-};
-
-// Busy, with the wait cursor, while the computer decides: no tick starts a second decision.
-class BusyWait
-{
-public:
-    BusyWait(IGamePacing& pacing, bool& bBusy) : m_pacing(pacing), m_bBusy(bBusy)
-    {
-        m_pacing.SetWaitCursor(true);
-        m_bBusy = true;
-    }
-    ~BusyWait()
-    {
-        m_bBusy = false;
-        m_pacing.SetWaitCursor(false);
-    }
-    BusyWait(const BusyWait&) = delete;
-    BusyWait& operator=(const BusyWait&) = delete;
-
-private:
-    IGamePacing& m_pacing;
-    bool& m_bBusy;
-};
-
-} // namespace
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
     : m_display(seams.display), m_dialogs(seams.dialogs), m_pacing(seams.pacing), m_seeds(seeds), m_profile(profile),
@@ -69,85 +29,44 @@ void CGame::OnNewGame()
         return;
     }
     m_board.EnableAllDice(true);
-    m_pacing.StartTimer(kTimerId, kTimerIntervalMs);
+    m_pacing.StartTimer(kTimerIntervalMs);
     m_bTurnInProgress = false;
     SetCurrentPlayer(m_rows.back());
+    m_bGameInProgress = true;
+    m_phase = GamePhase::BetweenTurns;
     if (m_pEvents)
         m_pEvents->GameStarted(m_rows);
-    OnTimer(kTimerId);
-    m_bGameInProgress = true;
-}
-
-void CGame::OnTimer(unsigned int /*nIDEvent*/)
-{
-    if (!m_bTurnInProgress)
-        PassTurn();
-    else if (IsComputerTurn() && !m_bBusy)
-        ComputerStep();
-}
-
-void CGame::ComputerStep()
-{
-    BusyWait busy(m_pacing, m_bBusy);
-    if (m_pComputerInTurn == nullptr)
-        m_pComputerInTurn = &ComputerOfCurrentRow();
-    m_pComputerInTurn->PlayStep(*this);
+    OnTimer();
 }
 
 // Looked up by skill at the row's first move of the game: a skill changes
 // only between games, and every game makes its line-up again.
-CComputerPlayer& CGame::ComputerOfCurrentRow()
+const ISeatController& CGame::ControllerOfCurrentRow()
 {
+    if (!IsComputerTurn())
+        return m_person;
     const int row = RowOf(m_pCurrentPlayer);
     if (row < 0)
         return ComputerFor(m_pCurrentPlayer->GetSkill());
-    CComputerPlayer*& pComputer = m_rowComputers[static_cast<std::size_t>(row)];
-    if (pComputer == nullptr)
-        pComputer = &ComputerFor(m_pCurrentPlayer->GetSkill());
-    return *pComputer;
+    const ISeatController*& pController = m_rowControllers[static_cast<std::size_t>(row)];
+    if (pController == nullptr)
+        pController = &ComputerFor(m_pCurrentPlayer->GetSkill());
+    return *pController;
 }
 
 void CGame::SetCurrentPlayer(Player* pPlayer)
 {
     m_pCurrentPlayer = pPlayer;
-    m_pComputerInTurn = nullptr;
+    m_pControllerInTurn = nullptr;
 }
 
-// Made at a skill's first move and kept for the life of the game object, so
-// that no command run during a computer's pause can take it away mid-move.
+// Made at a skill's first move and kept for the life of the game object.
 CComputerPlayer& CGame::ComputerFor(const std::string& strSkill)
 {
     std::unique_ptr<CComputerPlayer>& pComputer = m_computers[strSkill];
     if (!pComputer)
-        pComputer = std::make_unique<CComputerPlayer>(m_pacing, MakeComputerStrategy(strSkill));
+        pComputer = std::make_unique<CComputerPlayer>(MakeComputerStrategy(strSkill));
     return *pComputer;
-}
-
-void CGame::PassTurn()
-{
-    const int nRows = static_cast<int>(m_rows.size());
-    const int i = RowOf(m_pCurrentPlayer);
-    const int next = (i + 1 >= nRows) ? 0 : i + 1;
-
-    if (next == 0) {
-        if (Player* pWinner = RoundWinner()) {
-            m_display.DeselectAllRows();
-            m_display.SelectRow(RowOf(pWinner));
-            SetCurrentPlayer(pWinner);
-            GameOver();
-            m_bBusy = false;
-            return;
-        }
-        m_nTurnNumber += 1;
-    }
-
-    m_display.DeselectAllRows();
-    m_display.SelectRow(next);
-    SetCurrentPlayer(m_rows[static_cast<std::size_t>(next)]);
-    m_nRollCount = 0;
-    m_nTurnScore = 0;
-    RefreshDisplay();
-    StartRoll();
 }
 
 // The single highest score once someone has reached the goal; none on a tie.
@@ -170,114 +89,6 @@ Player* CGame::RoundWinner() const
         }
     }
     return nLeaders == 1 ? pWinner : nullptr;
-}
-
-void CGame::StartRoll()
-{
-    m_bTurnInProgress = true;
-    RollDice();
-}
-
-void CGame::RollDice()
-{
-    {
-        WaitCursor wait(m_pacing);
-        m_nRollCount += 1;
-        m_bBusy = true;
-        SetCommentary(GameCommentary::Line::Rolling);
-        RefreshDisplay();
-
-        m_board.Roll(m_seeds.NextSeed());
-        // Checked once: the recorder and the bust test read the same answer.
-        const FaceCounts& rolled = CountDice(false);
-        const bool bScores = CDiceRules::HasScoringDice(rolled);
-        if (m_pEvents)
-            m_pEvents->Rolled(bScores);
-        PromptAfterRoll(bScores);
-    }
-    m_bBusy = false;
-}
-
-// A bust ends the turn; from the third roll on, a roll whose dice do not all
-// score leaves only End Turn, or banks at once when the turn is worth too little.
-void CGame::PromptAfterRoll(bool bScores)
-{
-    auto prompt = [this] { SetCommentary(GameCommentary::Line::SelectDice); };
-    if (!bScores) {
-        EndTurn(false);
-    } else if (m_nRollCount >= 3 && !m_board.Worth(false).bAllScore) {
-        if (m_nTurnScore + m_board.Worth(false).nPoints < kMinimumBank) {
-            EndTurn(true);
-        } else {
-            prompt();
-            RefreshDisplay();
-            m_board.SetRollEnabled(false);
-        }
-    } else {
-        m_board.SetRollEnabled(true);
-        m_board.SetEndTurnEnabled(true);
-        prompt();
-        RefreshDisplay();
-    }
-}
-
-void CGame::DoRoll()
-{
-    if (!IsValidSelection()) {
-        m_dialogs.MessageBox(kInvalidSelection, MessageIcon::Exclamation);
-        return;
-    }
-    AddSelectionToTurn();
-    SetAsideSelection();
-
-    if (m_board.NoDieInPlay()) {
-        // The six renewed dice: their roll does not count towards the third-roll rule.
-        m_board.RenewDice();
-        m_nRollCount -= 1;
-    }
-    RefreshDisplay();
-    StartRoll();
-}
-
-void CGame::DoEndTurn()
-{
-    if (!IsValidSelection()) {
-        m_dialogs.MessageBox(kInvalidSelection, MessageIcon::Exclamation);
-        return;
-    }
-    AddSelectionToTurn();
-    SetAsideSelection();
-    EndTurn(true);
-    m_bTurnInProgress = false;
-}
-
-void CGame::EndTurn(bool bBank)
-{
-    WaitCursor wait(m_pacing);
-    // The dice stay on show through the pause, but are no longer to pick from.
-    m_bEndingTurn = true;
-    bool bBanked = false;
-    if (m_nTurnScore < kMinimumBank) {
-        SetCommentary(GameCommentary::Line::TooFewPoints);
-    } else if (!bBank) {
-        SetCommentary(GameCommentary::Line::Lost, m_nTurnScore);
-    } else {
-        m_pCurrentPlayer->m_nScore += m_nTurnScore;
-        const int row = RowOf(m_pCurrentPlayer);
-        if (row >= 0)
-            m_display.SetRowScore(row, m_pCurrentPlayer->m_nScore);
-        SetCommentary(GameCommentary::Line::Scored, m_nTurnScore);
-        bBanked = true;
-    }
-    if (m_pEvents) {
-        m_pEvents->TurnEnded(bBank, bBanked);
-        m_pEvents->TurnScored(RowOf(m_pCurrentPlayer), m_nTurnNumber, bBanked ? m_nTurnScore : 0, !bBank);
-    }
-    RefreshDisplay();
-    m_pacing.Pause(kEndTurnPauseMs);
-    ResetTurn();
-    m_bTurnInProgress = false;
-    m_bEndingTurn = false;
 }
 
 void CGame::SetCommentary(GameCommentary::Line line, int nPoints)
@@ -311,8 +122,9 @@ void CGame::ResetTurn()
 
 void CGame::GameOver()
 {
-    m_pacing.StopTimer(kTimerId);
+    m_pacing.StopTimer();
     m_bGameInProgress = false;
+    m_phase = GamePhase::NoGame;
     m_board.EnableAllDice(false);
     m_board.SetRollEnabled(false);
     m_board.SetEndTurnEnabled(false);
@@ -358,7 +170,10 @@ void CGame::EndGame()
 
 void CGame::AbandonGame()
 {
-    m_pacing.StopTimer(kTimerId);
+    m_pacing.StopTimer();
+    if (IsPausing())
+        m_pacing.CancelPause();
+    m_phase = GamePhase::NoGame;
     if (m_bGameInProgress && m_pEvents)
         m_pEvents->GameAbandoned();
     m_bGameInProgress = false;
@@ -369,8 +184,8 @@ void CGame::FillPlayerList()
     for (int i = 0; i < m_players.GetSize(); ++i)
         m_players.GetAt(i)->m_nScore = 0;
     m_rows = m_players.ActivePlayers();
-    m_pComputerInTurn = nullptr;
-    m_rowComputers.assign(m_rows.size(), nullptr);
+    m_pControllerInTurn = nullptr;
+    m_rowControllers.assign(m_rows.size(), nullptr);
     m_display.RebuildPlayerRows(m_rows);
 }
 

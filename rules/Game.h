@@ -5,6 +5,7 @@
 #include "GameText.h"
 #include "HighScoreTable.h"
 #include "PlayerSeats.h"
+#include "SeatController.h"
 
 #include <map>
 #include <memory>
@@ -17,10 +18,25 @@ class IGameEvents;
 class IProfile;
 class ISeedSource;
 
+// Where the game's flow stands. Each step is a call in (a tick of the
+// repeating timer, a pause over, a seat's move) that does its work and returns.
+enum class GamePhase {
+    NoGame,       // before the first game, and after a game's end
+    BetweenTurns, // the next tick passes the turn
+    RollOnShow,   // the dice spin; the pause's end prompts or ends the turn
+    AwaitingMove, // the seat in turn is to pick dice and roll or bank
+    PickOnShow,   // the computer's pick is shown; the pause's end rolls or banks
+    ResultOnShow, // the turn's result is shown; the pause's end clears the turn
+};
+
+// How a turn ends: its points banked, or lost to a roll with nothing to score.
+enum class TurnOutcome { Bank, Bust };
+
 // A whole game: New Game, the turn passing round the line-up on a repeating
 // timer, each turn's rolls, set-asides and result, the end test after each
-// round, and game over. A person plays it through the buttons' handlers, the
-// computer through the same turn operations; the window only shows it.
+// round, and game over. Every seat's move comes through its ISeatController
+// or the person's buttons and is checked by the same rules; the window only
+// shows the game and times its pauses.
 class CGame
 {
 public:
@@ -31,7 +47,7 @@ public:
     static constexpr int kMinimumBank = 350;
     static constexpr int kWinningScore = 10000;
     static constexpr int kEndTurnPauseMs = 2000;
-    static constexpr int kTimerId = 1;
+    static constexpr int kComputerPauseMs = 2000;
     static constexpr int kTimerIntervalMs = 500;
     static constexpr const char* kInvalidSelection =
         GAME_TEXT("CGame", "Please select a valid combination of dice.\n"
@@ -60,7 +76,9 @@ public:
 
     // The game's commands.
     void OnNewGame();
-    void OnTimer(unsigned int nIDEvent);
+    void OnTimer();
+    // The pause asked of the pacing seam is over: the flow goes on.
+    void OnPauseOver();
     void EndGame();
     // Stops a game in progress where it stands, as when the window closes; the board is left as it is.
     void AbandonGame();
@@ -75,13 +93,13 @@ public:
     // A click on the die of this slot: the button has just toggled itself.
     void OnDie(int slot);
 
-    // The turn, as the buttons and the computer play it.
+    // The turn, as the seats play it: the selection set aside, then roll on or bank.
     void PassTurn();
-    void StartRoll();
-    void RollDice();
-    void DoRoll();
-    void DoEndTurn();
-    void EndTurn(bool bBank);
+    void RollOn();
+    void Bank();
+    void EndTurn(TurnOutcome outcome);
+    // The dice in play rolled as they stand, their spin shown through a pause.
+    void Roll();
     // The player in turn picks a die to set aside, or puts it back.
     void SelectDie(int slot, bool bSelected);
 
@@ -108,7 +126,9 @@ public:
     std::string Commentator() const { return m_commentary.Text(); }
     bool IsTurnInProgress() const { return m_bTurnInProgress; }
     bool IsGameInProgress() const { return m_bGameInProgress; }
-    bool IsBusy() const { return m_bBusy; }
+    GamePhase Phase() const { return m_phase; }
+    // A pause is asked for and not yet over.
+    bool IsPausing() const;
     bool IsComputerTurn() const;
     // A person is in turn with dice just rolled that score, to pick from.
     bool CanPersonSelectDice() const;
@@ -117,6 +137,7 @@ public:
     PlayerSeats& Seats() { return m_players; }
     const PlayerSeats& Seats() const { return m_players; }
     HighScoreTable& HighScores() { return m_highScores; }
+    const CDiceBoard& Board() const { return m_board; }
 
     // For a winner whose place in the table could not be saved, because the
     // file that holds the table could not be read.
@@ -133,9 +154,18 @@ public:
     void ArrangeRound(int nTurnNumber);
 
 private:
-    void ComputerStep();
+    // The person at this window: moves come through the buttons.
+    class CPersonAtWindow : public ISeatController
+    {
+    public:
+        std::optional<TurnMove> MoveFor(const CGame&) const override { return std::nullopt; }
+    };
+
+    void AskSeatForMove();
+    void PlayMove(const TurnMove& move);
+    void Pause(GamePhase phase, PauseKind kind, int ms = 0);
     CComputerPlayer& ComputerFor(const std::string& strSkill);
-    CComputerPlayer& ComputerOfCurrentRow();
+    const ISeatController& ControllerOfCurrentRow();
     void SetCurrentPlayer(Player* pPlayer);
     void PromptAfterRoll(bool bScores);
     void AddSelectionToTurn();
@@ -147,7 +177,7 @@ private:
     void SetCommentary(GameCommentary::Line line, int nPoints = 0);
     void RefreshDisplay();
     int RowOf(const Player* p) const;
-    bool IsHumanTurnInProgress() const;
+    bool IsPersonToMove() const;
     // The dice's face counts; a value outside 1..6 is reported, the rest scored.
     const FaceCounts& CountDice(bool bSelectedOnly) const
     {
@@ -176,8 +206,8 @@ private:
     int m_nRollCount = 0;
     GameCommentary m_commentary;
     bool m_bTurnInProgress = true;
-    bool m_bEndingTurn = false; // from the turn's result to the next turn
-    bool m_bBusy = false;
+    GamePhase m_phase = GamePhase::NoGame;
+    bool m_bBankAfterPick = false; // the computer's move, once its pick has been shown
     Player* m_pCurrentPlayer = nullptr;
     bool m_bGameInProgress = false;
     int m_nTurnNumber = 0;
@@ -185,7 +215,8 @@ private:
     PlayerSeats m_players;
     std::vector<Player*> m_rows;                                         // the player list: the line-up, one row each
     std::map<std::string, std::unique_ptr<CComputerPlayer>> m_computers; // by skill word
-    CComputerPlayer* m_pComputerInTurn = nullptr;                        // the one playing this turn, once it has moved
-    std::vector<CComputerPlayer*> m_rowComputers; // each row's, once it has moved in this line-up
+    CPersonAtWindow m_person;
+    const ISeatController* m_pControllerInTurn = nullptr; // the one playing this turn, once asked
+    std::vector<const ISeatController*> m_rowControllers; // each row's, once asked in this line-up
     HighScoreTable m_highScores;
 };

@@ -7,27 +7,28 @@ bool CGame::IsComputerTurn() const
     return m_pCurrentPlayer != nullptr && m_pCurrentPlayer->IsType(PlayerWords::kComputer);
 }
 
-bool CGame::IsHumanTurnInProgress() const
+// Only while the game awaits the move of a person in turn: never during a
+// pause, a computer's turn, or before or after a game.
+bool CGame::IsPersonToMove() const
 {
-    // Before the first game there is no current player to roll for.
-    return m_pCurrentPlayer != nullptr && !IsComputerTurn() && m_bTurnInProgress;
+    return m_phase == GamePhase::AwaitingMove && m_pCurrentPlayer != nullptr && !IsComputerTurn();
 }
 
 bool CGame::CanPersonSelectDice() const
 {
-    return m_bGameInProgress && IsHumanTurnInProgress() && !m_bEndingTurn && m_nRollCount > 0 && HasScoringDice();
+    return m_bGameInProgress && IsPersonToMove() && m_nRollCount > 0 && HasScoringDice();
 }
 
 void CGame::OnRoll()
 {
-    if (IsHumanTurnInProgress())
-        DoRoll();
+    if (IsPersonToMove())
+        RollOn();
 }
 
 void CGame::OnEndTurn()
 {
-    if (IsHumanTurnInProgress())
-        DoEndTurn();
+    if (IsPersonToMove())
+        Bank();
 }
 
 void CGame::OnDie(int slot)
@@ -35,7 +36,7 @@ void CGame::OnDie(int slot)
     const bool bSelected = !Dice()[static_cast<std::size_t>(slot)].bSelected;
     m_board.SelectDie(slot, bSelected);
     // Not the person's to pick: the button's own toggle is undone.
-    if (m_pCurrentPlayer != nullptr && (IsComputerTurn() || !m_bTurnInProgress))
+    if (m_pCurrentPlayer != nullptr && !IsPersonToMove())
         m_board.SelectDie(slot, !bSelected);
 }
 
@@ -116,6 +117,8 @@ void CGame::ArrangeTurnHolder(int row, bool bTurnInProgress)
 {
     SetCurrentPlayer(m_rows[static_cast<std::size_t>(row)]);
     m_bTurnInProgress = bTurnInProgress;
+    if (m_bGameInProgress)
+        m_phase = bTurnInProgress ? GamePhase::AwaitingMove : GamePhase::BetweenTurns;
 }
 
 void CGame::ArrangeRound(int nTurnNumber)

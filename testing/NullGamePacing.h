@@ -2,12 +2,13 @@
 
 #include "GamePacingInterface.h"
 
-// Time that never passes: no pause waits and no timer runs by itself.
+// Time that never passes by itself: whoever plays the game ends its pauses
+// and gives its ticks (PlayToEnd).
 class NullGamePacing : public IGamePacing
 {
 public:
-    void Pause(int) override {}
-    void SetWaitCursor(bool) override {}
-    void StartTimer(int, int) override {}
-    void StopTimer(int) override {}
+    void StartPause(PauseKind, int) override {}
+    void CancelPause() override {}
+    void StartTimer(int) override {}
+    void StopTimer() override {}
 };

@@ -27,14 +27,12 @@
 #include "WhiteStatic.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QTimerEvent>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -64,7 +62,11 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
                    QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_scoreFile(scoreFile), m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
+      m_services(services), m_scoreFile(scoreFile),
+      m_pacer({[this] { OnTick(); }, [this] { OnPauseOver(); }, [this](int slot, int face) { ShowDieFace(slot, face); },
+               [this](bool bPausing) { ShowPausing(bPausing); }},
+              nullptr),
+      m_game(GameSeams{*this, *this, m_pacer}, seeds, profile, scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
     m_game.SetEvents(&m_listeners);
@@ -90,12 +92,6 @@ CGameDlg::~CGameDlg()
     // A game still running when the window goes ends unfinished.
     m_game.AbandonGame();
     m_game.SavePlayers();
-}
-
-void CGameDlg::SetTimings(double pauseScale, int frameMs)
-{
-    m_pauseScale = pauseScale;
-    m_nFrameMs = frameMs;
 }
 
 QIcon CGameDlg::FaceIcon(int value) const
@@ -155,12 +151,12 @@ void CGameDlg::ConnectSignals()
 {
     // The game is no QObject, so its handlers are reached through lambdas.
     connect(findChild<QAction*>(QStringLiteral("actionNewGame")), &QAction::triggered, this, [this] {
-        const int nStarts = m_nTimerStarts;
+        const int nStarts = m_pacer.TimerStarts();
         m_game.OnNewGame();
         // The game counts as started only once its first roll is shown.
         UpdateHintCommand();
         // A new game's first move is the dice's, wherever the keyboard was before.
-        if (m_nTimerStarts != nStarts)
+        if (m_pacer.TimerStarts() != nStarts)
             DieButton(0)->setFocus(Qt::OtherFocusReason);
     });
     connect(findChild<QAction*>(QStringLiteral("actionHighScores")), &QAction::triggered, this,
@@ -292,17 +288,33 @@ void CGameDlg::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void CGameDlg::timerEvent(QTimerEvent* event)
+void CGameDlg::OnTick()
 {
-    if (event->timerId() != m_timer.timerId()) {
-        QDialog::timerEvent(event);
-        return;
-    }
-    // The game's pauses hold the window still, so no tick may run inside one.
-    if (m_nPauseDepth != 0)
-        return;
     const bool bWasPlaying = m_game.IsGameInProgress();
-    m_game.OnTimer(CGame::kTimerId);
+    m_game.OnTimer();
+    AfterGameStep(bWasPlaying);
+}
+
+void CGameDlg::OnPauseOver()
+{
+    const bool bWasPlaying = m_game.IsGameInProgress();
+    m_game.OnPauseOver();
+    AfterGameStep(bWasPlaying);
+}
+
+// Through a pause the dice are not the player's to pick.
+void CGameDlg::ShowPausing(bool bPausing)
+{
+    if (bPausing)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+    UpdateHintCommand();
+}
+
+void CGameDlg::AfterGameStep(bool bWasPlaying)
+{
+    UpdateHintCommand();
     // A game just won: after the winner's message and the high-score dialogs, its story.
     if (bWasPlaying && !m_game.IsGameInProgress() && m_record.IsFinished())
         OnGameChart();
@@ -310,22 +322,14 @@ void CGameDlg::timerEvent(QTimerEvent* event)
 
 void CGameDlg::ShowDieFace(int slot, int value)
 {
-    CDieButton* die = DieButton(slot);
-    die->setIcon(FaceIcon(value));
-    m_dirty.insert(die);
+    DieButton(slot)->setIcon(FaceIcon(value));
     m_pAccessibility->DieFaceShown(slot, value);
 }
 
-// Each die in play spins through its frames in turn, one display frame each.
+// The pacer plays the spin through the pause that follows.
 void CGameDlg::ShowRoll(const RollSpin& spin)
 {
-    const std::array<CDiceRoll::Frames, kDice> frames = CDiceRoll::FramesOf(spin);
-    for (int slot = 0; slot < kDice; ++slot) {
-        for (int face : frames[static_cast<std::size_t>(slot)]) {
-            ShowDieFace(slot, face);
-            RepaintNow();
-        }
-    }
+    m_pacer.SetSpin(spin);
 }
 
 void CGameDlg::ShowDie(int slot, bool bShow)
@@ -465,59 +469,8 @@ bool CGameDlg::AskYesNo(const std::string& text)
     return m_services.boxes.AskYesNo(this, GameTexts::Message(text));
 }
 
-void CGameDlg::Wait(int ms)
-{
-    // Paint and timers go on; the player's input waits until the end.
-    ++m_nPauseDepth;
-    if (ms > 0) {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    } else {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    --m_nPauseDepth;
-}
-
-void CGameDlg::Pause(int ms)
-{
-    if (m_pauseHook)
-        m_pauseHook(ms);
-    Wait(static_cast<int>(ms * m_pauseScale));
-}
-
-void CGameDlg::RepaintNow()
-{
-    bool bFaces = false;
-    for (QWidget* w : m_dirty) {
-        if (w->isVisible())
-            w->repaint();
-        bFaces = true;
-    }
-    m_dirty.clear();
-    // One display frame per face, so the spin can be seen.
-    if (bFaces && m_nFrameMs > 0)
-        Wait(m_nFrameMs);
-}
-
-void CGameDlg::SetWaitCursor(bool bWait)
-{
-    if (bWait)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
-void CGameDlg::StartTimer(int, int ms)
-{
-    ++m_nTimerStarts;
-    m_timer.start(ms, this);
-}
-
-void CGameDlg::StopTimer(int)
-{
-    m_timer.stop();
-}
+// Qt paints the dice set aside at its next turn of the event loop.
+void CGameDlg::RepaintNow() {}
 
 std::string CGameDlg::RunNewHighScoreDialog()
 {

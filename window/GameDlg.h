@@ -3,16 +3,15 @@
 #include "DialogServices.h"
 #include "Game.h"
 #include "GameListeners.h"
+#include "GamePacer.h"
 #include "GameRecord.h"
 #include "GameSeams.h"
 
-#include <QBasicTimer>
 #include <QDialog>
 #include <QIcon>
 
 #include <array>
 #include <functional>
-#include <set>
 
 class CStatisticsStore;
 
@@ -29,7 +28,7 @@ class QTreeWidget;
 
 // The game window: it shows the game it owns and hands the player's clicks,
 // commands and the timer's ticks to it.
-class CGameDlg : public QDialog, public IGameDisplay, public IGameDialogs, public IGamePacing
+class CGameDlg : public QDialog, public IGameDisplay, public IGameDialogs
 {
     Q_OBJECT
 
@@ -39,15 +38,17 @@ public:
     ~CGameDlg() override;
 
     // Pauses and roll frames are shortened for tests; 1.0 and the default frame are the real ones.
-    void SetTimings(double pauseScale, int frameMs);
-    // Called at the start of every pause, with its nominal length (a test seam).
-    void SetPauseHook(std::function<void(int)> hook) { m_pauseHook = std::move(hook); }
+    void SetTimings(double pauseScale, int frameMs) { m_pacer.SetTimings(pauseScale, frameMs); }
+    // Called at the start of every timed pause, with its nominal length (a test seam).
+    void SetPauseHook(std::function<void(int)> hook) { m_pacer.SetPauseHook(std::move(hook)); }
+    // The game's time: its tick and its pauses.
+    CGamePacer& Pacer() { return m_pacer; }
     // What Help > About does; the application supplies it.
     void SetAboutHandler(std::function<void()> handler) { m_aboutHandler = std::move(handler); }
     // Where each game's end is counted; Options > Statistics is offered once there is one.
     void SetStatistics(CStatisticsStore* pStatistics);
 
-    static constexpr int kFrameMs = 12;
+    static constexpr int kFrameMs = CGamePacer::kFrameMs;
     static constexpr int kDice = CGame::kDice;
 
     CGame& Game() { return m_game; }
@@ -91,12 +92,6 @@ public:
     std::string RunNewHighScoreDialog() override;
     void RunHighScoresDialog() override;
 
-    // IGamePacing
-    void Pause(int ms) override;
-    void SetWaitCursor(bool bWait) override;
-    void StartTimer(int id, int ms) override;
-    void StopTimer(int id) override;
-
     QPushButton* RollButton() const { return m_btnRoll; }
     QPushButton* EndTurnButton() const { return m_btnEndTurn; }
     CDieButton* DieButton(int slot) const { return m_arrDieButtons[static_cast<std::size_t>(slot)]; }
@@ -105,17 +100,19 @@ public:
     QMenuBar* MenuBar() const { return m_pMenuBar; }
     // The Game Chart once it has been opened.
     CGameChartDlg* GameChart() const { return m_pChartDlg; }
-    bool IsTimerRunning() const { return m_timer.isActive(); }
+    bool IsTimerRunning() const { return m_pacer.IsTimerRunning(); }
 
 protected:
-    void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowCommentary(int nTurnScore, int nRollCount, const QString& commentary, int nTurnNumber);
     void BuildControls();
     void ConnectSignals();
-    void Wait(int ms);
+    void OnTick();
+    void OnPauseOver();
+    void AfterGameStep(bool bWasPlaying);
+    void ShowPausing(bool bPausing);
     void FocusBeforeDie(int slot);
     void ExplainRoll();
     void UpdateHintCommand();
@@ -128,6 +125,7 @@ private:
     CGameRecord m_record; // before the game, which tells it what happens
     CGameListeners m_listeners{m_record};
     CStatisticsStore* m_pStatistics = nullptr;
+    CGamePacer m_pacer;
     CGame m_game;
 
     QMenuBar* m_pMenuBar = nullptr;
@@ -144,12 +142,5 @@ private:
     CGameDlgAccessibility* m_pAccessibility = nullptr;
     CGameChartDlg* m_pChartDlg = nullptr;
 
-    QBasicTimer m_timer;
-    int m_nTimerStarts = 0; // the game timer starts with every new game
-    int m_nPauseDepth = 0;
-    double m_pauseScale = 1.0;
-    int m_nFrameMs = kFrameMs;
-    std::set<QWidget*> m_dirty; // controls changed since the last repaint
-    std::function<void(int)> m_pauseHook;
     std::function<void()> m_aboutHandler;
 };

@@ -156,7 +156,7 @@ void DialogHelpTest::f1OnRollShowsItsPopup()
     Game game(m_services);
     game.dlg.show();
     game.dlg.findChild<QAction*>("actionNewGame")->trigger();
-    game.dlg.StopTimer(1);
+    game.dlg.Pacer().StopTimer();
     game.dlg.RollButton()->setFocus();
     QTest::keyClick(game.dlg.RollButton(), Qt::Key_F1);
     QCOMPARE(LastPopup(m_services.help), 0x806603E8u);

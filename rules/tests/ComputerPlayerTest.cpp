@@ -44,7 +44,7 @@ Move PlayTick(GameTable& t)
         bFirstPause = false;
     };
     const int seedsBefore = t.seeds.Used();
-    t.game->OnTimer(CGame::kTimerId);
+    t.game->OnTimer();
     t.window.onPause = nullptr;
     move.bRolled = t.seeds.Used() != seedsBefore;
     return move;
@@ -181,14 +181,13 @@ void ComputerPlayerTest::decision()
     };
     t.window.pauses.clear();
     const int seedsBefore = t.seeds.Used();
-    t.game->OnTimer(CGame::kTimerId); // the computer's move of this tick
+    t.game->OnTimer(); // the computer's move of this tick
 
     QCOMPARE(keptAtPause, keeps);
     QVERIFY(!t.window.pauses.empty());
     QCOMPARE(t.window.pauses[0], 2000);
     QCOMPARE(t.seeds.Used() - seedsBefore, rolls ? 1 : 0);
-    QVERIFY(!t.game->IsBusy());
-    QCOMPARE(t.window.waitDepth, 0);
+    QVERIFY(!t.game->IsPausing());
     if (!rolls) {
         QVERIFY(!t.game->IsTurnInProgress());
         QVERIFY(t.window.messages.empty());

@@ -18,7 +18,7 @@ void EndRoundWith(GameTable& t, const Scores& scores, int nRound)
     t.game->ArrangeTurnHolder(static_cast<int>(scores.size()) - 1, false);
     t.game->ArrangeRound(nRound);
     t.seeds.PushRoll({1, 2, 3, 3, 4, 6});
-    t.game->OnTimer(1);
+    t.game->OnTimer();
 }
 } // namespace
 
@@ -67,7 +67,6 @@ void GameFlowTest::newGameMakesTheFirstRoll()
     QVERIFY(t.window.questions.empty());
     QVERIFY(t.game->IsGameInProgress());
     QVERIFY(t.window.bTimerRunning);
-    QCOMPARE(t.window.timerId, 1);
     QCOMPARE(t.window.timerMs, 500);
     QCOMPARE(t.window.selectedRow, 0);
     QCOMPARE(t.window.turnNumber, 1);
@@ -146,7 +145,7 @@ void GameFlowTest::endOfRoundTest()
         QCOMPARE(t.game->TurnNumber(), 7);
         QVERIFY(!t.window.bRollEnabled);
         QVERIFY(!t.window.dice[0].bEnabled);
-        QVERIFY(!t.game->IsBusy());
+        QVERIFY(!t.game->IsPausing());
     } else {
         QVERIFY(t.game->IsGameInProgress());
         QCOMPARE(t.game->TurnNumber(), 8);
@@ -161,7 +160,7 @@ void GameFlowTest::reachingTheGoalMidRoundDoesNotEnd()
     t.NewGame({5, 2, 3, 3, 4, 6});
     t.game->Row(0)->m_nScore = 12000;
     t.game->ArrangeTurnHolder(0, false);
-    t.game->OnTimer(1);
+    t.game->OnTimer();
     QVERIFY(t.game->IsGameInProgress());
     QCOMPARE(t.window.selectedRow, 1);
     QCOMPARE(t.game->TurnNumber(), 1);

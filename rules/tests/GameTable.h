@@ -51,6 +51,7 @@ struct GameTable
         for (; i > 0 && i < PlayerSeats::kSeatCount; ++i)
             profile.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(i)], "-;INACTIVE;NORMAL");
         game = std::make_unique<TestGame>(window.Seams(), seeds, profile, scores);
+        window.endPause = [this] { game->OnPauseOver(); };
         game->FillPlayerList();
     }
 

@@ -41,8 +41,7 @@ void TurnSequenceTest::firstRollOffersChoice()
     QVERIFY(t.window.bRollEnabled);
     QVERIFY(t.window.bEndTurnEnabled);
     QVERIFY(t.game->IsTurnInProgress());
-    QVERIFY(!t.game->IsBusy());
-    QCOMPARE(t.window.waitDepth, 0);
+    QVERIFY(!t.game->IsPausing());
     // Every die spins through its frames.
     QVERIFY(t.window.framesShown >= 60);
 }
@@ -202,7 +201,7 @@ void TurnSequenceTest::thirdRollRule()
     std::string shown;
     t.window.onPause = [&](int) { shown = t.window.commentator; };
     t.seeds.PushRoll(roll);
-    t.game->StartRoll();
+    t.game->Roll();
 
     QCOMPARE(t.game->IsTurnInProgress(), turnGoesOn);
     if (turnGoesOn) {
@@ -247,7 +246,7 @@ void TurnSequenceTest::sameSeedSameRoll()
     const Dice first = t.game->InPlayValues();
     t.game->Arrange({3, 3, 3, 3, 3, 3});
     t.game->ArrangeRollCount(0);
-    t.game->StartRoll();
+    t.game->Roll();
     QCOMPARE(t.game->InPlayValues(), first);
     QCOMPARE(first, ScriptedSeeds::RollOf(777, 6));
 
@@ -255,7 +254,7 @@ void TurnSequenceTest::sameSeedSameRoll()
     for (std::uint32_t seed : {0u, 777u, 0xFFFFFFFFu}) {
         t.seeds.Push(seed);
         t.game->Arrange({3, 3, 3, 3, 3});
-        t.game->StartRoll();
+        t.game->Roll();
         // A bust puts all six back in play, so read the five slots rolled.
         Dice rolled;
         for (int slot = 0; slot < 5; ++slot)

@@ -5,6 +5,7 @@
 #include "MemoryProfile.h"
 #include "NullDataFile.h"
 #include "NullGameWindow.h"
+#include "PlayToEnd.h"
 #include "Player.h"
 #include "SplitMixSeeds.h"
 #include "TurnSolver.h"
@@ -66,7 +67,7 @@ void ExpertTurnsTest::playedTurnsAverageTheSolvedValue()
     game.FillPlayerList();
     game.OnNewGame();
     while (points.turns < kTurns && game.IsGameInProgress())
-        game.OnTimer(CGame::kTimerId);
+        PlayStep(game);
 
     QCOMPARE(points.turns, kTurns);
     const double mean = points.sum / double(points.turns);

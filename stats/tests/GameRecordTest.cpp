@@ -30,6 +30,7 @@ struct RecordedGame
     {
         profile.WriteSeats(seats);
         game = std::make_unique<CGame>(window.Seams(), seeds, profile, scores);
+        window.endPause = [this] { game->OnPauseOver(); };
         game->SetEvents(&record);
         game->FillPlayerList();
     }
@@ -39,7 +40,7 @@ struct RecordedGame
         for (std::size_t r = 0; r < turn.rolls.size(); ++r) {
             seeds.PushRoll(turn.rolls[r]);
             if (r == 0)
-                game->IsGameInProgress() ? game->OnTimer(CGame::kTimerId) : game->OnNewGame();
+                game->IsGameInProgress() ? game->OnTimer() : game->OnNewGame();
             else
                 game->OnRoll();
             if (r >= turn.picks.size())
@@ -91,7 +92,7 @@ void GameRecordTest::scriptedGameGivesItsRoundScores()
     RecordedGame g({kAnn, "-;INACTIVE;NORMAL", kBea});
     for (const ScriptedTurn& turn : kThreeRounds)
         g.Play(turn);
-    g.game->OnTimer(CGame::kTimerId); // the round's end: Ann is over the goal
+    g.game->OnTimer(); // the round's end: Ann is over the goal
 
     QVERIFY(!g.game->IsGameInProgress());
     QCOMPARE(g.record.GetOutcome(), Outcome::Finished);

@@ -75,7 +75,7 @@ private slots:
     void computerPlaysItsTurnsByItself();
     void menuCommandsAskDuringAGame_data();
     void menuCommandsAskDuringAGame();
-    void inputDuringAPauseMeetsTheGuardsAfterwards();
+    void inputDuringAPauseIsRefused();
     void selectPlayersEditsSeatsInPlace();
     void wonGameIsRecordedAndShown();
     void gameChartFollowsTheGameBesideIt();
@@ -403,14 +403,14 @@ void GameDlgTest::menuCommandsAskDuringAGame()
     QVERIFY(t.dlg->IsTimerRunning());
 }
 
-void GameDlgTest::inputDuringAPauseMeetsTheGuardsAfterwards()
+void GameDlgTest::inputDuringAPauseIsRefused()
 {
     WindowTable t{kAnn, kCid};
     t.NewGame({1, 2, 3, 3, 4, 6});
     t.Click(t.dlg->DieButton(0));
-    std::vector<bool> turnWhenClicked;
+    std::vector<GamePhase> phaseWhenClicked;
     QObject::connect(t.dlg->EndTurnButton(), &QPushButton::clicked,
-                     [&] { turnWhenClicked.push_back(t.dlg->Game().IsTurnInProgress()); });
+                     [&] { phaseWhenClicked.push_back(t.dlg->Game().Phase()); });
     bool bQueued = false;
     t.dlg->SetPauseHook([&](int) {
         if (!bQueued)
@@ -419,9 +419,11 @@ void GameDlgTest::inputDuringAPauseMeetsTheGuardsAfterwards()
     });
     t.dlg->SetTimings(0.05, 0);
     t.Click(t.dlg->EndTurnButton());
-    // The queued second click waited for the pause, then found the turn over.
-    QTRY_COMPARE(turnWhenClicked.size(), std::size_t(2));
-    QCOMPARE(turnWhenClicked[1], false);
+    // The queued second click came during the pause, and was refused without a word.
+    QTRY_COMPARE(phaseWhenClicked.size(), std::size_t(2));
+    QCOMPARE(phaseWhenClicked[1], GamePhase::ResultOnShow);
+    QTRY_COMPARE(t.dlg->Game().CurrentPlayer(), t.dlg->Game().Rows()[1]);
+    QCOMPARE(t.dlg->Game().Rows()[0]->m_nScore, 0);
     QVERIFY(t.boxes.empty());
 }
 
