@@ -12,6 +12,17 @@ void AppMessageBox::Show(QWidget* parent, const QString& text, QMessageBox::Icon
     Run(parent, text, icon, QMessageBox::Ok);
 }
 
+void AppMessageBox::Open(QWidget* parent, const QString& text, QMessageBox::Icon icon, std::function<void()> closed)
+{
+    auto* box = new QMessageBox(icon, QString::fromLatin1(kTitle), text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] {
+        if (closed)
+            closed();
+    });
+    box->open();
+}
+
 bool AppMessageBox::AskYesNo(QWidget* parent, const QString& text)
 {
     return Run(parent, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

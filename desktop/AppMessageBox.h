@@ -9,6 +9,7 @@ public:
     static constexpr const char* kTitle = "Tumbler";
 
     void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning) override;
+    void Open(QWidget* parent, const QString& text, QMessageBox::Icon icon, std::function<void()> closed) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
 
 private:

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The questions and notices the program puts to the user, behind one seam so
@@ -13,6 +15,9 @@ public:
     virtual ~IMessageBoxes() = default;
 
     virtual void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning) = 0;
+    // The same notice without waiting: it stays over its parent until the
+    // user closes it, then closed runs.
+    virtual void Open(QWidget* parent, const QString& text, QMessageBox::Icon icon, std::function<void()> closed) = 0;
     // Yes/No with the question-mark icon; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
 };

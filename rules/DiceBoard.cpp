@@ -152,6 +152,9 @@ void CDiceBoard::RenewDice()
 void CDiceBoard::ResetDice()
 {
     for (int slot = 0; slot < kDice; ++slot) {
+        // A game ended mid-pick leaves no die picked for the next.
+        if (m_arrDice[At(slot)].bSelected)
+            SelectDie(slot, false);
         PutDieInPlay(slot, true);
         EnableDie(slot, true);
     }

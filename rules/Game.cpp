@@ -14,18 +14,12 @@ CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDat
 
 CGame::~CGame() = default;
 
-bool CGame::ConfirmEndGame()
-{
-    return !m_bGameInProgress || m_dialogs.AskYesNo(kEndGameQuestion);
-}
-
+// A game in progress ends where it stands: the window has asked first.
 void CGame::OnNewGame()
 {
-    if (!ConfirmEndGame())
-        return;
     EndGame();
     if (m_rows.empty()) {
-        m_dialogs.MessageBox(kNoActivePlayers, MessageIcon::Information);
+        m_dialogs.ShowMessage(kNoActivePlayers, MessageIcon::Information);
         return;
     }
     m_board.EnableAllDice(true);
@@ -137,16 +131,31 @@ void CGame::GameOver()
         m_pEvents->GameFinished(RowOf(m_pCurrentPlayer), finalScores);
     }
 
-    const int nScore = m_pCurrentPlayer->m_nScore;
-    if (!m_highScores.IsHighScore(nScore, m_nTurnNumber))
+    if (!m_highScores.IsHighScore(m_pCurrentPlayer->m_nScore, m_nTurnNumber))
         return;
-    const std::string comment =
-        m_pCurrentPlayer->IsType(PlayerWords::kHuman) ? m_dialogs.RunNewHighScoreDialog() : kComputerComment;
+    if (!m_pCurrentPlayer->IsType(PlayerWords::kHuman)) {
+        RecordWinner(kComputerComment);
+        return;
+    }
+    m_phase = GamePhase::AwaitingWinnerComment;
+    // Last: the answer may come inside the call.
+    m_dialogs.AskWinnerComment();
+}
+
+void CGame::OnWinnerComment(const std::string& comment)
+{
+    if (m_phase == GamePhase::AwaitingWinnerComment)
+        RecordWinner(comment);
+}
+
+void CGame::RecordWinner(const std::string& comment)
+{
+    m_phase = GamePhase::NoGame;
     const HighScoreTable::AddResult added =
-        m_highScores.AddHighScore(m_pCurrentPlayer->GetName(), nScore, m_nTurnNumber, comment);
+        m_highScores.AddHighScore(m_pCurrentPlayer->GetName(), m_pCurrentPlayer->m_nScore, m_nTurnNumber, comment);
     if (added == HighScoreTable::AddResult::FileUnreadable)
-        m_dialogs.MessageBox(ScoreNotRecordedText(m_highScores.FileName()), MessageIcon::Exclamation);
-    m_dialogs.RunHighScoresDialog();
+        m_dialogs.ShowMessage(ScoreNotRecordedText(m_highScores.FileName()), MessageIcon::Exclamation);
+    m_dialogs.ShowHighScores();
 }
 
 std::string CGame::ScoreNotRecordedText(const std::string& fileName)

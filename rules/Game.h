@@ -21,12 +21,13 @@ class ISeedSource;
 // Where the game's flow stands. Each step is a call in (a tick of the
 // repeating timer, a pause over, a seat's move) that does its work and returns.
 enum class GamePhase {
-    NoGame,       // before the first game, and after a game's end
-    BetweenTurns, // the next tick passes the turn
-    RollOnShow,   // the dice spin; the pause's end prompts or ends the turn
-    AwaitingMove, // the seat in turn is to pick dice and roll or bank
-    PickOnShow,   // the computer's pick is shown; the pause's end rolls or banks
-    ResultOnShow, // the turn's result is shown; the pause's end clears the turn
+    NoGame,                // before the first game, and after a game's end
+    BetweenTurns,          // the next tick passes the turn
+    RollOnShow,            // the dice spin; the pause's end prompts or ends the turn
+    AwaitingMove,          // the seat in turn is to pick dice and roll or bank
+    PickOnShow,            // the computer's pick is shown; the pause's end rolls or banks
+    ResultOnShow,          // the turn's result is shown; the pause's end clears the turn
+    AwaitingWinnerComment, // the game is won; the winner types a comment for the table
 };
 
 // How a turn ends: its points banked, or lost to a roll with nothing to score.
@@ -82,8 +83,8 @@ public:
     void EndGame();
     // Stops a game in progress where it stands, as when the window closes; the board is left as it is.
     void AbandonGame();
-    // Asks before a command ends a running game; true when the command may go on.
-    bool ConfirmEndGame();
+    // The comment the winner typed for the high-score table (empty when cancelled).
+    void OnWinnerComment(const std::string& comment);
     void FillPlayerList();
     void SavePlayers();
 
@@ -172,6 +173,7 @@ private:
     void SetAsideSelection();
     void ResetTurn();
     void GameOver();
+    void RecordWinner(const std::string& comment);
     Player* RoundWinner() const;
     // The line speaks of the player in turn.
     void SetCommentary(GameCommentary::Line line, int nPoints = 0);

@@ -4,16 +4,19 @@
 
 enum class MessageIcon { Exclamation, Information, Stop, Question };
 
-// The questions the game asks and the dialogs it opens. Each call returns
-// when the player has answered.
+// What the game has to tell the player, and the one answer it waits for.
+// Every call returns at once: the window shows the text or the dialog, one
+// after another in the order told, while the game goes on or waits in its phase.
 class IGameDialogs
 {
 public:
     virtual ~IGameDialogs() = default;
 
-    virtual void MessageBox(const std::string& text, MessageIcon icon) = 0;
-    virtual bool AskYesNo(const std::string& text) = 0;
-    // Returns the comment the winner typed (empty when cancelled).
-    virtual std::string RunNewHighScoreDialog() = 0;
-    virtual void RunHighScoresDialog() = 0;
+    // One of the game's English texts, which the window words in the player's language.
+    virtual void ShowMessage(const std::string& text, MessageIcon icon) = 0;
+    // A person has won with a result for the high-score table: the window asks
+    // the comment and hands it to CGame::OnWinnerComment (empty when cancelled).
+    virtual void AskWinnerComment() = 0;
+    // The winner's result has gone into the table (or could not): show it.
+    virtual void ShowHighScores() = 0;
 };

@@ -15,8 +15,7 @@ void CGame::OnTimer()
 
 bool CGame::IsPausing() const
 {
-    return m_phase == GamePhase::RollOnShow || m_phase == GamePhase::PickOnShow ||
-           m_phase == GamePhase::ResultOnShow;
+    return m_phase == GamePhase::RollOnShow || m_phase == GamePhase::PickOnShow || m_phase == GamePhase::ResultOnShow;
 }
 
 void CGame::Pause(GamePhase phase, PauseKind kind, int ms)
@@ -135,7 +134,7 @@ void CGame::PromptAfterRoll(bool bScores)
 void CGame::RollOn()
 {
     if (!IsValidSelection()) {
-        m_dialogs.MessageBox(kInvalidSelection, MessageIcon::Exclamation);
+        m_dialogs.ShowMessage(kInvalidSelection, MessageIcon::Exclamation);
         return;
     }
     AddSelectionToTurn();
@@ -153,7 +152,7 @@ void CGame::RollOn()
 void CGame::Bank()
 {
     if (!IsValidSelection()) {
-        m_dialogs.MessageBox(kInvalidSelection, MessageIcon::Exclamation);
+        m_dialogs.ShowMessage(kInvalidSelection, MessageIcon::Exclamation);
         return;
     }
     AddSelectionToTurn();

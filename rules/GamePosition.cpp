@@ -43,7 +43,7 @@ void CGame::OnDie(int slot)
 void CGame::ReportInvalidDice(int nInvalid) const
 {
     for (int i = 0; i < nInvalid; ++i)
-        m_dialogs.MessageBox(kLogicError, MessageIcon::Exclamation);
+        m_dialogs.ShowMessage(kLogicError, MessageIcon::Exclamation);
 }
 
 int CGame::ScoreSelection() const

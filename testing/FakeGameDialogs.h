@@ -2,45 +2,50 @@
 
 #include "GameDialogsInterface.h"
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
-// Records the game's messages and questions and answers them from a script:
-// yes once the answers run out.
+// Records what the game tells the player, in order, and answers the winner's
+// comment from the script: at once, unless bAnswerAtOnce is off (then
+// AnswerComment gives it).
 class FakeGameDialogs : public IGameDialogs
 {
 public:
-    void MessageBox(const std::string& text, MessageIcon icon) override
+    void ShowMessage(const std::string& text, MessageIcon icon) override
     {
         messages.push_back(text);
         icons.push_back(icon);
+        told.push_back("message");
     }
-    bool AskYesNo(const std::string& text) override
-    {
-        questions.push_back(text);
-        if (answers.empty())
-            return true;
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::string RunNewHighScoreDialog() override
+    void AskWinnerComment() override
     {
         ++newHighScoreDialogs;
+        told.push_back("comment?");
         if (onNewHighScoreDialog)
             onNewHighScoreDialog();
-        return comment;
+        if (bAnswerAtOnce)
+            AnswerComment();
     }
-    void RunHighScoresDialog() override { ++highScoresDialogs; }
+    void ShowHighScores() override
+    {
+        ++highScoresDialogs;
+        told.push_back("high scores");
+    }
+
+    void AnswerComment()
+    {
+        if (answerComment)
+            answerComment(comment);
+    }
 
     std::vector<std::string> messages;
     std::vector<MessageIcon> icons;
-    std::vector<std::string> questions;
-    std::deque<bool> answers;
+    std::vector<std::string> told; // "message", "comment?", "high scores" as told
     std::string comment;
-    std::function<void()> onNewHighScoreDialog; // runs while the winner types the comment
+    bool bAnswerAtOnce = true;
+    std::function<void(const std::string&)> answerComment; // the game's CGame::OnWinnerComment
+    std::function<void()> onNewHighScoreDialog;            // runs while the winner types the comment
     int newHighScoreDialogs = 0;
     int highScoresDialogs = 0;
 };

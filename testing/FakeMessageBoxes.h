@@ -16,6 +16,13 @@ public:
     using Script = std::function<QMessageBox::StandardButton(const QString& text, QMessageBox::Icon icon)>;
 
     void Show(QWidget*, const QString& text, QMessageBox::Icon icon) override { Answer(text, icon); }
+    // Answered as it opens, like Show.
+    void Open(QWidget*, const QString& text, QMessageBox::Icon icon, std::function<void()> closed) override
+    {
+        Answer(text, icon);
+        if (closed)
+            closed();
+    }
     bool AskYesNo(QWidget*, const QString& text) override
     {
         return Answer(text, QMessageBox::Question) == QMessageBox::Yes;

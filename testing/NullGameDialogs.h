@@ -2,12 +2,12 @@
 
 #include "GameDialogsInterface.h"
 
-// Dialogs nobody sees: every question is answered yes, every comment left empty.
+// Dialogs nobody sees. A winner who is asked for a comment is never answered,
+// so a person's win is left out of the table; computers' wins need no answer.
 class NullGameDialogs : public IGameDialogs
 {
 public:
-    void MessageBox(const std::string&, MessageIcon) override {}
-    bool AskYesNo(const std::string&) override { return true; }
-    std::string RunNewHighScoreDialog() override { return {}; }
-    void RunHighScoresDialog() override {}
+    void ShowMessage(const std::string&, MessageIcon) override {}
+    void AskWinnerComment() override {}
+    void ShowHighScores() override {}
 };

@@ -41,21 +41,6 @@ namespace {
 
 using GameDlgLayout::Kind;
 
-QMessageBox::Icon BoxIcon(MessageIcon icon)
-{
-    switch (icon) {
-    case MessageIcon::Information:
-        return QMessageBox::Information;
-    case MessageIcon::Stop:
-        return QMessageBox::Critical;
-    case MessageIcon::Question:
-        return QMessageBox::Question;
-    case MessageIcon::Exclamation:
-        break;
-    }
-    return QMessageBox::Warning;
-}
-
 } // namespace
 
 CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile,
@@ -66,10 +51,12 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
       m_pacer({[this] { OnTick(); }, [this] { OnPauseOver(); }, [this](int slot, int face) { ShowDieFace(slot, face); },
                [this](bool bPausing) { ShowPausing(bPausing); }},
               nullptr),
-      m_game(GameSeams{*this, *this, m_pacer}, seeds, profile, scoreFile)
+      m_notices(services, scoreFile, this), m_game(GameSeams{*this, m_notices, m_pacer}, seeds, profile, scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
     m_game.SetEvents(&m_listeners);
+    m_notices.SetGame(&m_game);
+    m_notices.SetAllShownHandler([this] { ShowChartWhenDue(); });
     m_listeners.SetGameEndedHandler([this] { CountGameInStatistics(); });
     // The window takes the application's icon: setting it again here would have
     // the X11 plugin draw the SVG at every size a second time during start-up.
@@ -151,6 +138,8 @@ void CGameDlg::ConnectSignals()
 {
     // The game is no QObject, so its handlers are reached through lambdas.
     connect(findChild<QAction*>(QStringLiteral("actionNewGame")), &QAction::triggered, this, [this] {
+        if (!ConfirmEndGame())
+            return;
         const int nStarts = m_pacer.TimerStarts();
         m_game.OnNewGame();
         // The game counts as started only once its first roll is shown.
@@ -183,13 +172,18 @@ void CGameDlg::ConnectSignals()
 
 void CGameDlg::OnExit()
 {
-    if (m_game.ConfirmEndGame())
+    if (ConfirmEndGame())
         accept();
+}
+
+bool CGameDlg::ConfirmEndGame()
+{
+    return !m_game.IsGameInProgress() || m_services.boxes.AskYesNo(this, GameTexts::Message(CGame::kEndGameQuestion));
 }
 
 void CGameDlg::OnAbout()
 {
-    if (!m_game.ConfirmEndGame())
+    if (!ConfirmEndGame())
         return;
     m_game.EndGame();
     if (m_aboutHandler)
@@ -198,10 +192,14 @@ void CGameDlg::OnAbout()
 
 void CGameDlg::OnHighScores()
 {
-    if (!m_game.ConfirmEndGame())
+    if (!ConfirmEndGame())
         return;
     m_game.EndGame();
-    RunHighScoresDialog();
+    CHighScoresDlg dlg(m_services, &m_scoreFile, this);
+    dlg.exec();
+    // Otherwise the next result would write the cleared entries back.
+    if (dlg.HasClearedFile())
+        m_game.HighScores().ResetToDefaults();
 }
 
 void CGameDlg::OnGameChart()
@@ -221,7 +219,7 @@ void CGameDlg::SetStatistics(CStatisticsStore* pStatistics)
 
 void CGameDlg::OnStatistics()
 {
-    if (!m_pStatistics || !m_game.ConfirmEndGame())
+    if (!m_pStatistics || !ConfirmEndGame())
         return;
     m_game.EndGame();
     CStatisticsDlg dlg(m_services, *m_pStatistics, this);
@@ -237,7 +235,7 @@ void CGameDlg::CountGameInStatistics()
 
 void CGameDlg::OnSelectPlayers()
 {
-    if (!m_game.ConfirmEndGame())
+    if (!ConfirmEndGame())
         return;
     m_game.EndGame();
     CSelectPlayersDlg dlg(m_services, m_game.Seats(), this);
@@ -315,9 +313,17 @@ void CGameDlg::ShowPausing(bool bPausing)
 void CGameDlg::AfterGameStep(bool bWasPlaying)
 {
     UpdateHintCommand();
-    // A game just won: after the winner's message and the high-score dialogs, its story.
-    if (bWasPlaying && !m_game.IsGameInProgress() && m_record.IsFinished())
-        OnGameChart();
+    m_bChartDue = m_bChartDue || (bWasPlaying && !m_game.IsGameInProgress() && m_record.IsFinished());
+    ShowChartWhenDue();
+}
+
+// A game just won: after the winner's message and the high-score dialogs, its story.
+void CGameDlg::ShowChartWhenDue()
+{
+    if (!m_bChartDue || m_notices.IsShowing() || m_game.Phase() == GamePhase::AwaitingWinnerComment)
+        return;
+    m_bChartDue = false;
+    OnGameChart();
 }
 
 void CGameDlg::ShowDieFace(int slot, int value)
@@ -459,31 +465,5 @@ void CGameDlg::SetRowScore(int row, int nScore)
     m_listPlayers->SetRowScore(row, nScore);
 }
 
-void CGameDlg::MessageBox(const std::string& text, MessageIcon icon)
-{
-    m_services.boxes.Show(this, GameTexts::Message(text), BoxIcon(icon));
-}
-
-bool CGameDlg::AskYesNo(const std::string& text)
-{
-    return m_services.boxes.AskYesNo(this, GameTexts::Message(text));
-}
-
 // Qt paints the dice set aside at its next turn of the event loop.
 void CGameDlg::RepaintNow() {}
-
-std::string CGameDlg::RunNewHighScoreDialog()
-{
-    CNewHighScoreDlg dlg(m_services, this);
-    dlg.exec();
-    return dlg.Comment();
-}
-
-void CGameDlg::RunHighScoresDialog()
-{
-    CHighScoresDlg dlg(m_services, &m_scoreFile, this);
-    dlg.exec();
-    // Otherwise the next result would write the cleared entries back.
-    if (dlg.HasClearedFile())
-        m_game.HighScores().ResetToDefaults();
-}

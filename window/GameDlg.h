@@ -3,6 +3,7 @@
 #include "DialogServices.h"
 #include "Game.h"
 #include "GameListeners.h"
+#include "GameNotices.h"
 #include "GamePacer.h"
 #include "GameRecord.h"
 #include "GameSeams.h"
@@ -28,7 +29,7 @@ class QTreeWidget;
 
 // The game window: it shows the game it owns and hands the player's clicks,
 // commands and the timer's ticks to it.
-class CGameDlg : public QDialog, public IGameDisplay, public IGameDialogs
+class CGameDlg : public QDialog, public IGameDisplay
 {
     Q_OBJECT
 
@@ -43,6 +44,8 @@ public:
     void SetPauseHook(std::function<void(int)> hook) { m_pacer.SetPauseHook(std::move(hook)); }
     // The game's time: its tick and its pauses.
     CGamePacer& Pacer() { return m_pacer; }
+    // What the game tells the player, shown one after another.
+    CGameNotices& Notices() { return m_notices; }
     // What Help > About does; the application supplies it.
     void SetAboutHandler(std::function<void()> handler) { m_aboutHandler = std::move(handler); }
     // Where each game's end is counted; Options > Statistics is offered once there is one.
@@ -86,11 +89,8 @@ public:
     void SelectRow(int row) override;
     void SetRowScore(int row, int nScore) override;
 
-    // IGameDialogs
-    void MessageBox(const std::string& text, MessageIcon icon) override;
-    bool AskYesNo(const std::string& text) override;
-    std::string RunNewHighScoreDialog() override;
-    void RunHighScoresDialog() override;
+    // Asks before a command ends a running game; true when the command may go on.
+    bool ConfirmEndGame();
 
     QPushButton* RollButton() const { return m_btnRoll; }
     QPushButton* EndTurnButton() const { return m_btnEndTurn; }
@@ -113,6 +113,8 @@ private:
     void OnPauseOver();
     void AfterGameStep(bool bWasPlaying);
     void ShowPausing(bool bPausing);
+    // A won game's chart, once its last notice has closed.
+    void ShowChartWhenDue();
     void FocusBeforeDie(int slot);
     void ExplainRoll();
     void UpdateHintCommand();
@@ -126,6 +128,7 @@ private:
     CGameListeners m_listeners{m_record};
     CStatisticsStore* m_pStatistics = nullptr;
     CGamePacer m_pacer;
+    CGameNotices m_notices;
     CGame m_game;
 
     QMenuBar* m_pMenuBar = nullptr;
@@ -141,6 +144,7 @@ private:
     QAction* m_actHint = nullptr;
     CGameDlgAccessibility* m_pAccessibility = nullptr;
     CGameChartDlg* m_pChartDlg = nullptr;
+    bool m_bChartDue = false; // a game is won and its notices are still to close
 
     std::function<void()> m_aboutHandler;
 };

@@ -78,7 +78,10 @@ void DialogChurnTest::dialogOpensAndClosesWithoutGrowth()
     } else if (dialog == "High Scores") {
         openAndClose = [&game] { game.OnHighScores(); };
     } else if (dialog == "New High Score") {
-        openAndClose = [&game] { game.RunNewHighScoreDialog(); };
+        openAndClose = [&game] {
+            game.Notices().AskWinnerComment();
+            QTRY_VERIFY(!game.Notices().IsShowing());
+        };
     } else if (dialog == "About") {
         openAndClose = [&game] { game.OnAbout(); };
     } else {

@@ -84,6 +84,7 @@ void LongPlayTest::computerGamesRunInFlatMemory()
             QVERIFY2(!dlg.Game().IsGameInProgress(), qPrintable(QString("game %1 did not end").arg(game)));
             QVERIFY(!dlg.IsTimerRunning());
             QVERIFY(dlg.Game().CurrentPlayer()->m_nScore >= 10000);
+            QTRY_VERIFY(!dlg.Notices().IsShowing()); // the table, closed by the closer
             nTicks += nGameTicks;
             nLongest = std::max(nLongest, nGameTicks);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

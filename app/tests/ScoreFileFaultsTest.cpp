@@ -102,6 +102,8 @@ void ScoreFileFaultsTest::gameOverOnAFullDiskSaysNothing()
         dlg.Game().OnNewGame();
         PlayToEnd(dlg.Game());
         QVERIFY(!dlg.Game().IsGameInProgress());
+        // The table opens over the window without waiting; the closer closes it.
+        QTRY_VERIFY(!dlg.Notices().IsShowing());
     };
 
     // A full disk says nothing and shows the table as the file holds it; the
@@ -155,6 +157,8 @@ void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow()
         dlg.Game().OnNewGame();
         PlayToEnd(dlg.Game());
         QVERIFY(!dlg.Game().IsGameInProgress());
+        // The table opens over the window without waiting; the closer closes it.
+        QTRY_VERIFY(!dlg.Notices().IsShowing());
     };
     playToTheEnd();
     QVERIFY(ReadFile(path).starts_with(old));

@@ -151,6 +151,7 @@ void WaylandTest::computerGamePlaysToItsEnd()
     PlayToEnd(dlg.Game());
     QVERIFY(!dlg.Game().IsGameInProgress());
     QVERIFY(dlg.Game().CurrentPlayer()->m_nScore >= 10000);
+    QTRY_VERIFY(!dlg.Notices().IsShowing());
     QCOMPARE(closer.exposed, QStringList{"CHighScoresDlg"});
 }
 
@@ -179,7 +180,12 @@ void WaylandTest::dialogOpensAndCloses()
     const std::map<QString, std::pair<std::function<void()>, QString>> modal{
         {"Select Players", {[&game] { game.OnSelectPlayers(); }, "CSelectPlayersDlg"}},
         {"High Scores", {[&game] { game.OnHighScores(); }, "CHighScoresDlg"}},
-        {"New High Score", {[&game] { game.RunNewHighScoreDialog(); }, "CNewHighScoreDlg"}},
+        {"New High Score",
+         {[&game] {
+              game.Notices().AskWinnerComment();
+              QTRY_VERIFY(!game.Notices().IsShowing());
+          },
+          "CNewHighScoreDlg"}},
         {"About", {[&game] { game.OnAbout(); }, "CAboutDlg"}},
     };
     if (const auto found = modal.find(dialog); found != modal.end()) {

@@ -29,7 +29,7 @@ class GameFlowTest : public QObject
 private slots:
     void windowOpensWithNoGame();
     void newGameMakesTheFirstRoll();
-    void newGameDuringAGameAsksFirst();
+    void newGameDuringAGameStartsAfresh();
     void emptyLineUpStartsNoTurn();
     void endOfRoundTest_data();
     void endOfRoundTest();
@@ -64,7 +64,6 @@ void GameFlowTest::newGameMakesTheFirstRoll()
 {
     GameTable t{kAnn, kCid};
     t.NewGame({5, 2, 3, 3, 4, 6});
-    QVERIFY(t.window.questions.empty());
     QVERIFY(t.game->IsGameInProgress());
     QVERIFY(t.window.bTimerRunning);
     QCOMPARE(t.window.timerMs, 500);
@@ -77,28 +76,20 @@ void GameFlowTest::newGameMakesTheFirstRoll()
         QVERIFY(d.bEnabled);
 }
 
-void GameFlowTest::newGameDuringAGameAsksFirst()
+// The window asks before New Game ends a running game; the game then starts afresh.
+void GameFlowTest::newGameDuringAGameStartsAfresh()
 {
     GameTable t{kAnn, kCid};
     t.NewGame({5, 2, 3, 3, 4, 6});
     t.game->OnDie(0);
     t.game->ArrangeTurnScore(450);
-    t.window.answers = {false};
-    t.game->OnNewGame();
-    QCOMPARE(t.window.questions.size(), std::size_t(1));
-    QCOMPARE(t.window.questions[0], std::string("A Game is currently in progress.\nDo you wish to end it?"));
-    QVERIFY(t.window.bTimerRunning);
-    QVERIFY(t.game->IsGameInProgress());
-    QCOMPARE(t.game->TurnScore(), 450);
-    QVERIFY(t.game->Dice()[0].bSelected);
-    QCOMPARE(t.seeds.Used(), 1);
-
-    t.window.answers = {true};
     t.seeds.PushRoll({1, 1, 2, 3, 4, 6});
     t.game->OnNewGame();
     QCOMPARE(t.window.Faces(), (std::vector<int>{1, 1, 2, 3, 4, 6}));
     QCOMPARE(t.game->TurnScore(), 0);
+    QVERIFY(!t.game->Dice()[0].bSelected);
     QVERIFY(t.game->IsGameInProgress());
+    QVERIFY(t.window.bTimerRunning);
 }
 
 void GameFlowTest::emptyLineUpStartsNoTurn()

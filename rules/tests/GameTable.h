@@ -52,6 +52,7 @@ struct GameTable
             profile.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(i)], "-;INACTIVE;NORMAL");
         game = std::make_unique<TestGame>(window.Seams(), seeds, profile, scores);
         window.endPause = [this] { game->OnPauseOver(); };
+        window.answerComment = [this](const std::string& comment) { game->OnWinnerComment(comment); };
         game->FillPlayerList();
     }
 

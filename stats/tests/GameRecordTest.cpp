@@ -31,6 +31,7 @@ struct RecordedGame
         profile.WriteSeats(seats);
         game = std::make_unique<CGame>(window.Seams(), seeds, profile, scores);
         window.endPause = [this] { game->OnPauseOver(); };
+        window.answerComment = [this](const std::string& comment) { game->OnWinnerComment(comment); };
         game->SetEvents(&record);
         game->FillPlayerList();
     }
