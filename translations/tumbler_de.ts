@@ -329,6 +329,14 @@ Bitte wende dich an Corvane</translation>
         <source>Held die %1</source>
         <translation>Beiseitegelegter Würfel %1</translation>
     </message>
+    <message>
+        <source>%1&apos;s turn (computer player).</source>
+        <translation>%1 ist am Zug (Computerspieler).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpViewer</name>
