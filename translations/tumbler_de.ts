@@ -337,6 +337,15 @@ Bitte wende dich an Corvane</translation>
         <source>%1&apos;s turn.</source>
         <translation>%1 ist am Zug.</translation>
     </message>
+    <message>
+        <source>Rolled: %1.</source>
+        <translation>Gewürfelt: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the faces of a roll</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>CHelpViewer</name>

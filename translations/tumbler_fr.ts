@@ -337,6 +337,15 @@ Veuillez contacter Corvane</translation>
         <source>%1&apos;s turn.</source>
         <translation>À %1 de jouer.</translation>
     </message>
+    <message>
+        <source>Rolled: %1.</source>
+        <translation>Résultat du lancer : %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the faces of a roll</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>CHelpViewer</name>

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 
 namespace {
 
@@ -188,13 +189,21 @@ void CGameDlgAccessibility::RollStarted()
     m_announcer->HoldDuringRoll(true);
 }
 
+// Screen readers do not say a die's new name, even on the die they are on:
+// the roll's faces are said with the commentator's lines.
 void CGameDlgAccessibility::RollEnded()
 {
     m_bRolling = false;
-    if (QAccessible::isActive())
+    if (QAccessible::isActive()) {
+        QStringList faces;
+        for (std::size_t i = 0; i < kDice; ++i)
+            if (!m_dice[i]->isHidden())
+                faces << FaceWord(m_dieFaces[i]);
         for (std::size_t i = 0; i < m_unnamed.size(); ++i)
             if (m_unnamed.test(i))
                 NameButton(i);
+        m_announcer->Say(tr("Rolled: %1.").arg(faces.join(tr(", ", "between the faces of a roll"))));
+    }
     m_unnamed.reset();
     m_announcer->HoldDuringRoll(false);
 }

@@ -288,8 +288,10 @@ void GameDlgAccessibilityTest::commentatorLinesReachAssistiveTechnology()
     t.seeds.PushRoll({5, 2, 3, 4, 6});
     t.dlg->RollButton()->click();
     QTRY_VERIFY(!IsAnnouncing(*t.dlg));
-    QCOMPARE(Announced(), (QStringList{"Ann's turn. Rolling dice... Ann, please select your dice.",
-                                       "Rolling dice... Ann, please select your dice."}));
+    QCOMPARE(Announced(),
+             (QStringList{"Ann's turn. Rolling dice... Rolled: one, two, three, three, four, six. Ann, please select "
+                          "your dice.",
+                          "Rolling dice... Rolled: five, two, three, four, six. Ann, please select your dice."}));
     // Each line brings the notification up afresh, as a screen reader needs to speak it.
     int nHidden = 0;
     for (const Heard& h : g_heard)
