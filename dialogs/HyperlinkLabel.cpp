@@ -1,10 +1,12 @@
 #include "HyperlinkLabel.h"
 
 #include "DialogServices.h"
+#include "LinkAccessible.h"
 #include "MessageBoxes.h"
 #include "SvgLibrary.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -46,7 +48,9 @@ QString Unbroken(const QString& address)
 CHyperlinkLabel::CHyperlinkLabel(const DialogServices& services, QWidget* parent)
     : QLabel(parent), m_boxes(services.boxes), m_linkCursor(MakeLinkCursor(services.library))
 {
+    CLinkAccessible::Install();
     setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::StrongFocus);
     // Without tracking, moves with no button held never reach us and the hand would not show.
     setMouseTracking(true);
 }
@@ -128,7 +132,13 @@ void CHyperlinkLabel::paintEvent(QPaintEvent*)
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(*m_underlineFont);
     painter.setPen(kLinkColour);
+    const QRect drawn =
+        painter.boundingRect(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    if (hasFocus()) {
+        painter.setPen(QPen(kLinkColour, 0, Qt::DotLine));
+        painter.drawRect(drawn.intersected(rect().adjusted(0, 0, -1, -1)));
+    }
 }
 
 void CHyperlinkLabel::mouseMoveEvent(QMouseEvent* e)
@@ -147,9 +157,26 @@ void CHyperlinkLabel::mousePressEvent(QMouseEvent* e)
     }
     if (QWhatsThis::inWhatsThisMode())
         return;
+    Open();
+    QLabel::mousePressEvent(e);
+}
+
+void CHyperlinkLabel::keyPressEvent(QKeyEvent* e)
+{
+    const int key = e->key();
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            Open();
+            return;
+        }
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void CHyperlinkLabel::Open()
+{
     if (!m_opener)
         LaunchDesktopOpener(text());
     else if (!m_opener(QUrl(text())))
         ShowFailure();
-    QLabel::mousePressEvent(e);
 }

@@ -14,7 +14,8 @@ struct DialogServices;
 
 // A static text that behaves like a link: blue and underlined, a pointing hand
 // over it, a tooltip saying what a click does, and a click that hands the
-// label's own text to the desktop to open.
+// label's own text to the desktop to open. Tab reaches it, and Enter or Space
+// opens it as a click does.
 class CHyperlinkLabel : public QLabel
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     void SetUrlOpener(UrlOpener opener) { m_opener = std::move(opener); }
     // How many runs of the desktop's opener have not ended yet.
     static int RunningOpeners();
+    // What a click does.
+    void Open();
 
 protected:
     explicit CHyperlinkLabel(const DialogServices& services, QWidget* parent = nullptr);
@@ -45,6 +48,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // What the label tells the user to do by hand when its text could not be opened.

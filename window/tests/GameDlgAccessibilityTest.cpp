@@ -139,6 +139,7 @@ private slots:
     void commentatorLinesReachAssistiveTechnology();
     void namesCatchUpWhenListeningStarts();
     void everyControlIsNamed();
+    void numberFieldsAreReadOnlyText();
     void tabVisitsTheTraysStops_data();
     void tabVisitsTheTraysStops();
     void focusStaysOnADieInPlayAfterARoll_data();
@@ -329,6 +330,21 @@ void GameDlgAccessibilityTest::everyControlIsNamed()
         QCOMPARE(NameOf(menu), title->text().remove('&'));
         QCOMPARE(UnnamedControls(menu), QString());
         menu->hide();
+    }
+}
+
+// Read only, and not also "editable", as Qt's own line edit has it.
+void GameDlgAccessibilityTest::numberFieldsAreReadOnlyText()
+{
+    WindowTable t{kAnn};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    for (int id : {GameDlgLayout::kTurnScore, GameDlgLayout::kRollCount, GameDlgLayout::kTurnNumber}) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(DialogItems::Find(t.dlg.get(), id));
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QVERIFY(field->state().readOnly);
+        QVERIFY(!field->state().editable);
+        QVERIFY(field->textInterface());
+        QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), t.FieldText(id));
     }
 }
 

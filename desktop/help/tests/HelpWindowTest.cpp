@@ -2,6 +2,7 @@
 #include "HelpWindow.h"
 #include "UnnamedControls.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -72,6 +73,7 @@ private slots:
     void indexFilterAndKeywords();
     void missingContextSaysSo();
     void everyControlIsNamed();
+    void topicIsReadLineByLine();
 
 private:
     CHelpFile m_file;
@@ -160,6 +162,37 @@ void HelpWindowTest::missingContextSaysSo()
     window.ShowMissingContext(0x12345);
     QCOMPARE(window.CurrentTopic(), QString());
     QVERIFY(window.Browser()->toPlainText().contains("0x12345"));
+}
+
+// A window to a screen reader, and a topic it reads as text, by the lines on show.
+void HelpWindowTest::topicIsReadLineByLine()
+{
+    CHelpWindow window;
+    window.SetFile(m_file);
+    window.resize(500, 400);
+    window.show();
+    window.ShowContents();
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
+    QAccessibleInterface* topic = QAccessible::queryAccessibleInterface(window.Browser());
+    QCOMPARE(topic->role(), QAccessible::EditableText);
+    QVERIFY(topic->state().readOnly && !topic->state().editable && topic->state().multiLine);
+    QAccessibleTextInterface* text = topic->textInterface();
+    QVERIFY(text);
+    const QString plain = window.Browser()->toPlainText();
+    QCOMPARE(text->characterCount(), plain.size());
+    QCOMPARE(text->text(0, text->characterCount()), plain);
+
+    // The keyboard moves a caret that the screen reader follows.
+    window.Browser()->setFocus();
+    QTest::keyClick(window.Browser(), Qt::Key_Down);
+    const int caret = text->cursorPosition();
+    QVERIFY(caret > 0);
+    int start = -1, end = -1;
+    const QString line = text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
+    QVERIFY(start <= caret && caret <= end);
+    QVERIFY(!line.isEmpty());
+    QCOMPARE(line, plain.mid(start, end - start));
+    QVERIFY2(!line.contains('\n'), qPrintable(line));
 }
 
 void HelpWindowTest::everyControlIsNamed()
