@@ -181,8 +181,10 @@ void CReadOnlyTextAccessible::scrollToSubstring(int startIndex, int)
     }
 }
 
-QString CReadOnlyTextAccessible::attributes(int offset, int* startOffset, int* endOffset) const
+// One run without attributes over the whole text: screen readers split what they say by these runs.
+QString CReadOnlyTextAccessible::attributes(int, int* startOffset, int* endOffset) const
 {
-    *startOffset = *endOffset = offset;
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
 }
