@@ -410,7 +410,7 @@ void CGameDlg::EnableEndTurn(bool)
 // sent on by the greyed button, comes back to it when a person's dice are in.
 void CGameDlg::ShowTurnButtons()
 {
-    const bool bComputer = m_game.IsComputerTurn() && m_game.IsGameInProgress();
+    const bool bComputer = m_game.IsComputerTurn();
     QWidget* focus = focusWidget();
     for (QPushButton* button : {m_btnRoll, m_btnEndTurn}) {
         const bool bEnable = (button == m_btnRoll ? m_game.IsRollEnabled() : m_game.IsEndTurnEnabled()) && !bComputer;

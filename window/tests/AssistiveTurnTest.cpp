@@ -79,6 +79,7 @@ private slots:
     void assistiveActionsAreRefusedInPauses_data();
     void assistiveActionsAreRefusedInPauses();
     void theComputersTurnIsShownAndSaid();
+    void aComputerOpeningTheGameHasTheButtonsGreyed();
 };
 
 void AssistiveTurnTest::initTestCase()
@@ -181,6 +182,23 @@ void AssistiveTurnTest::theComputersTurnIsShownAndSaid()
     QVERIFY(t.dlg->EndTurnButton()->isEnabled());
     QCOMPARE(QApplication::focusWidget(), t.dlg->EndTurnButton());
     QCOMPARE(t.dlg->accessibleDescription(), QString("Ann's turn."));
+}
+
+// Its first roll comes within New Game, before the game counts as started.
+void AssistiveTurnTest::aComputerOpeningTheGameHasTheButtonsGreyed()
+{
+    WindowTable t{kCid, kAnn};
+    std::vector<bool> enabled;
+    t.dlg->SetPauseHook([&](int) {
+        if (t.dlg->Game().IsComputerTurn())
+            enabled.push_back(t.dlg->RollButton()->isEnabled() || t.dlg->EndTurnButton()->isEnabled());
+    });
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    QVERIFY(t.dlg->Game().IsComputerTurn());
+    QVERIFY(!t.dlg->RollButton()->isEnabled() && !t.dlg->EndTurnButton()->isEnabled());
+    QCOMPARE(t.dlg->accessibleDescription(), QString("Cid's turn (computer player)."));
+    QTRY_VERIFY(!enabled.empty());
+    QCOMPARE(enabled, std::vector<bool>(enabled.size(), false));
 }
 
 QTEST_MAIN(AssistiveTurnTest)
