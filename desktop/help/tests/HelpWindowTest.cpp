@@ -182,17 +182,21 @@ void HelpWindowTest::topicIsReadLineByLine()
     QCOMPARE(text->characterCount(), plain.size());
     QCOMPARE(text->text(0, text->characterCount()), plain);
 
-    // The keyboard moves a caret that the screen reader follows.
+    // The keyboard moves a caret that the screen reader follows, reading the lines as they wrap.
+    window.Browser()->setPlainText(QStringList(40, QStringLiteral("word")).join(' ') + "\nlast");
     window.Browser()->setFocus();
     QTest::keyClick(window.Browser(), Qt::Key_Down);
     const int caret = text->cursorPosition();
     QVERIFY(caret > 0);
     int start = -1, end = -1;
-    const QString line = text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
-    QVERIFY(start <= caret && caret <= end);
-    QVERIFY(!line.isEmpty());
-    QCOMPARE(line, plain.mid(start, end - start));
-    QVERIFY2(!line.contains('\n'), qPrintable(line));
+    const QString second = text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
+    QVERIFY(start > 0 && start <= caret && caret <= end);
+    QVERIFY2(second.startsWith("word") && end < text->characterCount() - 5, qPrintable(second));
+    QCOMPARE(second, text->text(start, end));
+    int firstStart = -1, firstEnd = -1;
+    text->textAtOffset(0, QAccessible::LineBoundary, &firstStart, &firstEnd);
+    QCOMPARE(firstStart, 0);
+    QCOMPARE(firstEnd, start);
 }
 
 void HelpWindowTest::everyControlIsNamed()
