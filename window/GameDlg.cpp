@@ -431,8 +431,9 @@ void CGameDlg::ShowTurnButtons()
 // the turn's fields are reset.
 void CGameDlg::ExplainRoll()
 {
-    const bool bMustBank =
-        m_game.IsTurnInProgress() && m_game.RollCount() >= 3 && !m_game.IsRollEnabled() && m_game.IsEndTurnEnabled();
+    // The computer's turn greys Roll for a reason of its own.
+    const bool bMustBank = m_game.IsTurnInProgress() && !m_game.IsComputerTurn() && m_game.RollCount() >= 3 &&
+                           !m_game.IsRollEnabled() && m_game.IsEndTurnEnabled();
     CGameDlgAccessibility::ExplainRoll(m_btnRoll, bMustBank);
 }
 
