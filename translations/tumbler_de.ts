@@ -329,6 +329,23 @@ Bitte wende dich an Corvane</translation>
         <source>Held die %1</source>
         <translation>Beiseitegelegter Würfel %1</translation>
     </message>
+    <message>
+        <source>%1&apos;s turn (computer player).</source>
+        <translation>%1 ist am Zug (Computerspieler).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Rolled: %1.</source>
+        <translation>Gewürfelt: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the faces of a roll</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>CHelpViewer</name>

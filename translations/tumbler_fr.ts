@@ -329,6 +329,23 @@ Veuillez contacter Corvane</translation>
         <source>Held die %1</source>
         <translation>Dé mis de côté %1</translation>
     </message>
+    <message>
+        <source>%1&apos;s turn (computer player).</source>
+        <translation>À %1 de jouer (joueur ordinateur).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>À %1 de jouer.</translation>
+    </message>
+    <message>
+        <source>Rolled: %1.</source>
+        <translation>Résultat du lancer : %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the faces of a roll</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>CHelpViewer</name>

@@ -16,6 +16,7 @@
 #include "HintText.h"
 #include "MessageBoxes.h"
 #include "NewHighScoreDlg.h"
+#include "Player.h"
 #include "PlayerList.h"
 #include "RecordSummary.h"
 #include "SelectPlayersDlg.h"
@@ -175,14 +176,26 @@ void CGameDlg::ConnectSignals()
     connect(findChild<QAction*>(QStringLiteral("actionAbout")), &QAction::triggered, this, &CGameDlg::OnAbout);
     m_actHint = findChild<QAction*>(QStringLiteral("actionHint"));
     connect(m_actHint, &QAction::triggered, this, &CGameDlg::OnHint);
-    connect(m_btnRoll, &QPushButton::clicked, this, [this] { m_game.OnRoll(); });
-    connect(m_btnEndTurn, &QPushButton::clicked, this, [this] { m_game.OnEndTurn(); });
+    // A pause holds the keyboard and the mouse back, but an assistive tool's
+    // Press or Toggle reaches the buttons inside it: they are refused there.
+    connect(m_btnRoll, &QPushButton::clicked, this, [this] {
+        if (m_nPauseDepth == 0)
+            m_game.OnRoll();
+    });
+    connect(m_btnEndTurn, &QPushButton::clicked, this, [this] {
+        if (m_nPauseDepth == 0)
+            m_game.OnEndTurn();
+    });
     // A click, Space and an assistive tool's Toggle all flip the button; the
     // flip, not the click, is what selects, so no way of ticking a die is missed.
     // The rules' own changes come through CheckDie with the signal blocked.
     for (int slot = 0; slot < kDice; ++slot)
-        connect(m_arrDieButtons[static_cast<std::size_t>(slot)], &QPushButton::toggled, this,
-                [this, slot] { m_game.OnDie(slot); });
+        connect(m_arrDieButtons[static_cast<std::size_t>(slot)], &QPushButton::toggled, this, [this, slot] {
+            if (m_nPauseDepth == 0)
+                m_game.OnDie(slot);
+            else
+                CheckDie(slot, m_game.Dice()[static_cast<std::size_t>(slot)].bSelected);
+        });
 }
 
 void CGameDlg::OnExit()
@@ -320,12 +333,14 @@ void CGameDlg::ShowDieFace(int slot, int value)
 void CGameDlg::ShowRoll(const RollSpin& spin)
 {
     const std::array<CDiceRoll::Frames, kDice> frames = CDiceRoll::FramesOf(spin);
+    m_pAccessibility->RollStarted();
     for (int slot = 0; slot < kDice; ++slot) {
         for (int face : frames[static_cast<std::size_t>(slot)]) {
             ShowDieFace(slot, face);
             RepaintNow();
         }
     }
+    m_pAccessibility->RollEnded();
 }
 
 void CGameDlg::ShowDie(int slot, bool bShow)
@@ -365,9 +380,9 @@ void CGameDlg::EnableDie(int slot, bool bEnable)
 
 void CGameDlg::CheckDie(int slot, bool bCheck)
 {
+    m_pAccessibility->DieSelectionChanged(slot, bCheck);
     const QSignalBlocker blocker(DieButton(slot));
     DieButton(slot)->setChecked(bCheck);
-    m_pAccessibility->DieSelectionChanged(slot);
 }
 
 void CGameDlg::ShowHeldDie(int slot, int value, bool bShow)
@@ -378,18 +393,39 @@ void CGameDlg::ShowHeldDie(int slot, int value, bool bShow)
     m_pAccessibility->HeldDieShown(slot, value);
 }
 
-void CGameDlg::EnableRoll(bool bEnable)
+void CGameDlg::EnableRoll(bool)
 {
-    m_btnRoll->setEnabled(bEnable);
+    ShowTurnButtons();
     ExplainRoll();
     UpdateHintCommand();
 }
 
-void CGameDlg::EnableEndTurn(bool bEnable)
+void CGameDlg::EnableEndTurn(bool)
 {
-    m_btnEndTurn->setEnabled(bEnable);
+    ShowTurnButtons();
     ExplainRoll();
     UpdateHintCommand();
+}
+
+// The computer plays through the same buttons' state as a person, but the
+// buttons are not the player's to press then: they are greyed. The keyboard,
+// sent on by the greyed button, comes back to it when a person's dice are in.
+void CGameDlg::ShowTurnButtons()
+{
+    const bool bComputer = m_game.IsComputerTurn();
+    QWidget* focus = focusWidget();
+    for (QPushButton* button : {m_btnRoll, m_btnEndTurn}) {
+        const bool bEnable = (button == m_btnRoll ? m_game.IsRollEnabled() : m_game.IsEndTurnEnabled()) && !bComputer;
+        if (!bEnable && bComputer && focus == button)
+            m_pFocusBeforeComputer = button;
+        button->setEnabled(bEnable);
+    }
+    if (m_pFocusBeforeComputer && m_game.CanPersonSelectDice()) {
+        QWidget* back = m_pFocusBeforeComputer->isEnabled() ? m_pFocusBeforeComputer.data() : DieButton(0);
+        m_pFocusBeforeComputer = nullptr;
+        if (focusWidget() == m_listPlayers || focusWidget() == nullptr)
+            back->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // From the third roll on, a die in play that does not score leaves End Turn
@@ -397,13 +433,22 @@ void CGameDlg::EnableEndTurn(bool bEnable)
 // the turn's fields are reset.
 void CGameDlg::ExplainRoll()
 {
-    const bool bMustBank =
-        m_game.IsTurnInProgress() && m_game.RollCount() >= 3 && !m_game.IsRollEnabled() && m_game.IsEndTurnEnabled();
+    // The computer's turn greys Roll for a reason of its own.
+    const bool bMustBank = m_game.IsTurnInProgress() && !m_game.IsComputerTurn() && m_game.RollCount() >= 3 &&
+                           !m_game.IsRollEnabled() && m_game.IsEndTurnEnabled();
     CGameDlgAccessibility::ExplainRoll(m_btnRoll, bMustBank);
 }
 
 void CGameDlg::ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber)
 {
+    // A turn's first roll; a roll of six renewed dice has points in the turn already.
+    const bool bTurnStarts = commentary.line == GameCommentary::Line::Rolling && nRollCount == 1 && nTurnScore == 0;
+    if (bTurnStarts && commentary.pPlayer)
+        m_pAccessibility->TurnStarted(StoredText::ToDisplay(commentary.pPlayer->GetName()),
+                                      commentary.pPlayer->IsType(PlayerWords::kComputer));
+    else if (commentary.line == GameCommentary::Line::NewGamePrompt ||
+             commentary.line == GameCommentary::Line::GameOver)
+        m_pAccessibility->GameEnded();
     ShowCommentary(nTurnScore, nRollCount, GameTexts::Commentary(commentary), nTurnNumber);
 }
 
@@ -417,6 +462,7 @@ void CGameDlg::ShowCommentary(int nTurnScore, int nRollCount, const QString& com
     m_editTurnScore->setText(QString::number(nTurnScore));
     m_editRollCount->setText(QString::number(nRollCount));
     m_editTurnNumber->setText(QString::number(nTurnNumber));
+    ShowTurnButtons();
     ExplainRoll();
     UpdateHintCommand();
     ShowCommentator(commentary);

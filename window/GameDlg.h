@@ -9,6 +9,7 @@
 #include <QBasicTimer>
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -118,6 +119,7 @@ private:
     void Wait(int ms);
     void FocusBeforeDie(int slot);
     void ExplainRoll();
+    void ShowTurnButtons();
     void UpdateHintCommand();
     void ShowCommentator(const QString& text);
     void CountGameInStatistics();
@@ -143,6 +145,7 @@ private:
     QAction* m_actHint = nullptr;
     CGameDlgAccessibility* m_pAccessibility = nullptr;
     CGameChartDlg* m_pChartDlg = nullptr;
+    QPointer<QWidget> m_pFocusBeforeComputer; // the turn's button the keyboard was on when it greyed
 
     QBasicTimer m_timer;
     int m_nTimerStarts = 0; // the game timer starts with every new game

@@ -1,5 +1,7 @@
 #include "GameDlgControls.h"
 
+#include "ReadOnlyTextAccessible.h"
+
 #include "DialogUnits.h"
 #include "DieButton.h"
 #include "GameDlgAccessibility.h"
@@ -102,6 +104,8 @@ QWidget* CGameDlgControls::Create(CSvgLibrary& library, const DialogRow& item, Q
     }
     case Kind::Field: {
         auto* field = new QLineEdit(parent);
+        // Before any change that a listener hears of makes Qt's own interface for it.
+        CReadOnlyTextAccessible::Mark(field);
         field->setReadOnly(true);
         // Read-only numbers: Tab goes from dice to buttons to the list without stopping here.
         field->setFocusPolicy(Qt::ClickFocus);

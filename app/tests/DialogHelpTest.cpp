@@ -17,15 +17,17 @@
 #include "StatisticsDlg.h"
 #include "StatisticsStore.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
-#include <QWhatsThis>
 #include <QWhatsThis>
 
 #include <functional>
@@ -161,10 +163,20 @@ void DialogHelpTest::f1OnRollShowsItsPopup()
     QTest::keyClick(game.dlg.RollButton(), Qt::Key_F1);
     QCOMPARE(LastPopup(m_services.help), 0x806603E8u);
     QVERIFY(game.dlg.Game().IsGameInProgress());
+    // A screen reader says a notification as it appears: the popup is one, named with its text.
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(popup);
+    QCOMPARE(spoken->role(), QAccessible::Notification);
+    const QString text =
+        QTextDocumentFragment::fromHtml(m_services.help.Viewer().LastPopup()->html).toPlainText().simplified();
+    QVERIFY(text.size() > 10);
+    QCOMPARE(spoken->text(QAccessible::Name), text);
     QWhatsThis::hideText();
     game.dlg.PlayerList()->setFocus();
     QTest::keyClick(game.dlg.PlayerList(), Qt::Key_F1);
     QCOMPARE(LastPopup(m_services.help), 0x806603EAu);
+    QWhatsThis::hideText();
 }
 
 void DialogHelpTest::f1OnASelectPlayersControlShowsItsPopup_data()
