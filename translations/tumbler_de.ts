@@ -205,6 +205,12 @@ Bitte wende dich an Corvane</translation>
         <source>Turn#</source>
         <translation>Runde</translation>
     </message>
+    <message>
+        <source>A game is in progress.
+Do you want to end it and quit Tumbler?</source>
+        <translation>Gerade läuft ein Spiel.
+Möchtest du es beenden und Tumbler schließen?</translation>
+    </message>
 </context>
 <context>
     <name>CGameDlgAccessibility</name>

@@ -205,6 +205,12 @@ Veuillez contacter Corvane</translation>
         <source>Turn#</source>
         <translation>Manche</translation>
     </message>
+    <message>
+        <source>A game is in progress.
+Do you want to end it and quit Tumbler?</source>
+        <translation>Une partie est en cours.
+Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>CGameDlgAccessibility</name>

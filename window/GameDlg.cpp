@@ -185,8 +185,23 @@ void CGameDlg::ConnectSignals()
 
 void CGameDlg::OnExit()
 {
-    if (m_game.ConfirmEndGame())
+    if (ConfirmQuit())
         accept();
+}
+
+void CGameDlg::reject()
+{
+    if (ConfirmQuit())
+        QDialog::reject();
+}
+
+// The question says that the program closes, not only the game, and Enter
+// answers No: a second Esc or Enter meant for a box already gone loses nothing.
+bool CGameDlg::ConfirmQuit()
+{
+    return !m_game.IsGameInProgress() ||
+           m_services.boxes.AskYesNo(this, tr("A game is in progress.\nDo you want to end it and quit Tumbler?"),
+                                     DefaultAnswer::No);
 }
 
 void CGameDlg::OnAbout()

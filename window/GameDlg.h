@@ -55,7 +55,8 @@ public:
     // The game in progress, or the last one, as it was played.
     const CGameRecord& Record() const { return m_record; }
 
-    // Menu commands.
+    // Menu commands. Exit, like Enter, Esc and the close box, asks before it
+    // ends a game in progress with the program.
     void OnExit();
     void OnAbout();
     void OnHighScores();
@@ -107,11 +108,15 @@ public:
     CGameChartDlg* GameChart() const { return m_pChartDlg; }
     bool IsTimerRunning() const { return m_timer.isActive(); }
 
+    // Esc and the close box.
+    void reject() override;
+
 protected:
     void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool ConfirmQuit();
     void ShowCommentary(int nTurnScore, int nRollCount, const QString& commentary, int nTurnNumber);
     void BuildControls();
     void ConnectSignals();

@@ -1,0 +1,172 @@
+#include "AppMessageBox.h"
+#include "ArtCache.h"
+#include "ContextHelp.h"
+#include "DialogServices.h"
+#include "DieButton.h"
+#include "SvgLibrary.h"
+#include "MemoryDataFile.h"
+#include "WindowTable.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+
+const QString kQuitQuestion("A game is in progress.\nDo you want to end it and quit Tumbler?");
+
+// Every way the player closes the window, as the player does it.
+void Close(WindowTable& t, const QString& way)
+{
+    if (way == "Esc on a die") {
+        QTest::keyClick(t.dlg->DieButton(0), Qt::Key_Escape);
+    } else if (way == "Esc on the list") {
+        QTest::keyClick(t.dlg->PlayerList(), Qt::Key_Escape);
+    } else if (way == "Enter on the list") {
+        QTest::keyClick(t.dlg->PlayerList(), Qt::Key_Return);
+    } else if (way == "close box") {
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            t.dlg->windowHandle());
+    } else if (way == "File > Exit") {
+        t.Trigger("actionExit");
+    } else {
+        QFAIL(qPrintable("no such way: " + way));
+    }
+}
+
+// The game window with the program's own message boxes, shown on screen.
+struct OnScreenWindow
+{
+    OnScreenWindow()
+    {
+        for (int i = 0; i < PlayerSeats::kSeatCount; ++i)
+            profile.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(i)],
+                                       i == 0 ? kAnn : "-;INACTIVE;NORMAL");
+        dlg = std::make_unique<CGameDlg>(services, seeds, profile, scores);
+        dlg->SetTimings(0.0, 0);
+        dlg->show();
+    }
+
+    AppMessageBox boxes;
+    CContextHelp help{boxes};
+    CArtCache artCache;
+    CSvgLibrary library{artCache};
+    const DialogServices services{help, library, boxes};
+    ScriptedSeeds seeds;
+    MemoryProfile profile;
+    MemoryDataFile scores;
+    std::unique_ptr<CGameDlg> dlg;
+};
+
+} // namespace
+
+// Closing the window ends the program: during a game it asks first, with No
+// ready for Enter; otherwise it closes at once.
+class GameQuitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closingAsksOnlyDuringAGame_data();
+    void closingAsksOnlyDuringAGame();
+    void aKeyPressedOnceTooOftenKeepsTheGame_data();
+    void aKeyPressedOnceTooOftenKeepsTheGame();
+};
+
+void GameQuitTest::closingAsksOnlyDuringAGame_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("inGame");
+    QTest::addColumn<bool>("yes"); // the answer, if asked
+    for (const char* way : {"Esc on a die", "Esc on the list", "Enter on the list", "close box", "File > Exit"}) {
+        QTest::addRow("%s, no game", way) << way << false << false;
+        QTest::addRow("%s, game, No", way) << way << true << false;
+        QTest::addRow("%s, game, Yes", way) << way << true << true;
+    }
+}
+
+void GameQuitTest::closingAsksOnlyDuringAGame()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, inGame);
+    QFETCH(bool, yes);
+    WindowTable t{kAnn, kCid};
+    if (inGame) {
+        t.NewGame({1, 2, 3, 3, 4, 6});
+        t.Click(t.dlg->DieButton(0));
+    }
+    t.answers = {yes};
+    Close(t, way);
+
+    const bool bClosed = !inGame || yes;
+    QCOMPARE(t.dlg->isVisible(), !bClosed);
+    if (!inGame) {
+        QVERIFY(t.boxes.empty());
+        return;
+    }
+    QCOMPARE(t.boxes.size(), std::size_t(1));
+    QCOMPARE(t.boxes[0].text, kQuitQuestion);
+    QCOMPARE(t.boxes[0].icon, QMessageBox::Question);
+    QCOMPARE(t.services.boxes.defaultButtons, QList<QMessageBox::StandardButton>{QMessageBox::No});
+    if (!yes) {
+        // No leaves the game as it was, the die still picked.
+        QVERIFY(t.dlg->Game().IsGameInProgress());
+        QVERIFY(t.dlg->IsTimerRunning());
+        QVERIFY(t.dlg->DieButton(0)->isChecked());
+    }
+}
+
+void GameQuitTest::aKeyPressedOnceTooOftenKeepsTheGame_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("key"); // pressed on the question; 0: a click on Yes
+    QTest::addColumn<bool>("closed");
+    for (const char* way : {"Enter on the list", "Esc on the list"}) {
+        QTest::addRow("%s, then Enter", way) << way << int(Qt::Key_Return) << false;
+        QTest::addRow("%s, then keypad Enter", way) << way << int(Qt::Key_Enter) << false;
+        QTest::addRow("%s, then Esc", way) << way << int(Qt::Key_Escape) << false;
+        QTest::addRow("%s, then Space", way) << way << int(Qt::Key_Space) << false;
+        QTest::addRow("%s, then Yes", way) << way << 0 << true;
+    }
+}
+
+void GameQuitTest::aKeyPressedOnceTooOftenKeepsTheGame()
+{
+    QFETCH(QString, way);
+    QFETCH(int, key);
+    QFETCH(bool, closed);
+    OnScreenWindow w;
+    w.seeds.PushRoll({1, 2, 3, 3, 4, 6});
+    w.dlg->findChild<QAction*>("actionNewGame")->trigger();
+    QVERIFY(w.dlg->Game().IsGameInProgress());
+
+    QString asked;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        asked = box->text();
+        if (key == 0)
+            box->button(QMessageBox::Yes)->click();
+        else // to the focused button, as a key goes
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    });
+    poll.start(10);
+    QTest::keyClick(w.dlg->PlayerList(), way.startsWith("Esc") ? Qt::Key_Escape : Qt::Key_Return);
+
+    QCOMPARE(asked, kQuitQuestion);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(w.dlg->isVisible(), !closed);
+    QCOMPARE(w.dlg->Game().IsGameInProgress(), true);
+}
+
+QTEST_MAIN(GameQuitTest)
+#include "GameQuitTest.moc"
