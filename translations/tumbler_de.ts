@@ -524,6 +524,10 @@ Möchtest du es beenden und Tumbler schließen?</translation>
         <source>An unknown error occurred while accessing %1.</source>
         <translation>Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.</translation>
     </message>
+    <message>
+        <source>Clear every high score? This cannot be undone.</source>
+        <translation>Die ganze Bestenliste löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
 </context>
 <context>
     <name>CHintText</name>

@@ -524,6 +524,10 @@ Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
         <source>An unknown error occurred while accessing %1.</source>
         <translation>Une erreur inconnue s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
+    <message>
+        <source>Clear every high score? This cannot be undone.</source>
+        <translation>Effacer tous les meilleurs scores&#xa0;? Cela ne peut pas être annulé.</translation>
+    </message>
 </context>
 <context>
     <name>CHintText</name>

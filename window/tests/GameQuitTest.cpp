@@ -30,8 +30,7 @@ void Close(WindowTable& t, const QString& way)
     } else if (way == "Enter on the list") {
         QTest::keyClick(t.dlg->PlayerList(), Qt::Key_Return);
     } else if (way == "close box") {
-        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-            t.dlg->windowHandle());
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(t.dlg->windowHandle());
     } else if (way == "File > Exit") {
         t.Trigger("actionExit");
     } else {
