@@ -1068,6 +1068,10 @@ Le gagnant est %1</translation>
         <source>&amp;Hint</source>
         <translation>&amp;Conseil</translation>
     </message>
+    <message>
+        <source>&amp;What&apos;s This?</source>
+        <translation>&amp;Qu’est-ce que c’est&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>

@@ -14,11 +14,19 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWhatsThis>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
 const QString kQuitQuestion("A game is in progress.\nDo you want to end it and quit Tumbler?");
+
+// A window's keys work while it is the active one.
+void Activate(QWidget* window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
 
 // Every way the player closes the window, as the player does it.
 void Close(WindowTable& t, const QString& way)
@@ -33,6 +41,9 @@ void Close(WindowTable& t, const QString& way)
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(t.dlg->windowHandle());
     } else if (way == "File > Exit") {
         t.Trigger("actionExit");
+    } else if (way == "Ctrl+Q") {
+        Activate(t.dlg.get());
+        QTest::keyClick(t.dlg->DieButton(0), Qt::Key_Q, Qt::ControlModifier);
     } else {
         QFAIL(qPrintable("no such way: " + way));
     }
@@ -65,31 +76,76 @@ struct OnScreenWindow
 } // namespace
 
 // Closing the window ends the program: during a game it asks first, with No
-// ready for Enter; otherwise it closes at once.
-class GameQuitTest : public QObject
+// ready for Enter; otherwise it closes at once. The commands' keys.
+class GameCommandsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void menuKeysRunTheirCommands_data();
+    void menuKeysRunTheirCommands();
     void closingAsksOnlyDuringAGame_data();
     void closingAsksOnlyDuringAGame();
     void aKeyPressedOnceTooOftenKeepsTheGame_data();
     void aKeyPressedOnceTooOftenKeepsTheGame();
 };
 
-void GameQuitTest::closingAsksOnlyDuringAGame_data()
+void GameCommandsTest::menuKeysRunTheirCommands_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("Ctrl+N: New Game") << "actionNewGame" << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("Ctrl+H: High Scores") << "actionHighScores" << QKeySequence(Qt::CTRL | Qt::Key_H);
+    QTest::newRow("Ctrl+Q: Exit") << "actionExit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Shift+F1: What's This?") << "actionWhatsThis" << QKeySequence(Qt::SHIFT | Qt::Key_F1);
+    QTest::newRow("H: Hint") << "actionHint" << QKeySequence(Qt::Key_H);
+}
+
+// Each key is the one its menu item shows, and does what the item does, wherever the focus is.
+void GameCommandsTest::menuKeysRunTheirCommands()
+{
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, key);
+    WindowTable t{kAnn, kCid};
+    QCOMPARE(t.dlg->findChild<QAction*>(action)->shortcut(), key);
+    if (action == "actionHint")
+        return; // what it does is Help > Hint's own test
+    QString modal;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            modal = dialog->windowTitle();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    poll.start(10);
+    t.seeds.PushRoll({1, 2, 3, 3, 4, 6});
+    Activate(t.dlg.get());
+    const QKeyCombination combination = key[0];
+    QTest::keyClick(t.dlg->PlayerList(), combination.key(), combination.keyboardModifiers());
+
+    QCOMPARE(t.dlg->Game().IsGameInProgress(), action == "actionNewGame");
+    QCOMPARE(modal, QString(action == "actionHighScores" ? "High Scores" : ""));
+    QCOMPARE(t.dlg->isVisible(), action != "actionExit");
+    QCOMPARE(QWhatsThis::inWhatsThisMode(), action == "actionWhatsThis");
+    QWhatsThis::leaveWhatsThisMode();
+    QVERIFY(t.boxes.empty());
+}
+
+void GameCommandsTest::closingAsksOnlyDuringAGame_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("inGame");
     QTest::addColumn<bool>("yes"); // the answer, if asked
-    for (const char* way : {"Esc on a die", "Esc on the list", "Enter on the list", "close box", "File > Exit"}) {
+    for (const char* way :
+         {"Esc on a die", "Esc on the list", "Enter on the list", "close box", "File > Exit", "Ctrl+Q"}) {
         QTest::addRow("%s, no game", way) << way << false << false;
         QTest::addRow("%s, game, No", way) << way << true << false;
         QTest::addRow("%s, game, Yes", way) << way << true << true;
     }
 }
 
-void GameQuitTest::closingAsksOnlyDuringAGame()
+void GameCommandsTest::closingAsksOnlyDuringAGame()
 {
     QFETCH(QString, way);
     QFETCH(bool, inGame);
@@ -120,7 +176,7 @@ void GameQuitTest::closingAsksOnlyDuringAGame()
     }
 }
 
-void GameQuitTest::aKeyPressedOnceTooOftenKeepsTheGame_data()
+void GameCommandsTest::aKeyPressedOnceTooOftenKeepsTheGame_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("key"); // pressed on the question; 0: a click on Yes
@@ -134,7 +190,7 @@ void GameQuitTest::aKeyPressedOnceTooOftenKeepsTheGame_data()
     }
 }
 
-void GameQuitTest::aKeyPressedOnceTooOftenKeepsTheGame()
+void GameCommandsTest::aKeyPressedOnceTooOftenKeepsTheGame()
 {
     QFETCH(QString, way);
     QFETCH(int, key);
@@ -167,5 +223,5 @@ void GameQuitTest::aKeyPressedOnceTooOftenKeepsTheGame()
     QCOMPARE(w.dlg->Game().IsGameInProgress(), true);
 }
 
-QTEST_MAIN(GameQuitTest)
-#include "GameQuitTest.moc"
+QTEST_MAIN(GameCommandsTest)
+#include "GameCommandsTest.moc"
