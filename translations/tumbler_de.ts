@@ -1083,5 +1083,20 @@ Es gewinnt %1</translation>
         <source>S&amp;tatistics</source>
         <translation>S&amp;tatistik</translation>
     </message>
+    <message>
+        <source>Computer S&amp;peed</source>
+        <translation>&amp;Computertempo</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedMenu</name>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Schnell</translation>
+    </message>
 </context>
 </TS>

@@ -1083,5 +1083,20 @@ Le gagnant est %1</translation>
         <source>S&amp;tatistics</source>
         <translation>S&amp;tatistiques</translation>
     </message>
+    <message>
+        <source>Computer S&amp;peed</source>
+        <translation>&amp;Vitesse de l’ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedMenu</name>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rapide</translation>
+    </message>
 </context>
 </TS>

@@ -63,7 +63,8 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
                    QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_scoreFile(scoreFile), m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
+      m_services(services), m_profile(profile), m_scoreFile(scoreFile),
+      m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
     m_game.SetEvents(&m_listeners);
@@ -73,6 +74,8 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
     m_pMenuBar = CGameDlgControls::CreateMenu(this);
     BuildControls();
     ConnectSignals();
+    m_speed = ComputerSpeedSetting::Load(m_profile);
+    SpeedAction(m_speed)->setChecked(true);
     m_services.help.Attach(this, ContextMenuTable(GameDlgLayout::kTable), CContextHelp::TitleBarHelp::None);
 
     for (int slot = 0; slot < kDice; ++slot)
@@ -171,6 +174,8 @@ void CGameDlg::ConnectSignals()
             &CGameDlg::OnStatistics);
     connect(findChild<QAction*>(QStringLiteral("actionHelpIndex")), &QAction::triggered, this, &CGameDlg::OnHelpIndex);
     connect(findChild<QAction*>(QStringLiteral("actionAbout")), &QAction::triggered, this, &CGameDlg::OnAbout);
+    for (ComputerSpeed speed : {ComputerSpeed::Normal, ComputerSpeed::Fast})
+        connect(SpeedAction(speed), &QAction::triggered, this, [this, speed] { SetComputerSpeed(speed); });
     m_actHint = findChild<QAction*>(QStringLiteral("actionHint"));
     connect(m_actHint, &QAction::triggered, this, &CGameDlg::OnHint);
     connect(m_btnRoll, &QPushButton::clicked, this, [this] { m_game.OnRoll(); });
@@ -496,7 +501,25 @@ void CGameDlg::Pause(int ms)
 {
     if (m_pauseHook)
         m_pauseHook(ms);
-    Wait(static_cast<int>(ms * m_pauseScale));
+    Wait(static_cast<int>(PauseLength(ms) * m_pauseScale));
+}
+
+int CGameDlg::PauseLength(int nominalMs) const
+{
+    return ComputerSpeedSetting::PauseMs(m_speed, nominalMs, m_game.IsComputerTurn());
+}
+
+void CGameDlg::SetComputerSpeed(ComputerSpeed speed)
+{
+    m_speed = speed;
+    SpeedAction(speed)->setChecked(true);
+    ComputerSpeedSetting::Save(m_profile, speed);
+}
+
+QAction* CGameDlg::SpeedAction(ComputerSpeed speed) const
+{
+    return findChild<QAction*>(speed == ComputerSpeed::Fast ? QStringLiteral("actionSpeedFast")
+                                                            : QStringLiteral("actionSpeedNormal"));
 }
 
 void CGameDlg::RepaintNow()

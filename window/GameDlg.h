@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComputerSpeed.h"
 #include "DialogServices.h"
 #include "Game.h"
 #include "GameListeners.h"
@@ -21,6 +22,7 @@ class CGameChartDlg;
 class CGameDlgAccessibility;
 class CPlayerList;
 class CWhiteStatic;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -42,6 +44,10 @@ public:
     void SetTimings(double pauseScale, int frameMs);
     // Called at the start of every pause, with its nominal length (a test seam).
     void SetPauseHook(std::function<void(int)> hook) { m_pauseHook = std::move(hook); }
+    // Options > Computer Speed, kept in the settings as it is chosen.
+    ComputerSpeed Speed() const { return m_speed; }
+    // What a pause of the game lasts in this window, before SetTimings scales it.
+    int PauseLength(int nominalMs) const;
     // What Help > About does; the application supplies it.
     void SetAboutHandler(std::function<void()> handler) { m_aboutHandler = std::move(handler); }
     // Where each game's end is counted; Options > Statistics is offered once there is one.
@@ -117,6 +123,8 @@ protected:
 
 private:
     bool ConfirmQuit();
+    void SetComputerSpeed(ComputerSpeed speed);
+    QAction* SpeedAction(ComputerSpeed speed) const;
     void ShowCommentary(int nTurnScore, int nRollCount, const QString& commentary, int nTurnNumber);
     void BuildControls();
     void ConnectSignals();
@@ -129,6 +137,7 @@ private:
     QIcon FaceIcon(int value) const;
 
     const DialogServices m_services;
+    IProfile& m_profile;
     IDataFile& m_scoreFile;
     CGameRecord m_record; // before the game, which tells it what happens
     CGameListeners m_listeners{m_record};
@@ -154,6 +163,7 @@ private:
     int m_nPauseDepth = 0;
     double m_pauseScale = 1.0;
     int m_nFrameMs = kFrameMs;
+    ComputerSpeed m_speed = ComputerSpeed::Normal;
     std::set<QWidget*> m_dirty; // controls changed since the last repaint
     std::function<void(int)> m_pauseHook;
     std::function<void()> m_aboutHandler;

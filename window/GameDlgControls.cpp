@@ -7,6 +7,7 @@
 #include "SvgLibrary.h"
 #include "WhiteStatic.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -153,6 +154,13 @@ QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
     QAction* statistics = options->addAction(QCoreApplication::translate("OptionsMenu", "S&tatistics"));
     statistics->setObjectName(QStringLiteral("actionStatistics"));
     statistics->setEnabled(false); // until the window is given the statistics to show
+    QMenu* speed = options->addMenu(QCoreApplication::translate("OptionsMenu", "Computer S&peed"));
+    auto* speeds = new QActionGroup(speed);
+    for (QAction* choice : {AddCommand(speed, QCoreApplication::translate("SpeedMenu", "&Normal"), "actionSpeedNormal"),
+                            AddCommand(speed, QCoreApplication::translate("SpeedMenu", "&Fast"), "actionSpeedFast")}) {
+        choice->setCheckable(true);
+        speeds->addAction(choice);
+    }
     // Its title shows no underlined letter, so Alt+O is the window's own key for it,
     // opening it as Alt+F opens File: its first item ready for Enter.
     auto* openOptions = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), window);

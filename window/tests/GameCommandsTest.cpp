@@ -73,10 +73,35 @@ struct OnScreenWindow
     std::unique_ptr<CGameDlg> dlg;
 };
 
+// The game window over settings that hold the computer's speed as given ("": none).
+struct SpeedWindow
+{
+    explicit SpeedWindow(const std::string& stored)
+    {
+        if (!stored.empty())
+            profile.WriteProfileString("", "ComputerSpeed", stored);
+        dlg = std::make_unique<CGameDlg>(services, seeds, profile, scores);
+    }
+
+    FakeDialogServices services;
+    ScriptedSeeds seeds;
+    MemoryProfile profile;
+    MemoryDataFile scores;
+    std::unique_ptr<CGameDlg> dlg;
+};
+
+struct PauseSeen
+{
+    bool bComputersTurn;
+    int nominalMs;
+    int lengthMs;
+};
+
 } // namespace
 
 // Closing the window ends the program: during a game it asks first, with No
-// ready for Enter; otherwise it closes at once. The commands' keys.
+// ready for Enter; otherwise it closes at once. The commands' keys, and the
+// computer's speed.
 class GameCommandsTest : public QObject
 {
     Q_OBJECT
@@ -88,6 +113,10 @@ private slots:
     void closingAsksOnlyDuringAGame();
     void aKeyPressedOnceTooOftenKeepsTheGame_data();
     void aKeyPressedOnceTooOftenKeepsTheGame();
+    void computerSpeedIsKeptInTheSettings_data();
+    void computerSpeedIsKeptInTheSettings();
+    void fastShortensOnlyTheComputersPauses_data();
+    void fastShortensOnlyTheComputersPauses();
 };
 
 void GameCommandsTest::menuKeysRunTheirCommands_data()
@@ -221,6 +250,75 @@ void GameCommandsTest::aKeyPressedOnceTooOftenKeepsTheGame()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(w.dlg->isVisible(), !closed);
     QCOMPARE(w.dlg->Game().IsGameInProgress(), true);
+}
+
+void GameCommandsTest::computerSpeedIsKeptInTheSettings_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("fast"); // as the window starts
+    QTest::newRow("nothing stored: Normal") << "" << false;
+    QTest::newRow("Normal") << "Normal" << false;
+    QTest::newRow("Fast") << "Fast" << true;
+    QTest::newRow("fast, written by hand") << "fast" << true;
+    QTest::newRow("a word it does not know: Normal") << "Turbo" << false;
+    QTest::newRow("a number: Normal") << "4" << false;
+}
+
+void GameCommandsTest::computerSpeedIsKeptInTheSettings()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, fast);
+    SpeedWindow w(stored.toStdString());
+    auto* normal = w.dlg->findChild<QAction*>("actionSpeedNormal");
+    auto* quick = w.dlg->findChild<QAction*>("actionSpeedFast");
+    QCOMPARE(w.dlg->Speed(), fast ? ComputerSpeed::Fast : ComputerSpeed::Normal);
+    QCOMPARE(quick->isChecked(), fast);
+    QCOMPARE(normal->isChecked(), !fast);
+    QCOMPARE(w.profile.GetProfileString("", "ComputerSpeed", "none"), stored.isEmpty() ? "none" : stored.toStdString());
+
+    // The other choice, in the menu as the player makes it: one item checked, and stored at once.
+    (fast ? normal : quick)->trigger();
+    QCOMPARE(w.dlg->Speed(), fast ? ComputerSpeed::Normal : ComputerSpeed::Fast);
+    QCOMPARE(quick->isChecked(), !fast);
+    QCOMPARE(normal->isChecked(), fast);
+    QCOMPARE(w.profile.GetProfileString("", "ComputerSpeed", "none"), std::string(fast ? "Normal" : "Fast"));
+    SpeedWindow next(w.profile.GetProfileString("", "ComputerSpeed", ""));
+    QCOMPARE(next.dlg->Speed(), w.dlg->Speed());
+}
+
+void GameCommandsTest::fastShortensOnlyTheComputersPauses_data()
+{
+    QTest::addColumn<bool>("fast");
+    QTest::newRow("Normal") << false;
+    QTest::newRow("Fast") << true;
+}
+
+// Ann banks (a person's pause), then Cid plays a whole turn (the computer's pauses).
+void GameCommandsTest::fastShortensOnlyTheComputersPauses()
+{
+    QFETCH(bool, fast);
+    WindowTable t{kAnn, kCid};
+    if (fast)
+        t.Trigger("actionSpeedFast");
+    std::vector<PauseSeen> pauses;
+    t.dlg->SetPauseHook([&](int ms) {
+        pauses.push_back({t.dlg->Game().IsComputerTurn(), ms, t.dlg->PauseLength(ms)});
+    });
+    t.NewGame({1, 1, 1, 3, 4, 6});
+    for (int slot : {0, 1, 2})
+        t.Click(t.dlg->DieButton(slot));
+    t.Click(t.dlg->EndTurnButton());
+    QTRY_COMPARE_WITH_TIMEOUT(t.dlg->Game().CurrentPlayer(), t.dlg->Game().Rows()[1], 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(t.dlg->Game().CurrentPlayer(), t.dlg->Game().Rows()[0], 15000);
+
+    QVERIFY(pauses.size() >= 2);
+    QCOMPARE(pauses[0].bComputersTurn, false);
+    QCOMPARE(pauses[0].nominalMs, CGame::kEndTurnPauseMs);
+    for (const PauseSeen& pause : std::vector<PauseSeen>(pauses.begin() + 1, pauses.end())) {
+        QVERIFY(pause.bComputersTurn);
+        QCOMPARE(pause.lengthMs, fast ? pause.nominalMs / 4 : pause.nominalMs);
+    }
+    QCOMPARE(pauses[0].lengthMs, pauses[0].nominalMs);
 }
 
 QTEST_MAIN(GameCommandsTest)
