@@ -14,17 +14,15 @@ constexpr const char* kFast = "Fast";
 // A hand-edited "fast" means the same.
 bool SameWord(const std::string& a, const std::string& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 } // namespace
 
 ComputerSpeed ComputerSpeedSetting::Load(IProfile& profile)
 {
-    return SameWord(profile.GetProfileString("", kEntry, kNormal), kFast) ? ComputerSpeed::Fast
-                                                                           : ComputerSpeed::Normal;
+    return SameWord(profile.GetProfileString("", kEntry, kNormal), kFast) ? ComputerSpeed::Fast : ComputerSpeed::Normal;
 }
 
 void ComputerSpeedSetting::Save(IProfile& profile, ComputerSpeed speed)

@@ -311,14 +311,16 @@ void GameCommandsTest::fastShortensOnlyTheComputersPauses()
     QTRY_COMPARE_WITH_TIMEOUT(t.dlg->Game().CurrentPlayer(), t.dlg->Game().Rows()[1], 5000);
     QTRY_COMPARE_WITH_TIMEOUT(t.dlg->Game().CurrentPlayer(), t.dlg->Game().Rows()[0], 15000);
 
+    // Ann's pause as it always was; every one of Cid's, its bank or bust included, shortened at Fast.
     QVERIFY(pauses.size() >= 2);
     QCOMPARE(pauses[0].bComputersTurn, false);
     QCOMPARE(pauses[0].nominalMs, CGame::kEndTurnPauseMs);
-    for (const PauseSeen& pause : std::vector<PauseSeen>(pauses.begin() + 1, pauses.end())) {
-        QVERIFY(pause.bComputersTurn);
-        QCOMPARE(pause.lengthMs, fast ? pause.nominalMs / 4 : pause.nominalMs);
-    }
     QCOMPARE(pauses[0].lengthMs, pauses[0].nominalMs);
+    for (std::size_t i = 1; i < pauses.size(); ++i) {
+        QVERIFY(pauses[i].bComputersTurn);
+        QCOMPARE(pauses[i].lengthMs, fast ? pauses[i].nominalMs / 4 : pauses[i].nominalMs);
+    }
+    QCOMPARE(pauses.back().nominalMs, CGame::kEndTurnPauseMs);
 }
 
 QTEST_MAIN(GameCommandsTest)
