@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <csignal>
 #include <functional>
@@ -357,14 +358,17 @@ void GameAppTest::exitSignalClosesTheDialogsOverTheWindow()
 void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::addColumn<bool>("bAskedFirst"); // the signal comes while Esc's question waits
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    QTest::newRow("SIGTERM over the question") << int(SIGTERM) << true;
 }
 
 // The question that closing the window asks during a game has nobody to answer it here.
 void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking()
 {
     QFETCH(int, signal);
+    QFETCH(bool, bAskedFirst);
     QTemporaryDir home;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath("config"));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, home.filePath("system"));
@@ -390,7 +394,9 @@ void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking()
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes << box->text();
-            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) // or it would ask again and again
+            if (bAskedFirst && boxes.size() == 1)
+                ::raise(signal);
+            else if (QAbstractButton* yes = box->button(QMessageBox::Yes)) // or it would ask again and again
                 yes->click();
             else
                 box->reject();
@@ -398,7 +404,10 @@ void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking()
             bPlaying = true;
             game->findChild<QAction*>("actionNewGame")->trigger();
             QVERIFY(game->Game().IsGameInProgress());
-            ::raise(signal);
+            if (bAskedFirst) // from a timer of its own, as this one waits while the question does
+                QTimer::singleShot(0, game, [game] { QTest::keyClick(game->PlayerList(), Qt::Key_Escape); });
+            else
+                ::raise(signal);
         }
     });
     poll.start(10);
@@ -407,7 +416,8 @@ void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking()
     m_app.bRealGameWindow = false;
 
     QVERIFY(bPlaying);
-    QCOMPARE(boxes, QStringList());
+    QCOMPARE(boxes, bAskedFirst ? QStringList{"A game is in progress.\nDo you want to end it and quit Tumbler?"}
+                                : QStringList());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Corvane", "Tumbler");
     QCOMPARE(settings.value("Player1Data").toString(), QString("Dora;COMPUTER;DARING"));
