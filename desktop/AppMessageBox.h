@@ -9,9 +9,10 @@ public:
     static constexpr const char* kTitle = "Tumbler";
 
     void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning) override;
-    bool AskYesNo(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override;
 
 private:
     static QMessageBox::StandardButton Run(QWidget* parent, const QString& text, QMessageBox::Icon icon,
-                                           QMessageBox::StandardButtons buttons);
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton);
 };

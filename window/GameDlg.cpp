@@ -65,7 +65,8 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
                    QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_scoreFile(scoreFile), m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
+      m_services(services), m_profile(profile), m_scoreFile(scoreFile),
+      m_game(GameSeams{*this, *this, *this}, seeds, profile, scoreFile)
 {
     setWindowTitle(QStringLiteral("Tumbler"));
     m_game.SetEvents(&m_listeners);
@@ -75,6 +76,8 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
     m_pMenuBar = CGameDlgControls::CreateMenu(this);
     BuildControls();
     ConnectSignals();
+    m_speed = ComputerSpeedSetting::Load(m_profile);
+    SpeedAction(m_speed)->setChecked(true);
     m_services.help.Attach(this, ContextMenuTable(GameDlgLayout::kTable), CContextHelp::TitleBarHelp::None);
 
     for (int slot = 0; slot < kDice; ++slot)
@@ -174,6 +177,8 @@ void CGameDlg::ConnectSignals()
             &CGameDlg::OnStatistics);
     connect(findChild<QAction*>(QStringLiteral("actionHelpIndex")), &QAction::triggered, this, &CGameDlg::OnHelpIndex);
     connect(findChild<QAction*>(QStringLiteral("actionAbout")), &QAction::triggered, this, &CGameDlg::OnAbout);
+    for (ComputerSpeed speed : {ComputerSpeed::Normal, ComputerSpeed::Fast})
+        connect(SpeedAction(speed), &QAction::triggered, this, [this, speed] { SetComputerSpeed(speed); });
     m_actHint = findChild<QAction*>(QStringLiteral("actionHint"));
     connect(m_actHint, &QAction::triggered, this, &CGameDlg::OnHint);
     // A pause holds the keyboard and the mouse back, but an assistive tool's
@@ -200,8 +205,23 @@ void CGameDlg::ConnectSignals()
 
 void CGameDlg::OnExit()
 {
-    if (m_game.ConfirmEndGame())
+    if (ConfirmQuit())
         accept();
+}
+
+void CGameDlg::reject()
+{
+    if (ConfirmQuit())
+        QDialog::reject();
+}
+
+// The question says that the program closes, not only the game, and Enter
+// answers No: a second Esc or Enter meant for a box already gone loses nothing.
+bool CGameDlg::ConfirmQuit()
+{
+    return !m_game.IsGameInProgress() ||
+           m_services.boxes.AskYesNo(this, tr("A game is in progress.\nDo you want to end it and quit Tumbler?"),
+                                     DefaultAnswer::No);
 }
 
 void CGameDlg::OnAbout()
@@ -529,7 +549,25 @@ void CGameDlg::Pause(int ms)
 {
     if (m_pauseHook)
         m_pauseHook(ms);
-    Wait(static_cast<int>(ms * m_pauseScale));
+    Wait(static_cast<int>(PauseLength(ms) * m_pauseScale));
+}
+
+int CGameDlg::PauseLength(int nominalMs) const
+{
+    return ComputerSpeedSetting::PauseMs(m_speed, nominalMs, m_game.IsComputerTurn());
+}
+
+void CGameDlg::SetComputerSpeed(ComputerSpeed speed)
+{
+    m_speed = speed;
+    SpeedAction(speed)->setChecked(true);
+    ComputerSpeedSetting::Save(m_profile, speed);
+}
+
+QAction* CGameDlg::SpeedAction(ComputerSpeed speed) const
+{
+    return findChild<QAction*>(speed == ComputerSpeed::Fast ? QStringLiteral("actionSpeedFast")
+                                                            : QStringLiteral("actionSpeedNormal"));
 }
 
 void CGameDlg::RepaintNow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComputerSpeed.h"
 #include "DialogServices.h"
 #include "Game.h"
 #include "GameListeners.h"
@@ -22,6 +23,7 @@ class CGameChartDlg;
 class CGameDlgAccessibility;
 class CPlayerList;
 class CWhiteStatic;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -43,6 +45,10 @@ public:
     void SetTimings(double pauseScale, int frameMs);
     // Called at the start of every pause, with its nominal length (a test seam).
     void SetPauseHook(std::function<void(int)> hook) { m_pauseHook = std::move(hook); }
+    // Options > Computer Speed, kept in the settings as it is chosen.
+    ComputerSpeed Speed() const { return m_speed; }
+    // What a pause of the game lasts in this window, before SetTimings scales it.
+    int PauseLength(int nominalMs) const;
     // What Help > About does; the application supplies it.
     void SetAboutHandler(std::function<void()> handler) { m_aboutHandler = std::move(handler); }
     // Where each game's end is counted; Options > Statistics is offered once there is one.
@@ -56,7 +62,8 @@ public:
     // The game in progress, or the last one, as it was played.
     const CGameRecord& Record() const { return m_record; }
 
-    // Menu commands.
+    // Menu commands. Exit, like Enter, Esc and the close box, asks before it
+    // ends a game in progress with the program.
     void OnExit();
     void OnAbout();
     void OnHighScores();
@@ -108,11 +115,17 @@ public:
     CGameChartDlg* GameChart() const { return m_pChartDlg; }
     bool IsTimerRunning() const { return m_timer.isActive(); }
 
+    // Esc and the close box.
+    void reject() override;
+
 protected:
     void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool ConfirmQuit();
+    void SetComputerSpeed(ComputerSpeed speed);
+    QAction* SpeedAction(ComputerSpeed speed) const;
     void ShowCommentary(int nTurnScore, int nRollCount, const QString& commentary, int nTurnNumber);
     void BuildControls();
     void ConnectSignals();
@@ -126,6 +139,7 @@ private:
     QIcon FaceIcon(int value) const;
 
     const DialogServices m_services;
+    IProfile& m_profile;
     IDataFile& m_scoreFile;
     CGameRecord m_record; // before the game, which tells it what happens
     CGameListeners m_listeners{m_record};
@@ -152,6 +166,7 @@ private:
     int m_nPauseDepth = 0;
     double m_pauseScale = 1.0;
     int m_nFrameMs = kFrameMs;
+    ComputerSpeed m_speed = ComputerSpeed::Normal;
     std::set<QWidget*> m_dirty; // controls changed since the last repaint
     std::function<void(int)> m_pauseHook;
     std::function<void()> m_aboutHandler;
