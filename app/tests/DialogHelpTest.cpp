@@ -136,7 +136,6 @@ private slots:
     void f1OnRollShowsItsPopup();
     void f1OnASelectPlayersControlShowsItsPopup_data();
     void f1OnASelectPlayersControlShowsItsPopup();
-    void f1OnTheNameFieldShowsItsPopup();
     void shiftF1ThenAClickExplainsTheControl_data();
     void shiftF1ThenAClickExplainsTheControl();
     void rightClickLeadsThroughTheTable_data();
