@@ -10,9 +10,10 @@ public:
 
     void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning) override;
     void Open(QWidget* parent, const QString& text, QMessageBox::Icon icon, std::function<void()> closed) override;
-    bool AskYesNo(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override;
 
 private:
     static QMessageBox::StandardButton Run(QWidget* parent, const QString& text, QMessageBox::Icon icon,
-                                           QMessageBox::StandardButtons buttons);
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton);
 };

@@ -7,6 +7,10 @@
 
 class QWidget;
 
+// The answer Enter gives to a question. No where Yes would lose what the
+// player cannot have back, so that a key pressed once too often loses nothing.
+enum class DefaultAnswer { Yes, No };
+
 // The questions and notices the program puts to the user, behind one seam so
 // that tests answer them by script instead of on screen.
 class IMessageBoxes
@@ -18,6 +22,6 @@ public:
     // The same notice without waiting: it stays over its parent until the
     // user closes it, then closed runs.
     virtual void Open(QWidget* parent, const QString& text, QMessageBox::Icon icon, std::function<void()> closed) = 0;
-    // Yes/No with the question-mark icon; true for Yes.
-    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+    // Yes/No with the question-mark icon; true for Yes. Esc answers No.
+    virtual bool AskYesNo(QWidget* parent, const QString& text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes) = 0;
 };

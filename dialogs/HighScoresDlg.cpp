@@ -154,6 +154,8 @@ void CHighScoresDlg::FillList()
 
 void CHighScoresDlg::OnClearHighScores()
 {
+    if (!m_boxes.AskYesNo(this, tr("Clear every high score? This cannot be undone."), DefaultAnswer::No))
+        return;
     HighScoreTable table(m_file);
     const FileError cause = table.RemoveHighScoreFile();
     if (cause != FileError::None) {

@@ -10,7 +10,7 @@ class IMessageBoxes;
 class QTreeWidget;
 
 // Shows the ten entries of the high-score file and lets the user delete the
-// file. Every fill and every clear goes through a table of its own, so the
+// file, after asking. Every fill and every clear goes through a table of its own, so the
 // list always shows the file as it is at that moment.
 class CHighScoresDlg : public QDialog
 {

@@ -1,11 +1,13 @@
 #include "HyperlinkLabel.h"
 
 #include "DialogServices.h"
+#include "LinkAccessible.h"
 #include "MessageBoxes.h"
 #include "ReadableColours.h"
 #include "SvgLibrary.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -47,7 +49,9 @@ QString Unbroken(const QString& address)
 CHyperlinkLabel::CHyperlinkLabel(const DialogServices& services, QWidget* parent)
     : QLabel(parent), m_boxes(services.boxes), m_linkCursor(MakeLinkCursor(services.library))
 {
+    CLinkAccessible::Install();
     setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::StrongFocus);
     // Without tracking, moves with no button held never reach us and the hand would not show.
     setMouseTracking(true);
 }
@@ -134,7 +138,13 @@ void CHyperlinkLabel::paintEvent(QPaintEvent*)
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(*m_underlineFont);
     painter.setPen(LinkColour());
+    const QRect drawn =
+        painter.boundingRect(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    if (hasFocus()) {
+        painter.setPen(QPen(LinkColour(), 0, Qt::DotLine));
+        painter.drawRect(drawn.intersected(rect().adjusted(0, 0, -1, -1)));
+    }
 }
 
 void CHyperlinkLabel::mouseMoveEvent(QMouseEvent* e)
@@ -153,9 +163,26 @@ void CHyperlinkLabel::mousePressEvent(QMouseEvent* e)
     }
     if (QWhatsThis::inWhatsThisMode())
         return;
+    Open();
+    QLabel::mousePressEvent(e);
+}
+
+void CHyperlinkLabel::keyPressEvent(QKeyEvent* e)
+{
+    const int key = e->key();
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            Open();
+            return;
+        }
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void CHyperlinkLabel::Open()
+{
     if (!m_opener)
         LaunchDesktopOpener(text());
     else if (!m_opener(QUrl(text())))
         ShowFailure();
-    QLabel::mousePressEvent(e);
 }

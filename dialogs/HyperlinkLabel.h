@@ -15,7 +15,8 @@ struct DialogServices;
 // A static text that behaves like a link: blue (or the palette's link colour
 // where blue does not read) and underlined, a pointing hand
 // over it, a tooltip saying what a click does, and a click that hands the
-// label's own text to the desktop to open.
+// label's own text to the desktop to open. Tab reaches it, and Enter or Space
+// opens it as a click does.
 class CHyperlinkLabel : public QLabel
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     static int RunningOpeners();
     // Blue where blue reads on the label's ground, the palette's link colour where it does not.
     QColor LinkColour() const;
+    // What a click does.
+    void Open();
 
 protected:
     explicit CHyperlinkLabel(const DialogServices& services, QWidget* parent = nullptr);
@@ -48,6 +51,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // What the label tells the user to do by hand when its text could not be opened.

@@ -283,7 +283,8 @@ void CStatisticsDlg::FitColumns()
 
 void CStatisticsDlg::OnClearStatistics()
 {
-    if (!m_boxes.AskYesNo(this, CStatisticsDlg::tr("Clear the statistics of every player? This cannot be undone.")))
+    if (!m_boxes.AskYesNo(this, CStatisticsDlg::tr("Clear the statistics of every player? This cannot be undone."),
+                          DefaultAnswer::No))
         return;
     m_store.Clear(this);
     FillList();

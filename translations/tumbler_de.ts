@@ -205,6 +205,12 @@ Bitte wende dich an Corvane</translation>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
+    <message>
+        <source>A game is in progress.
+Do you want to end it and quit Tumbler?</source>
+        <translation>Gerade läuft ein Spiel.
+Möchtest du es beenden und Tumbler schließen?</translation>
+    </message>
 </context>
 <context>
     <name>CGameDlgAccessibility</name>
@@ -328,6 +334,23 @@ Bitte wende dich an Corvane</translation>
     <message>
         <source>Held die %1</source>
         <translation>Beiseitegelegter Würfel %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn (computer player).</source>
+        <translation>%1 ist am Zug (Computerspieler).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Rolled: %1.</source>
+        <translation>Gewürfelt: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the faces of a roll</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -517,6 +540,10 @@ Bitte wende dich an Corvane</translation>
     <message>
         <source>An unknown error occurred while accessing %1.</source>
         <translation>Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Clear every high score? This cannot be undone.</source>
+        <translation>Die ganze Bestenliste löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1183,10 @@ Es gewinnt %1</translation>
         <source>&amp;Hint</source>
         <translation>&amp;Tipp</translation>
     </message>
+    <message>
+        <source>&amp;What&apos;s This?</source>
+        <translation>&amp;Was ist das?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>
@@ -1166,6 +1197,21 @@ Es gewinnt %1</translation>
     <message>
         <source>S&amp;tatistics</source>
         <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>Computer S&amp;peed</source>
+        <translation>&amp;Computertempo</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedMenu</name>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Schnell</translation>
     </message>
 </context>
 </TS>

@@ -205,6 +205,12 @@ Veuillez contacter Corvane</translation>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
+    <message>
+        <source>A game is in progress.
+Do you want to end it and quit Tumbler?</source>
+        <translation>Une partie est en cours.
+Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>CGameDlgAccessibility</name>
@@ -328,6 +334,23 @@ Veuillez contacter Corvane</translation>
     <message>
         <source>Held die %1</source>
         <translation>Dé mis de côté %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn (computer player).</source>
+        <translation>À %1 de jouer (joueur ordinateur).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>À %1 de jouer.</translation>
+    </message>
+    <message>
+        <source>Rolled: %1.</source>
+        <translation>Résultat du lancer : %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the faces of a roll</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -517,6 +540,10 @@ Veuillez contacter Corvane</translation>
     <message>
         <source>An unknown error occurred while accessing %1.</source>
         <translation>Une erreur inconnue s’est produite lors de l’accès à %1.</translation>
+    </message>
+    <message>
+        <source>Clear every high score? This cannot be undone.</source>
+        <translation>Effacer tous les meilleurs scores&#xa0;? Cela ne peut pas être annulé.</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1183,10 @@ Le gagnant est %1</translation>
         <source>&amp;Hint</source>
         <translation>&amp;Conseil</translation>
     </message>
+    <message>
+        <source>&amp;What&apos;s This?</source>
+        <translation>&amp;Qu’est-ce que c’est&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>
@@ -1166,6 +1197,21 @@ Le gagnant est %1</translation>
     <message>
         <source>S&amp;tatistics</source>
         <translation>S&amp;tatistiques</translation>
+    </message>
+    <message>
+        <source>Computer S&amp;peed</source>
+        <translation>&amp;Vitesse de l’ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedMenu</name>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rapide</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "HintText.h"
 #include "MessageBoxes.h"
 #include "NewHighScoreDlg.h"
+#include "Player.h"
 #include "PlayerList.h"
 #include "RecordSummary.h"
 #include "SelectPlayersDlg.h"
@@ -47,9 +48,10 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
                    QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_scoreFile(scoreFile),
+      m_services(services), m_profile(profile), m_scoreFile(scoreFile),
       m_pacer({[this] { OnTick(); }, [this] { OnPauseOver(); }, [this](int slot, int face) { ShowDieFace(slot, face); },
-               [this](bool bPausing) { ShowPausing(bPausing); }},
+               [this](bool bPausing) { ShowPausing(bPausing); }, [this] { m_pAccessibility->RollEnded(); },
+               [this](int nominalMs) { return PauseLength(nominalMs); }},
               nullptr),
       m_notices(services, scoreFile, this), m_game(GameSeams{*this, m_notices, m_pacer}, seeds, profile, scoreFile)
 {
@@ -63,6 +65,8 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
     m_pMenuBar = CGameDlgControls::CreateMenu(this);
     BuildControls();
     ConnectSignals();
+    m_speed = ComputerSpeedSetting::Load(m_profile);
+    SpeedAction(m_speed)->setChecked(true);
     m_services.help.Attach(this, ContextMenuTable(GameDlgLayout::kTable), CContextHelp::TitleBarHelp::None);
 
     for (int slot = 0; slot < kDice; ++slot)
@@ -158,8 +162,12 @@ void CGameDlg::ConnectSignals()
             &CGameDlg::OnStatistics);
     connect(findChild<QAction*>(QStringLiteral("actionHelpIndex")), &QAction::triggered, this, &CGameDlg::OnHelpIndex);
     connect(findChild<QAction*>(QStringLiteral("actionAbout")), &QAction::triggered, this, &CGameDlg::OnAbout);
+    for (ComputerSpeed speed : {ComputerSpeed::Normal, ComputerSpeed::Fast})
+        connect(SpeedAction(speed), &QAction::triggered, this, [this, speed] { SetComputerSpeed(speed); });
     m_actHint = findChild<QAction*>(QStringLiteral("actionHint"));
     connect(m_actHint, &QAction::triggered, this, &CGameDlg::OnHint);
+    // However a button is pressed (mouse, keyboard, an assistive tool's
+    // Press), the game refuses it during a pause and in a computer's turn.
     connect(m_btnRoll, &QPushButton::clicked, this, [this] { m_game.OnRoll(); });
     connect(m_btnEndTurn, &QPushButton::clicked, this, [this] { m_game.OnEndTurn(); });
     // A click, Space and an assistive tool's Toggle all flip the button; the
@@ -172,13 +180,28 @@ void CGameDlg::ConnectSignals()
 
 void CGameDlg::OnExit()
 {
-    if (ConfirmEndGame())
+    if (ConfirmQuit())
         accept();
 }
 
 bool CGameDlg::ConfirmEndGame()
 {
     return !m_game.IsGameInProgress() || m_services.boxes.AskYesNo(this, GameTexts::Message(CGame::kEndGameQuestion));
+}
+
+void CGameDlg::reject()
+{
+    if (ConfirmQuit())
+        QDialog::reject();
+}
+
+// The question says that the program closes, not only the game, and Enter
+// answers No: a second Esc or Enter meant for a box already gone loses nothing.
+bool CGameDlg::ConfirmQuit()
+{
+    return !m_game.IsGameInProgress() ||
+           m_services.boxes.AskYesNo(this, tr("A game is in progress.\nDo you want to end it and quit Tumbler?"),
+                                     DefaultAnswer::No);
 }
 
 void CGameDlg::OnAbout()
@@ -335,6 +358,7 @@ void CGameDlg::ShowDieFace(int slot, int value)
 // The pacer plays the spin through the pause that follows.
 void CGameDlg::ShowRoll(const RollSpin& spin)
 {
+    m_pAccessibility->RollStarted();
     m_pacer.SetSpin(spin);
 }
 
@@ -375,9 +399,9 @@ void CGameDlg::EnableDie(int slot, bool bEnable)
 
 void CGameDlg::CheckDie(int slot, bool bCheck)
 {
+    m_pAccessibility->DieSelectionChanged(slot, bCheck);
     const QSignalBlocker blocker(DieButton(slot));
     DieButton(slot)->setChecked(bCheck);
-    m_pAccessibility->DieSelectionChanged(slot);
 }
 
 void CGameDlg::ShowHeldDie(int slot, int value, bool bShow)
@@ -388,18 +412,39 @@ void CGameDlg::ShowHeldDie(int slot, int value, bool bShow)
     m_pAccessibility->HeldDieShown(slot, value);
 }
 
-void CGameDlg::EnableRoll(bool bEnable)
+void CGameDlg::EnableRoll(bool)
 {
-    m_btnRoll->setEnabled(bEnable);
+    ShowTurnButtons();
     ExplainRoll();
     UpdateHintCommand();
 }
 
-void CGameDlg::EnableEndTurn(bool bEnable)
+void CGameDlg::EnableEndTurn(bool)
 {
-    m_btnEndTurn->setEnabled(bEnable);
+    ShowTurnButtons();
     ExplainRoll();
     UpdateHintCommand();
+}
+
+// The computer plays through the same buttons' state as a person, but the
+// buttons are not the player's to press then: they are greyed. The keyboard,
+// sent on by the greyed button, comes back to it when a person's dice are in.
+void CGameDlg::ShowTurnButtons()
+{
+    const bool bComputer = m_game.IsComputerTurn();
+    QWidget* focus = focusWidget();
+    for (QPushButton* button : {m_btnRoll, m_btnEndTurn}) {
+        const bool bEnable = (button == m_btnRoll ? m_game.IsRollEnabled() : m_game.IsEndTurnEnabled()) && !bComputer;
+        if (!bEnable && bComputer && focus == button)
+            m_pFocusBeforeComputer = button;
+        button->setEnabled(bEnable);
+    }
+    if (m_pFocusBeforeComputer && m_game.CanPersonSelectDice()) {
+        QWidget* back = m_pFocusBeforeComputer->isEnabled() ? m_pFocusBeforeComputer.data() : DieButton(0);
+        m_pFocusBeforeComputer = nullptr;
+        if (focusWidget() == m_listPlayers || focusWidget() == nullptr)
+            back->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // From the third roll on, a die in play that does not score leaves End Turn
@@ -407,13 +452,22 @@ void CGameDlg::EnableEndTurn(bool bEnable)
 // the turn's fields are reset.
 void CGameDlg::ExplainRoll()
 {
-    const bool bMustBank =
-        m_game.IsTurnInProgress() && m_game.RollCount() >= 3 && !m_game.IsRollEnabled() && m_game.IsEndTurnEnabled();
+    // The computer's turn greys Roll for a reason of its own.
+    const bool bMustBank = m_game.IsTurnInProgress() && !m_game.IsComputerTurn() && m_game.RollCount() >= 3 &&
+                           !m_game.IsRollEnabled() && m_game.IsEndTurnEnabled();
     CGameDlgAccessibility::ExplainRoll(m_btnRoll, bMustBank);
 }
 
 void CGameDlg::ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber)
 {
+    // A turn's first roll; a roll of six renewed dice has points in the turn already.
+    const bool bTurnStarts = commentary.line == GameCommentary::Line::Rolling && nRollCount == 1 && nTurnScore == 0;
+    if (bTurnStarts && commentary.pPlayer)
+        m_pAccessibility->TurnStarted(StoredText::ToDisplay(commentary.pPlayer->GetName()),
+                                      commentary.pPlayer->IsType(PlayerWords::kComputer));
+    else if (commentary.line == GameCommentary::Line::NewGamePrompt ||
+             commentary.line == GameCommentary::Line::GameOver)
+        m_pAccessibility->GameEnded();
     ShowCommentary(nTurnScore, nRollCount, GameTexts::Commentary(commentary), nTurnNumber);
 }
 
@@ -427,6 +481,7 @@ void CGameDlg::ShowCommentary(int nTurnScore, int nRollCount, const QString& com
     m_editTurnScore->setText(QString::number(nTurnScore));
     m_editRollCount->setText(QString::number(nRollCount));
     m_editTurnNumber->setText(QString::number(nTurnNumber));
+    ShowTurnButtons();
     ExplainRoll();
     UpdateHintCommand();
     ShowCommentator(commentary);
@@ -467,3 +522,21 @@ void CGameDlg::SetRowScore(int row, int nScore)
 
 // Qt paints the dice set aside at its next turn of the event loop.
 void CGameDlg::RepaintNow() {}
+
+int CGameDlg::PauseLength(int nominalMs) const
+{
+    return ComputerSpeedSetting::PauseMs(m_speed, nominalMs, m_game.IsComputerTurn());
+}
+
+void CGameDlg::SetComputerSpeed(ComputerSpeed speed)
+{
+    m_speed = speed;
+    SpeedAction(speed)->setChecked(true);
+    ComputerSpeedSetting::Save(m_profile, speed);
+}
+
+QAction* CGameDlg::SpeedAction(ComputerSpeed speed) const
+{
+    return findChild<QAction*>(speed == ComputerSpeed::Fast ? QStringLiteral("actionSpeedFast")
+                                                            : QStringLiteral("actionSpeedNormal"));
+}

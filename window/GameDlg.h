@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComputerSpeed.h"
 #include "DialogServices.h"
 #include "Game.h"
 #include "GameListeners.h"
@@ -10,6 +11,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -21,6 +23,7 @@ class CGameChartDlg;
 class CGameDlgAccessibility;
 class CPlayerList;
 class CWhiteStatic;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -46,6 +49,10 @@ public:
     CGamePacer& Pacer() { return m_pacer; }
     // What the game tells the player, shown one after another.
     CGameNotices& Notices() { return m_notices; }
+    // Options > Computer Speed, kept in the settings as it is chosen.
+    ComputerSpeed Speed() const { return m_speed; }
+    // What a pause of the game lasts in this window, before SetTimings scales it.
+    int PauseLength(int nominalMs) const;
     // What Help > About does; the application supplies it.
     void SetAboutHandler(std::function<void()> handler) { m_aboutHandler = std::move(handler); }
     // Where each game's end is counted; Options > Statistics is offered once there is one.
@@ -59,7 +66,8 @@ public:
     // The game in progress, or the last one, as it was played.
     const CGameRecord& Record() const { return m_record; }
 
-    // Menu commands.
+    // Menu commands. Exit, like Enter, Esc and the close box, asks before it
+    // ends a game in progress with the program.
     void OnExit();
     void OnAbout();
     void OnHighScores();
@@ -102,10 +110,16 @@ public:
     CGameChartDlg* GameChart() const { return m_pChartDlg; }
     bool IsTimerRunning() const { return m_pacer.IsTimerRunning(); }
 
+    // Esc and the close box.
+    void reject() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool ConfirmQuit();
+    void SetComputerSpeed(ComputerSpeed speed);
+    QAction* SpeedAction(ComputerSpeed speed) const;
     void ShowCommentary(int nTurnScore, int nRollCount, const QString& commentary, int nTurnNumber);
     void BuildControls();
     void ConnectSignals();
@@ -117,12 +131,14 @@ private:
     void ShowChartWhenDue();
     void FocusBeforeDie(int slot);
     void ExplainRoll();
+    void ShowTurnButtons();
     void UpdateHintCommand();
     void ShowCommentator(const QString& text);
     void CountGameInStatistics();
     QIcon FaceIcon(int value) const;
 
     const DialogServices m_services;
+    IProfile& m_profile;
     IDataFile& m_scoreFile;
     CGameRecord m_record; // before the game, which tells it what happens
     CGameListeners m_listeners{m_record};
@@ -144,7 +160,9 @@ private:
     QAction* m_actHint = nullptr;
     CGameDlgAccessibility* m_pAccessibility = nullptr;
     CGameChartDlg* m_pChartDlg = nullptr;
-    bool m_bChartDue = false; // a game is won and its notices are still to close
+    bool m_bChartDue = false;                 // a game is won and its notices are still to close
+    QPointer<QWidget> m_pFocusBeforeComputer; // the turn's button the keyboard was on when it greyed
+    ComputerSpeed m_speed = ComputerSpeed::Normal;
 
     std::function<void()> m_aboutHandler;
 };

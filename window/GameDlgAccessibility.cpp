@@ -1,15 +1,13 @@
 #include "GameDlgAccessibility.h"
 
+#include "Announcer.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimerEvent>
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#include <QAccessibleAnnouncementEvent>
-#endif
+#include <QStringList>
 
 namespace {
 
@@ -64,7 +62,7 @@ void Set(QWidget* control, const QString& name, const QString& description)
 CGameDlgAccessibility::CGameDlgAccessibility(const std::array<QAbstractButton*, kDice>& dice,
                                              const std::array<QAbstractButton*, kDice>& held, QLabel* commentator,
                                              QObject* parent)
-    : QObject(parent), m_dice(dice), m_held(held), m_commentator(commentator)
+    : QObject(parent), m_dice(dice), m_held(held), m_commentator(commentator), m_announcer(new CAnnouncer(commentator))
 {
     QAccessible::installActivationObserver(this);
 }
@@ -157,40 +155,57 @@ QString CGameDlgAccessibility::HeldDieName(int slot, int value)
 void CGameDlgAccessibility::DieFaceShown(int slot, int value)
 {
     m_dieFaces[static_cast<std::size_t>(slot)] = value;
-    Settle(static_cast<std::size_t>(slot));
+    Rename(static_cast<std::size_t>(slot));
 }
 
-void CGameDlgAccessibility::DieSelectionChanged(int slot)
+void CGameDlgAccessibility::DieSelectionChanged(int slot, bool bSelected)
 {
-    Settle(static_cast<std::size_t>(slot));
+    m_selected.set(static_cast<std::size_t>(slot), bSelected);
+    Rename(static_cast<std::size_t>(slot));
 }
 
 void CGameDlgAccessibility::HeldDieShown(int slot, int value)
 {
     m_heldFaces[static_cast<std::size_t>(slot)] = value;
-    Settle(kDice + static_cast<std::size_t>(slot));
+    Rename(kDice + static_cast<std::size_t>(slot));
 }
 
-void CGameDlgAccessibility::Settle(std::size_t index)
+// A name that lags behind the die's state would be read with it: "five, selected,
+// not checked". Only a roll's passing faces wait, and all for the same last frame.
+void CGameDlgAccessibility::Rename(std::size_t index)
 {
     // The roll animation passes through here every frame: with nobody listening it costs one test.
     if (!QAccessible::isActive())
         return;
-    m_unnamed.set(index);
-    m_settle.start(kSettleMs, this);
+    if (m_bRolling)
+        m_unnamed.set(index);
+    else
+        NameButton(index);
 }
 
-void CGameDlgAccessibility::timerEvent(QTimerEvent* event)
+void CGameDlgAccessibility::RollStarted()
 {
-    if (event->timerId() != m_settle.timerId()) {
-        QObject::timerEvent(event);
-        return;
+    m_bRolling = true;
+    m_announcer->HoldDuringRoll(true);
+}
+
+// Screen readers do not say a die's new name, even on the die they are on:
+// the roll's faces are said with the commentator's lines.
+void CGameDlgAccessibility::RollEnded()
+{
+    m_bRolling = false;
+    if (QAccessible::isActive()) {
+        QStringList faces;
+        for (std::size_t i = 0; i < kDice; ++i)
+            if (!m_dice[i]->isHidden())
+                faces << FaceWord(m_dieFaces[i]);
+        for (std::size_t i = 0; i < m_unnamed.size(); ++i)
+            if (m_unnamed.test(i))
+                NameButton(i);
+        m_announcer->Say(tr("Rolled: %1.").arg(faces.join(tr(", ", "between the faces of a roll"))));
     }
-    m_settle.stop();
-    for (std::size_t i = 0; i < m_unnamed.size(); ++i)
-        if (m_unnamed.test(i))
-            NameButton(i);
     m_unnamed.reset();
+    m_announcer->HoldDuringRoll(false);
 }
 
 void CGameDlgAccessibility::NameButton(std::size_t index)
@@ -199,7 +214,7 @@ void CGameDlgAccessibility::NameButton(std::size_t index)
     QString name;
     if (index < kDice) {
         button = m_dice[index];
-        name = DieName(static_cast<int>(index), m_dieFaces[index], button->isChecked());
+        name = DieName(static_cast<int>(index), m_dieFaces[index], m_selected.test(index));
     } else {
         const std::size_t slot = index - kDice;
         button = m_held[slot];
@@ -220,21 +235,35 @@ bool CGameDlgAccessibility::DescribeCommentator()
     return true;
 }
 
+// A screen reader reads the description of the control it is on, never of a
+// label elsewhere: the line is also said aloud.
 void CGameDlgAccessibility::CommentatorChanged()
 {
-    if (!QAccessible::isActive() || !DescribeCommentator())
-        return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(m_commentator, m_commentator->text());
-    QAccessible::updateAccessibility(&announcement);
-#endif
+    if (QAccessible::isActive() && DescribeCommentator())
+        m_announcer->Say(m_commentator->text());
+}
+
+void CGameDlgAccessibility::TurnStarted(const QString& player, bool bComputer)
+{
+    const QString turn = bComputer ? tr("%1's turn (computer player).").arg(player) : tr("%1's turn.").arg(player);
+    QWidget* window = m_commentator->window();
+    if (window->accessibleDescription() != turn)
+        window->setAccessibleDescription(turn);
+    if (QAccessible::isActive())
+        m_announcer->Say(turn);
+}
+
+void CGameDlgAccessibility::GameEnded()
+{
+    QWidget* window = m_commentator->window();
+    if (!window->accessibleDescription().isEmpty())
+        window->setAccessibleDescription(QString());
 }
 
 void CGameDlgAccessibility::Refresh()
 {
     if (!QAccessible::isActive())
         return;
-    m_settle.stop();
     m_unnamed.reset();
     for (std::size_t i = 0; i < m_unnamed.size(); ++i)
         NameButton(i);

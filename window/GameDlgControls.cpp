@@ -1,5 +1,7 @@
 #include "GameDlgControls.h"
 
+#include "ReadOnlyTextAccessible.h"
+
 #include "DialogUnits.h"
 #include "DieButton.h"
 #include "GameDlgAccessibility.h"
@@ -7,6 +9,7 @@
 #include "SvgLibrary.h"
 #include "WhiteStatic.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWhatsThis>
 
 #include <algorithm>
 
@@ -63,6 +67,14 @@ QWidget* CreatePicture(CSvgLibrary& library, Kind kind, const QRect& rect, QWidg
     return picture;
 }
 
+QAction* AddCommand(QMenu* menu, const QString& text, const char* name, QKeySequence key = {})
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    return action;
+}
+
 } // namespace
 
 QWidget* CGameDlgControls::Create(CSvgLibrary& library, const DialogRow& item, QRect& rect, const DialogUnits& du,
@@ -102,6 +114,8 @@ QWidget* CGameDlgControls::Create(CSvgLibrary& library, const DialogRow& item, Q
     }
     case Kind::Field: {
         auto* field = new QLineEdit(parent);
+        // Before any change that a listener hears of makes Qt's own interface for it.
+        CReadOnlyTextAccessible::Mark(field);
         field->setReadOnly(true);
         // Read-only numbers: Tab goes from dice to buttons to the list without stopping here.
         field->setFocusPolicy(Qt::ClickFocus);
@@ -128,23 +142,28 @@ QWidget* CGameDlgControls::Create(CSvgLibrary& library, const DialogRow& item, Q
 QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
 {
     auto* menuBar = new QMenuBar(window);
-    // The menu titles share the window's Alt keys with its buttons; each menu's items have keys of their own.
+    // The menu titles share the window's Alt keys with its buttons; each menu's items have keys of their own,
+    // and the commands games on this desktop share have their usual Ctrl keys.
     QMenu* file = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "&File"));
-    file->addAction(QCoreApplication::translate("FileMenu", "&New Game"))
-        ->setObjectName(QStringLiteral("actionNewGame"));
+    AddCommand(file, QCoreApplication::translate("FileMenu", "&New Game"), "actionNewGame", Qt::CTRL | Qt::Key_N);
     file->addSeparator();
-    file->addAction(QCoreApplication::translate("FileMenu", "&High Scores"))
-        ->setObjectName(QStringLiteral("actionHighScores"));
-    file->addAction(QCoreApplication::translate("FileMenu", "Game &Chart"))
-        ->setObjectName(QStringLiteral("actionGameChart"));
+    AddCommand(file, QCoreApplication::translate("FileMenu", "&High Scores"), "actionHighScores", Qt::CTRL | Qt::Key_H);
+    AddCommand(file, QCoreApplication::translate("FileMenu", "Game &Chart"), "actionGameChart");
     file->addSeparator();
-    file->addAction(QCoreApplication::translate("FileMenu", "E&xit"))->setObjectName(QStringLiteral("actionExit"));
+    AddCommand(file, QCoreApplication::translate("FileMenu", "E&xit"), "actionExit", Qt::CTRL | Qt::Key_Q);
     QMenu* options = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "&Options"));
     options->addAction(QCoreApplication::translate("OptionsMenu", "&Select Players"))
         ->setObjectName(QStringLiteral("actionSelectPlayers"));
     QAction* statistics = options->addAction(QCoreApplication::translate("OptionsMenu", "S&tatistics"));
     statistics->setObjectName(QStringLiteral("actionStatistics"));
     statistics->setEnabled(false); // until the window is given the statistics to show
+    QMenu* speed = options->addMenu(QCoreApplication::translate("OptionsMenu", "Computer S&peed"));
+    auto* speeds = new QActionGroup(speed);
+    for (QAction* choice : {AddCommand(speed, QCoreApplication::translate("SpeedMenu", "&Normal"), "actionSpeedNormal"),
+                            AddCommand(speed, QCoreApplication::translate("SpeedMenu", "&Fast"), "actionSpeedFast")}) {
+        choice->setCheckable(true);
+        speeds->addAction(choice);
+    }
     QMenu* help = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "&Help"));
     QAction* hint = help->addAction(QCoreApplication::translate("HelpMenu", "&Hint"));
     hint->setObjectName(QStringLiteral("actionHint"));
@@ -153,6 +172,10 @@ QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
     help->addSeparator();
     help->addAction(QCoreApplication::translate("HelpMenu", "Help &Index"))
         ->setObjectName(QStringLiteral("actionHelpIndex"));
+    // Then a click on any control shows its popup, as F1 does for the focused one.
+    QAction* whatsThis = AddCommand(help, QCoreApplication::translate("HelpMenu", "&What's This?"), "actionWhatsThis",
+                                    Qt::SHIFT | Qt::Key_F1);
+    QObject::connect(whatsThis, &QAction::triggered, whatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
     help->addSeparator();
     help->addAction(QCoreApplication::translate("HelpMenu", "&About..."))->setObjectName(QStringLiteral("actionAbout"));
     CGameDlgAccessibility::DescribeMenus(menuBar);

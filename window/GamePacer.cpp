@@ -32,12 +32,13 @@ void CGamePacer::StartPause(PauseKind kind, int ms)
             return;
         }
         FinishSpin();
+        m_handlers.spinEnded();
         EndPause();
         return;
     }
     if (m_pauseHook)
         m_pauseHook(ms);
-    const int scaled = static_cast<int>(ms * m_pauseScale);
+    const int scaled = static_cast<int>(m_handlers.length(ms) * m_pauseScale);
     if (scaled > 0)
         m_pause.start(scaled);
     else
@@ -53,6 +54,7 @@ void CGamePacer::NextFrame()
     }
     if (m_nSpinSlot >= m_frames.size()) {
         m_frame.stop();
+        m_handlers.spinEnded();
         EndPause();
         return;
     }
@@ -81,6 +83,7 @@ void CGamePacer::EndPauseNow()
     if (m_frame.isActive()) {
         m_frame.stop();
         FinishSpin();
+        m_handlers.spinEnded();
     }
     EndPause();
 }
@@ -92,6 +95,7 @@ void CGamePacer::CancelPause()
         m_frame.stop();
         // The dice land where the game has them.
         FinishSpin();
+        m_handlers.spinEnded();
     }
     if (m_bPausing) {
         m_bPausing = false;

@@ -22,6 +22,9 @@ public:
         std::function<void()> pauseOver;
         std::function<void(int slot, int face)> showFace;
         std::function<void(bool bPausing)> pausing;
+        std::function<void()> spinEnded;
+        // What a timed pause of this nominal length lasts, before the test scale.
+        std::function<int(int nominalMs)> length;
     };
 
     static constexpr int kFrameMs = 12;

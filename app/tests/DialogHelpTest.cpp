@@ -5,6 +5,7 @@
 #include "FakeDialogServices.h"
 #include "GameChartDlg.h"
 #include "GameDlg.h"
+#include "GameDlgLayout.h"
 #include "GameRecord.h"
 #include "HelpFile.h"
 #include "HelpTables.h"
@@ -17,15 +18,17 @@
 #include "StatisticsDlg.h"
 #include "StatisticsStore.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
-#include <QWhatsThis>
 #include <QWhatsThis>
 
 #include <functional>
@@ -133,6 +136,8 @@ private slots:
     void f1OnRollShowsItsPopup();
     void f1OnASelectPlayersControlShowsItsPopup_data();
     void f1OnASelectPlayersControlShowsItsPopup();
+    void shiftF1ThenAClickExplainsTheControl_data();
+    void shiftF1ThenAClickExplainsTheControl();
     void rightClickLeadsThroughTheTable_data();
     void rightClickLeadsThroughTheTable();
     void everyGroupIsExplainedWhereItIsPointedAt_data();
@@ -161,10 +166,20 @@ void DialogHelpTest::f1OnRollShowsItsPopup()
     QTest::keyClick(game.dlg.RollButton(), Qt::Key_F1);
     QCOMPARE(LastPopup(m_services.help), 0x806603E8u);
     QVERIFY(game.dlg.Game().IsGameInProgress());
+    // A screen reader says a notification as it appears: the popup is one, named with its text.
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(popup);
+    QCOMPARE(spoken->role(), QAccessible::Notification);
+    const QString text =
+        QTextDocumentFragment::fromHtml(m_services.help.Viewer().LastPopup()->html).toPlainText().simplified();
+    QVERIFY(text.size() > 10);
+    QCOMPARE(spoken->text(QAccessible::Name), text);
     QWhatsThis::hideText();
     game.dlg.PlayerList()->setFocus();
     QTest::keyClick(game.dlg.PlayerList(), Qt::Key_F1);
     QCOMPARE(LastPopup(m_services.help), 0x806603EAu);
+    QWhatsThis::hideText();
 }
 
 void DialogHelpTest::f1OnASelectPlayersControlShowsItsPopup_data()
@@ -185,6 +200,49 @@ void DialogHelpTest::f1OnASelectPlayersControlShowsItsPopup()
     widget->setFocus();
     QTest::keyClick(widget, Qt::Key_F1);
     QCOMPARE(LastPopup(m_services.help), topic);
+}
+
+void DialogHelpTest::shiftF1ThenAClickExplainsTheControl_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<quint32>("topic");
+    QTest::newRow("game window: Players") << "Game" << GameDlgLayout::kPlayers << 0x806603EAu;
+    QTest::newRow("Select Players: Exit") << "SelectPlayers" << CSelectPlayersDlg::IDC_EXIT << 0x80640001u;
+    QTest::newRow("High Scores: Clear") << "HighScores" << int(CHighScoresDlg::IDC_CLEAR_HIGH_SCORES) << 0x80A103FFu;
+    QTest::newRow("New High Score: comment") << "NewHighScore" << int(CNewHighScoreDlg::IDC_COMMENT) << 0x80A203F7u;
+    QTest::newRow("Game Chart: Close") << "GameChart" << int(CGameChartDlg::IDC_CLOSE) << 0x80AA0002u;
+    QTest::newRow("Statistics: Clear") << "Statistics" << int(CStatisticsDlg::IDC_CLEAR_STATISTICS) << 0x80AB0413u;
+    QTest::newRow("About: OK") << "About" << int(CAboutDlg::IDC_OK) << 0x80640001u;
+}
+
+// Shift+F1 is What's This? in every window: the next click explains what it lands on.
+void DialogHelpTest::shiftF1ThenAClickExplainsTheControl()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, control);
+    QFETCH(quint32, topic);
+    std::unique_ptr<Game> game;
+    std::unique_ptr<QDialog> other;
+    if (dialog == "Game")
+        game = std::make_unique<Game>(m_services);
+    else
+        other = MakeDialog(m_services, dialog);
+    QDialog* dlg = game ? &game->dlg : other.get();
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    // A failure would otherwise leave the next row in What's This mode.
+    const auto leave = qScopeGuard([] {
+        QWhatsThis::leaveWhatsThisMode();
+        QWhatsThis::hideText();
+    });
+    QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg, Qt::Key_F1, Qt::ShiftModifier);
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+
+    QTest::mouseClick(DialogItems::Find(dlg, control), Qt::LeftButton);
+    QCOMPARE(LastPopup(m_services.help), topic);
+    QVERIFY(!QWhatsThis::inWhatsThisMode());
+    QVERIFY(m_services.boxes.texts.isEmpty()); // the click explained, and did nothing else
 }
 
 void DialogHelpTest::rightClickLeadsThroughTheTable_data()

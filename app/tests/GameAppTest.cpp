@@ -9,11 +9,14 @@
 #include "SingleInstance.h"
 #include "SvgLibrary.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QWidget>
 #include <QFile>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -22,6 +25,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <csignal>
 #include <functional>
@@ -40,12 +44,17 @@ public:
     QStringList steps;
 
     bool bDrawsAPicture = false;
+    bool bRealGameWindow = false;
     std::function<void()> gameWindow; // stands in for the game window when set
 
 protected:
     void RunGameWindow() override
     {
         steps << "game";
+        if (bRealGameWindow) {
+            CGameApp::RunGameWindow();
+            return;
+        }
         if (bDrawsAPicture)
             Services().library.Drawing(QStringLiteral(":/res/brain.svg"), QSize(8, 8));
         if (gameWindow)
@@ -85,6 +94,8 @@ private slots:
     void exitSignalEndsLikeFileExit_data();
     void exitSignalEndsLikeFileExit();
     void exitSignalClosesTheDialogsOverTheWindow();
+    void exitSignalEndsAGameInProgressWithoutAsking_data();
+    void exitSignalEndsAGameInProgressWithoutAsking();
 
 private:
     RecordingApp& m_app;
@@ -371,6 +382,74 @@ void GameAppTest::exitSignalClosesTheDialogsOverTheWindow()
     m_app.gameWindow = nullptr;
     QVERIFY(bOverClosed);
     QVERIFY(!bForced);
+}
+
+void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("bAskedFirst"); // the signal comes while Esc's question waits
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    QTest::newRow("SIGTERM over the question") << int(SIGTERM) << true;
+}
+
+// The question that closing the window asks during a game has nobody to answer it here.
+void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, bAskedFirst);
+    QTemporaryDir home;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath("config"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, home.filePath("system"));
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Corvane", "Tumbler");
+        settings.setValue("ShowStartupScreen", 0);
+        settings.setValue("Player1Data", "Dora;COMPUTER;DARING");
+        settings.setValue("Player2Data", "Cato;COMPUTER;CAUTIOUS");
+    }
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(home.path());
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(oldDir);
+        qputenv("XDG_DATA_HOME", oldData);
+    });
+
+    bool bPlaying = false;
+    QStringList boxes;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            if (bAskedFirst && boxes.size() == 1)
+                ::raise(signal);
+            else if (QAbstractButton* yes = box->button(QMessageBox::Yes)) // or it would ask again and again
+                yes->click();
+            else
+                box->reject();
+        } else if (auto* game = qobject_cast<CGameDlg*>(modal); game && !bPlaying) {
+            bPlaying = true;
+            game->findChild<QAction*>("actionNewGame")->trigger();
+            QVERIFY(game->Game().IsGameInProgress());
+            if (bAskedFirst) // from a timer of its own, as this one waits while the question does
+                QTimer::singleShot(0, game, [game] { QTest::keyClick(game->PlayerList(), Qt::Key_Escape); });
+            else
+                ::raise(signal);
+        }
+    });
+    poll.start(10);
+    m_app.bRealGameWindow = true;
+    m_app.InitInstance();
+    m_app.bRealGameWindow = false;
+
+    QVERIFY(bPlaying);
+    QCOMPARE(boxes, bAskedFirst ? QStringList{"A game is in progress.\nDo you want to end it and quit Tumbler?"}
+                                : QStringList());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Corvane", "Tumbler");
+    QCOMPARE(settings.value("Player1Data").toString(), QString("Dora;COMPUTER;DARING"));
 }
 
 int main(int argc, char** argv)

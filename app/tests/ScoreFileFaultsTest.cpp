@@ -167,7 +167,10 @@ void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow()
     std::unique_ptr<ForeignLock> pLock;
     if (change == "cleared") {
         HighScoresClearer clearer;
+        services.boxes.script = [](const QString&, QMessageBox::Icon) { return QMessageBox::Yes; };
         dlg.OnHighScores();
+        services.boxes.script = nullptr;
+        services.boxes.Clear();
         QVERIFY(!QFile::exists(path));
         for (const auto& entry : dlg.Game().HighScores().GetHighScores())
             QCOMPARE(entry->GetName(), std::string("Computer"));

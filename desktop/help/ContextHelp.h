@@ -13,8 +13,8 @@ class IMessageBoxes;
 class QDialog;
 class QWidget;
 
-// The program's context help, the same for every dialog: F1 and the title-bar
-// help button show a control's popup, a right-click offers "What's This?"
+// The program's context help, the same for every dialog: F1, Shift+F1 and the
+// title-bar help button show a control's popup, a right-click offers "What's This?"
 // through the dialog's table, a dialog that ends closes the help, and the two
 // commands open a topic or the contents. Failing requests say
 // "Failed to launch help.", except a right-click, which stays silent.

@@ -82,12 +82,17 @@ bool CDialogHelpFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     case QEvent::KeyPress: {
-        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::HelpContents))
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool bWhatsThis = key->matches(QKeySequence::WhatsThis); // Shift+F1
+        if (!bWhatsThis && !key->matches(QKeySequence::HelpContents))
             return false;
         // With a menu open, F1 asks about a menu item, and those have no help.
         if (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(watched))
             return false;
-        m_help.OnHelpInfo(m_dialog, ControlFor(watched));
+        if (bWhatsThis)
+            QWhatsThis::enterWhatsThisMode();
+        else
+            m_help.OnHelpInfo(m_dialog, ControlFor(watched));
         return true;
     }
 

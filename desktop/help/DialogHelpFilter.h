@@ -11,7 +11,7 @@ class QDialog;
 class QWidget;
 
 // Watches one dialog and the controls in it for the help requests: F1 on the
-// focused control, a click in What's This mode, and right-clicks. It lives as
+// focused control, Shift+F1 and then a click in What's This mode, and right-clicks. It lives as
 // a child of the dialog, so it goes when the dialog does, and then closes the
 // help.
 class CDialogHelpFilter : public QObject

@@ -4,10 +4,13 @@
 #include "HelpMarkup.h"
 #include "HelpWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTextDocumentFragment>
 #include <QWhatsThis>
 #include <QWidget>
 
@@ -137,6 +140,26 @@ bool CHelpViewer::ShowTopicNamed(const QString& name)
     return true;
 }
 
+// Qt's popup is a nameless pane that a screen reader passes over: it is made a
+// notification named with its text, which a screen reader says as it appears.
+// The name is in place before the reader, told of the popup, comes to ask.
+void CHelpViewer::ShowPopupText(const QPoint& at, const QString& html, QWidget* control)
+{
+    static const bool bInstalled = [] {
+        QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
+            if (className == QLatin1String("QWhatsThat") && object->isWidgetType())
+                return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+            return nullptr;
+        });
+        return true;
+    }();
+    Q_UNUSED(bInstalled);
+    QWhatsThis::showText(at, html, control);
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup && popup->inherits("QWhatsThat"))
+        popup->setAccessibleName(QTextDocumentFragment::fromHtml(html).toPlainText().simplified());
+}
+
 bool CHelpViewer::ShowPopup(quint32 contextId, QWidget* control, std::optional<QPoint> at)
 {
     if (!LoadFile())
@@ -156,7 +179,7 @@ bool CHelpViewer::ShowPopup(quint32 contextId, QWidget* control, std::optional<Q
             ? HelpMarkup::ToHtml(*text)
             : QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("CHelpViewer", kNoPopupText).toHtmlEscaped());
     m_lastPopup = Popup{contextId, html, control};
-    QWhatsThis::showText(PointAt(control, at), html, control);
+    ShowPopupText(PointAt(control, at), html, control);
     return true;
 }
 

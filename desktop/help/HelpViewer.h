@@ -57,6 +57,7 @@ public:
 private:
     bool LoadFile();
     CHelpWindow* OpenWindow();
+    static void ShowPopupText(const QPoint& at, const QString& html, QWidget* control);
 
     QString m_path;
     CHelpFile m_file;

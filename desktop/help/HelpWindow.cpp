@@ -3,9 +3,11 @@
 #include <QShortcut>
 
 #include "HelpMarkup.h"
+#include "ReadOnlyTextAccessible.h"
 #include "ReadableColours.h"
 #include "ScreenFit.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +25,14 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Without it the window is a nameless pane ("filler") to a screen reader.
+QAccessibleInterface* HelpWindowFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CHelpWindow") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
 
 // The topic name of a contents item, the index entry of a keyword.
 constexpr int kDataRole = Qt::UserRole;
@@ -47,6 +57,11 @@ QString Heading(const QString& title)
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    static const bool bInstalled = [] {
+        QAccessible::installFactory(HelpWindowFor);
+        return true;
+    }();
+    Q_UNUSED(bInstalled);
     setWindowTitle(tr("Tumbler Help"));
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
@@ -85,7 +100,10 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_back = new QPushButton(backIcon, tr("&Back"));
     m_forward = new QPushButton(forwardIcon, tr("&Forward"));
     m_browser = new QTextBrowser;
+    CReadOnlyTextAccessible::Mark(m_browser);
     m_browser->setOpenLinks(false);
+    // A caret the keyboard moves, so that a screen reader reads the topic line by line.
+    m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     m_browser->document()->setDefaultStyleSheet(QString::fromUtf8(kPageStyle));
     KeepThePageLight();
     m_browser->document()->setDocumentMargin(18);

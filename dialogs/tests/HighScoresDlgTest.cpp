@@ -25,6 +25,8 @@ namespace {
 
 using Row = QStringList;
 
+const QString kClearQuestion("Clear every high score? This cannot be undone.");
+
 const Row kDefaultTurns = {"40", "45", "50", "55", "60", "65", "70", "75", "80", "90"};
 
 QList<Row> Rows(const QTreeWidget* list)
@@ -121,6 +123,8 @@ private slots:
     void ownCommentsShowInThePlayersLanguage();
     void exitAndEnterClose_data();
     void exitAndEnterClose();
+    void clearAsksFirst_data();
+    void clearAsksFirst();
     void clearTwice();
     void clearFailureNamesItsCause_data();
     void clearFailureNamesItsCause();
@@ -150,10 +154,14 @@ void HighScoresDlgTest::initTestCase()
     AppTranslations::Install(*QCoreApplication::instance());
 }
 
+// Clear High Scores is answered Yes unless a test says otherwise.
 void HighScoresDlgTest::init()
 {
     m_scratch.Enter();
     m_services.boxes.Clear();
+    m_services.boxes.script = [](const QString&, QMessageBox::Icon icon) {
+        return icon == QMessageBox::Question ? QMessageBox::Yes : QMessageBox::Ok;
+    };
 }
 
 void HighScoresDlgTest::cleanup()
@@ -239,6 +247,31 @@ void HighScoresDlgTest::exitAndEnterClose()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
+void HighScoresDlgTest::clearAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No keeps the table") << false;
+    QTest::newRow("Yes deletes it") << true;
+}
+
+void HighScoresDlgTest::clearAsksFirst()
+{
+    QFETCH(bool, yes);
+    ScratchFolder::Write("Tumbler.dat", "Ann;20000;10;best\r\n");
+    CHighScoresDlg dialog(m_services);
+    m_services.boxes.script = [yes](const QString&, QMessageBox::Icon) {
+        return yes ? QMessageBox::Yes : QMessageBox::No;
+    };
+    QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
+
+    QCOMPARE(m_services.boxes.texts, QStringList{kClearQuestion});
+    QCOMPARE(m_services.boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Question});
+    QCOMPARE(m_services.boxes.defaultButtons, QList<QMessageBox::StandardButton>{QMessageBox::No});
+    QCOMPARE(QFile::exists("Tumbler.dat"), !yes);
+    QCOMPARE(dialog.m_listScores->topLevelItem(0)->text(0), QString(yes ? "Computer" : "Ann"));
+    QCOMPARE(dialog.HasClearedFile(), yes);
+}
+
 void HighScoresDlgTest::clearTwice()
 {
     ScratchFolder::Write("Tumbler.dat", "Ann;20000;10;best\r\n");
@@ -251,12 +284,12 @@ void HighScoresDlgTest::clearTwice()
     QTest::mouseClick(clear, Qt::LeftButton);
     QVERIFY(!QFile::exists("Tumbler.dat"));
     QCOMPARE(Rows(dialog.m_listScores), DefaultRows());
-    QVERIFY(m_services.boxes.texts.isEmpty()); // no confirmation
     QVERIFY(dialog.HasClearedFile());
 
+    m_services.boxes.Clear();
     QTest::mouseClick(clear, Qt::LeftButton);
-    QCOMPARE(m_services.boxes.texts, QStringList{"Tumbler.dat was not found."});
-    QCOMPARE(m_services.boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+    QCOMPARE(m_services.boxes.texts, (QStringList{kClearQuestion, "Tumbler.dat was not found."}));
+    QCOMPARE(m_services.boxes.icons, (QList<QMessageBox::Icon>{QMessageBox::Question, QMessageBox::Critical}));
     QCOMPARE(Rows(dialog.m_listScores), DefaultRows());
     QVERIFY(dialog.isVisible());
     QCOMPARE(ScratchFolder::Entries(), QStringList());
@@ -285,8 +318,8 @@ void HighScoresDlgTest::clearFailureNamesItsCause()
     file.contents.reset(); // a refill would now show the defaults
     QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
 
-    QCOMPARE(m_services.boxes.texts, QStringList{text});
-    QCOMPARE(m_services.boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+    QCOMPARE(m_services.boxes.texts, (QStringList{kClearQuestion, text}));
+    QCOMPARE(m_services.boxes.icons, (QList<QMessageBox::Icon>{QMessageBox::Question, QMessageBox::Critical}));
     QCOMPARE(dialog.m_listScores->topLevelItem(0)->text(0), QString("Ann"));
     QCOMPARE(dialog.m_listScores->topLevelItemCount(), 10);
     QVERIFY(dialog.isVisible());
@@ -301,7 +334,8 @@ void HighScoresDlgTest::clearOfALockedFileIsASharingViolation()
         QVERIFY(lock.IsHeld());
         QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
     }
-    QCOMPARE(m_services.boxes.texts, QStringList{"A sharing violation occurred while accessing Tumbler.dat."});
+    QCOMPARE(m_services.boxes.texts,
+             (QStringList{kClearQuestion, "A sharing violation occurred while accessing Tumbler.dat."}));
     QVERIFY(QFile::exists("Tumbler.dat"));
     QCOMPARE(dialog.m_listScores->topLevelItem(0)->text(0), QString("Ann"));
 }
@@ -331,8 +365,8 @@ void HighScoresDlgTest::clearOfWhatThePlayerMayNotWriteIsDenied()
             QSKIP("cannot give up root's file access here");
         QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
     }
-    QCOMPARE(m_services.boxes.texts, QStringList{"Access to Tumbler.dat was denied."});
-    QCOMPARE(m_services.boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+    QCOMPARE(m_services.boxes.texts, (QStringList{kClearQuestion, "Access to Tumbler.dat was denied."}));
+    QCOMPARE(m_services.boxes.icons, (QList<QMessageBox::Icon>{QMessageBox::Question, QMessageBox::Critical}));
     QCOMPARE(Rows(dialog.m_listScores), shown);
     QVERIFY(QFileInfo::exists("Tumbler.dat"));
     QVERIFY(!dialog.HasClearedFile());

@@ -3,7 +3,10 @@
 #include "ReadableColours.h"
 #include "WebLink.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -118,6 +121,8 @@ private slots:
     void helpModeKeepsItsPointerAndOpensNothing_data();
     void helpModeKeepsItsPointerAndOpensNothing();
     void rightClickOpensNothing();
+    void keyboardAndScreenReaderOpenIt_data();
+    void keyboardAndScreenReaderOpenIt();
 
 private:
     FakeDialogServices m_services;
@@ -357,6 +362,38 @@ void HyperlinkLabelTest::openerGetsTheTextUnchanged()
 
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(m_opened.front().toString(), text);
+}
+
+void HyperlinkLabelTest::keyboardAndScreenReaderOpenIt_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Space") << "Space";
+    QTest::newRow("Press") << "Press";
+}
+
+// Tab reaches the link; a key or a screen reader's Press opens it as a click does.
+void HyperlinkLabelTest::keyboardAndScreenReaderOpenIt()
+{
+    QFETCH(QString, way);
+    LinkFixture f(m_services, m_opener, "web", "https://www.example.com/");
+    auto* before = new QPushButton(QStringLiteral("OK"), &f.parent);
+    before->setGeometry(10, 36, 60, 20);
+    QWidget::setTabOrder(before, f.label);
+    f.parent.show();
+    f.parent.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.parent));
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.label);
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(f.label);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QString("https://www.example.com/"));
+    if (way == "Press")
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    else
+        QTest::keyClick(f.label, way == "Enter" ? Qt::Key_Return : Qt::Key_Space);
+    QCOMPARE(m_opened, QList<QUrl>{QUrl("https://www.example.com/")});
 }
 
 void HyperlinkLabelTest::failureTellsTheUserWhatToDoByHand_data()

@@ -186,6 +186,7 @@ void StatisticsDlgTest::clearAsksFirst()
     qobject_cast<QPushButton*>(DialogItems::Find(&dialog, CStatisticsDlg::IDC_CLEAR_STATISTICS))->click();
 
     QCOMPARE(m_services.boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Question});
+    QCOMPARE(m_services.boxes.defaultButtons, QList<QMessageBox::StandardButton>{QMessageBox::No});
     QCOMPARE(dialog.m_listStatistics->topLevelItemCount(), yes ? 0 : 1);
     const QByteArray bytes = [] {
         QFile file("statistics.txt");

@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "DieButton.h"
 #include "GameDlgAccessibility.h"
 #include "UnnamedControls.h"
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -33,23 +35,35 @@ struct Heard
 {
     QObject* object;
     QAccessible::Event type;
-    QString description; // the object's description when the event went out
+    QString name; // the object's name and description when the event went out
+    QString description;
+    QAccessible::Role role;
+    bool bChecked;
 };
 std::vector<Heard> g_heard;
 
 void Hear(QAccessibleEvent* event)
 {
-    auto* widget = qobject_cast<QWidget*>(event->object());
-    g_heard.push_back({event->object(), event->type(), widget ? widget->accessibleDescription() : QString()});
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface)
+        return;
+    g_heard.push_back({event->object(), event->type(), iface->text(QAccessible::Name),
+                       iface->text(QAccessible::Description), iface->role(), iface->state().checked != 0});
 }
 
-QStringList CommentatorLinesHeard(QObject* commentator)
+// What a screen reader says when a notification appears: its name.
+QStringList Announced()
 {
     QStringList lines;
     for (const Heard& h : g_heard)
-        if (h.object == commentator && h.type == QAccessible::DescriptionChanged)
-            lines << h.description;
+        if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
+            lines << h.name;
     return lines;
+}
+
+bool IsAnnouncing(const CGameDlg& dlg)
+{
+    return dlg.findChild<CGameDlgAccessibility*>()->Announcer().IsGathering();
 }
 
 QStringList DieNames(const CGameDlg& dlg)
@@ -120,10 +134,12 @@ private slots:
     void diceAndHeldDiceAreNamedAfterTheirFaces_data();
     void diceAndHeldDiceAreNamedAfterTheirFaces();
     void aRollNamesEachDieOnceItSettles();
+    void nameAndCheckedStateChangeTogether();
     void playerRowsSayNameScoreAndTurn();
     void commentatorLinesReachAssistiveTechnology();
     void namesCatchUpWhenListeningStarts();
     void everyControlIsNamed();
+    void numberFieldsAreReadOnlyText();
     void tabVisitsTheTraysStops_data();
     void tabVisitsTheTraysStops();
     void focusStaysOnADieInPlayAfterARoll_data();
@@ -193,15 +209,46 @@ void GameDlgAccessibilityTest::aRollNamesEachDieOnceItSettles()
     QTRY_COMPARE(NameOf(t.dlg->DieButton(0)), QString("Die 1: one"));
     // Real frames, so that the event loop runs between the faces as it does on screen.
     t.dlg->SetTimings(0.0, 1);
+    t.Click(t.dlg->DieButton(0));
+    // The spin's first frame has been shown by then: what is heard from then on is the roll's.
+    std::size_t nFirstFrame = 0;
+    QTimer::singleShot(0, [&] { nFirstFrame = g_heard.size(); });
+    t.seeds.PushRoll({5, 2, 3, 4, 6});
+    t.dlg->RollButton()->click();
+    QTRY_VERIFY(t.dlg->Game().Phase() != GamePhase::RollOnShow);
+    QVERIFY(nFirstFrame > 0);
+    // As the roll ends: each die once, with its last face.
+    QCOMPARE(DieNames(*t.dlg), (QStringList{"Die 1: five", "Die 2: two", "Die 3: three", "Die 4: four", "Die 5: six"}));
+    std::map<QObject*, QStringList> names;
+    for (std::size_t i = nFirstFrame; i < g_heard.size(); ++i)
+        if (g_heard[i].type == QAccessible::NameChanged)
+            names[g_heard[i].object] << g_heard[i].name;
+    for (int slot = 0; slot < 5; ++slot) {
+        const QStringList& heard = names[t.dlg->DieButton(slot)];
+        QVERIFY2(heard.size() <= 1, qPrintable(heard.join('|')));
+    }
+}
+
+// A die's name and its checked state are found changed together, whatever a listener asks first.
+void GameDlgAccessibilityTest::nameAndCheckedStateChangeTogether()
+{
+    WindowTable t{kHuman1};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    t.dlg->SetTimings(0.0, 1);
     g_heard.clear();
-    RollKeeping(t, {0}, {5, 2, 3, 4, 6});
-    QTRY_COMPARE(NameOf(t.dlg->DieButton(0)), QString("Die 1: five"));
-    std::map<QObject*, int> renamed;
-    for (const Heard& h : g_heard)
-        if (h.type == QAccessible::NameChanged)
-            ++renamed[h.object];
-    for (int slot = 0; slot < 5; ++slot)
-        QVERIFY2(renamed[t.dlg->DieButton(slot)] <= 1, qPrintable(QString::number(slot)));
+    t.Click(t.dlg->DieButton(0));
+    t.Click(t.dlg->DieButton(3));
+    t.Click(t.dlg->DieButton(3));
+    t.seeds.PushRoll({5, 5, 3, 4, 6});
+    t.dlg->RollButton()->click();
+    int nStates = 0;
+    for (const Heard& h : g_heard) {
+        if (h.type != QAccessible::StateChanged || !qobject_cast<CDieButton*>(h.object))
+            continue;
+        ++nStates;
+        QVERIFY2(h.name.endsWith(", selected") == h.bChecked, qPrintable(h.name));
+    }
+    QCOMPARE(nStates, 4); // three clicks, and die 1 going into the held row
 }
 
 void GameDlgAccessibilityTest::playerRowsSayNameScoreAndTurn()
@@ -232,12 +279,26 @@ void GameDlgAccessibilityTest::commentatorLinesReachAssistiveTechnology()
     QCOMPARE(NameOf(commentator), QString("Commentator"));
     QCOMPARE(QAccessible::queryAccessibleInterface(commentator)->text(QAccessible::Description),
              QString("Please start a new game using File->New Game."));
+    QTRY_VERIFY(!IsAnnouncing(*t.dlg));
     g_heard.clear();
     t.NewGame({1, 2, 3, 3, 4, 6});
-    RollKeeping(t, {0}, {5, 2, 3, 4, 6});
-    // The lines that repeat the one on show are not sent again.
-    QCOMPARE(CommentatorLinesHeard(commentator), (QStringList{"Rolling dice...", "Ann, please select your dice.",
-                                                              "Rolling dice...", "Ann, please select your dice."}));
+    QCOMPARE(commentator->accessibleDescription(), QString("Ann, please select your dice."));
+    QTRY_VERIFY(!IsAnnouncing(*t.dlg));
+    t.Click(t.dlg->DieButton(0));
+    // Real frames: the lines of a roll are said together once its dice are in.
+    t.dlg->SetTimings(0.0, 1);
+    t.seeds.PushRoll({5, 2, 3, 4, 6});
+    t.dlg->RollButton()->click();
+    QTRY_VERIFY(!IsAnnouncing(*t.dlg));
+    QCOMPARE(Announced(),
+             (QStringList{"Ann's turn. Rolling dice... Rolled: one, two, three, three, four, six. Ann, please select "
+                          "your dice.",
+                          "Rolling dice... Rolled: five, two, three, four, six. Ann, please select your dice."}));
+    // Each line brings the notification up afresh, as a screen reader needs to speak it.
+    int nHidden = 0;
+    for (const Heard& h : g_heard)
+        nHidden += h.type == QAccessible::ObjectHide && h.role == QAccessible::Notification;
+    QCOMPARE(nHidden, 2);
 }
 
 void GameDlgAccessibilityTest::namesCatchUpWhenListeningStarts()
@@ -246,7 +307,6 @@ void GameDlgAccessibilityTest::namesCatchUpWhenListeningStarts()
     WindowTable t{kAnn};
     t.NewGame({1, 2, 3, 3, 4, 6});
     RollKeeping(t, {0}, {5, 2, 3, 4, 6});
-    QTRY_VERIFY(!t.dlg->findChild<CGameDlgAccessibility*>()->IsSettling());
     QWidget* commentator = DialogItems::Find(t.dlg.get(), GameDlgLayout::kCommentator);
     QVERIFY(g_heard.empty());
     QCOMPARE(NameOf(t.dlg->DieButton(0)), QString());
@@ -271,6 +331,21 @@ void GameDlgAccessibilityTest::everyControlIsNamed()
         QCOMPARE(NameOf(menu), title->text().remove('&'));
         QCOMPARE(UnnamedControls(menu), QString());
         menu->hide();
+    }
+}
+
+// Read only, and not also "editable", as Qt's own line edit has it.
+void GameDlgAccessibilityTest::numberFieldsAreReadOnlyText()
+{
+    WindowTable t{kAnn};
+    t.NewGame({1, 2, 3, 3, 4, 6});
+    for (int id : {GameDlgLayout::kTurnScore, GameDlgLayout::kRollCount, GameDlgLayout::kTurnNumber}) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(DialogItems::Find(t.dlg.get(), id));
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QVERIFY(field->state().readOnly);
+        QVERIFY(!field->state().editable);
+        QVERIFY(field->textInterface());
+        QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), t.FieldText(id));
     }
 }
 

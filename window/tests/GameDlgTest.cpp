@@ -66,8 +66,6 @@ private slots:
     void invalidRollShowsMessageAndChangesNothing();
     void enterAsksBeforeEndingAGame_data();
     void enterAsksBeforeEndingAGame();
-    void escapeAndTheCloseBoxCloseWithoutAsking_data();
-    void escapeAndTheCloseBoxCloseWithoutAsking();
     void humanTurnEndsThroughEndTurn();
     void thirdRollRuleDisablesRoll();
     void greyedRollSaysWhy_data();
@@ -206,7 +204,7 @@ void GameDlgTest::enterAsksBeforeEndingAGame()
 
     QCOMPARE(t.boxes.size(), std::size_t(asked ? 1 : 0));
     if (asked) {
-        QCOMPARE(t.boxes[0].text, QString("A Game is currently in progress.\nDo you wish to end it?"));
+        QCOMPARE(t.boxes[0].text, QString("A game is in progress.\nDo you want to end it and quit Tumbler?"));
         QCOMPARE(t.boxes[0].icon, QMessageBox::Question);
     }
     QCOMPARE(t.dlg->isVisible(), !closed);
@@ -219,28 +217,6 @@ void GameDlgTest::enterAsksBeforeEndingAGame()
         QCOMPARE(t.FieldText(GameDlgLayout::kRollCount), QString(focus == "roll" ? "2" : "1"));
         QCOMPARE(t.dlg->Game().Dice()[0].bSelected, focus != "roll");
     }
-}
-
-void GameDlgTest::escapeAndTheCloseBoxCloseWithoutAsking_data()
-{
-    QTest::addColumn<bool>("closeBox");
-    QTest::newRow("Esc") << false;
-    QTest::newRow("close box") << true;
-}
-
-void GameDlgTest::escapeAndTheCloseBoxCloseWithoutAsking()
-{
-    QFETCH(bool, closeBox);
-    WindowTable t{kAnn, kCid};
-    t.NewGame({1, 2, 3, 3, 4, 6});
-    t.dlg->DieButton(0)->setFocus();
-    if (closeBox)
-        t.dlg->close();
-    else
-        QTest::keyClick(t.dlg->DieButton(0), Qt::Key_Escape);
-    QVERIFY(t.boxes.empty());
-    QVERIFY(!t.dlg->isVisible());
-    QCOMPARE(t.dlg->result(), int(QDialog::Rejected));
 }
 
 void GameDlgTest::invalidRollShowsMessageAndChangesNothing()
@@ -373,7 +349,7 @@ void GameDlgTest::computerPlaysItsTurnsByItself()
 void GameDlgTest::menuCommandsAskDuringAGame_data()
 {
     QTest::addColumn<QString>("action");
-    for (const char* a : {"actionNewGame", "actionExit", "actionAbout", "actionHighScores", "actionSelectPlayers"})
+    for (const char* a : {"actionNewGame", "actionAbout", "actionHighScores", "actionSelectPlayers"})
         QTest::newRow(a) << a;
 }
 

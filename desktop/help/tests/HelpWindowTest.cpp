@@ -3,6 +3,7 @@
 #include "ReadableColours.h"
 #include "UnnamedControls.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,6 +76,7 @@ private slots:
     void everyControlIsNamed();
     void pageReadsOnEveryPalette_data();
     void pageReadsOnEveryPalette();
+    void topicIsReadLineByLine();
 
 private:
     CHelpFile m_file;
@@ -163,6 +165,41 @@ void HelpWindowTest::missingContextSaysSo()
     window.ShowMissingContext(0x12345);
     QCOMPARE(window.CurrentTopic(), QString());
     QVERIFY(window.Browser()->toPlainText().contains("0x12345"));
+}
+
+// A window to a screen reader, and a topic it reads as text, by the lines on show.
+void HelpWindowTest::topicIsReadLineByLine()
+{
+    CHelpWindow window;
+    window.SetFile(m_file);
+    window.resize(500, 400);
+    window.show();
+    window.ShowContents();
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
+    QAccessibleInterface* topic = QAccessible::queryAccessibleInterface(window.Browser());
+    QCOMPARE(topic->role(), QAccessible::EditableText);
+    QVERIFY(topic->state().readOnly && !topic->state().editable && topic->state().multiLine);
+    QAccessibleTextInterface* text = topic->textInterface();
+    QVERIFY(text);
+    const QString plain = window.Browser()->toPlainText();
+    QCOMPARE(text->characterCount(), plain.size());
+    QCOMPARE(text->text(0, text->characterCount()), plain);
+
+    // The keyboard moves a caret that the screen reader follows, reading the lines as they wrap.
+    window.Browser()->setPlainText(QStringList(40, QStringLiteral("word")).join(' ') + "\nlast");
+    window.Browser()->setFocus();
+    QTest::keyClick(window.Browser(), Qt::Key_Down);
+    const int caret = text->cursorPosition();
+    QVERIFY(caret > 0);
+    int start = -1, end = -1;
+    const QString second = text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
+    QVERIFY(start > 0 && start <= caret && caret <= end);
+    QVERIFY2(second.startsWith("word") && end < text->characterCount() - 5, qPrintable(second));
+    QCOMPARE(second, text->text(start, end));
+    int firstStart = -1, firstEnd = -1;
+    text->textAtOffset(0, QAccessible::LineBoundary, &firstStart, &firstEnd);
+    QCOMPARE(firstStart, 0);
+    QCOMPARE(firstEnd, start);
 }
 
 void HelpWindowTest::everyControlIsNamed()
