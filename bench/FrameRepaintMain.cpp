@@ -11,6 +11,7 @@
 // xcb on an X display.
 
 #include "DataFile.h"
+#include "DieButton.h"
 #include "FakeDialogServices.h"
 #include "GameDlg.h"
 #include "MemoryProfile.h"
@@ -110,7 +111,7 @@ int main(int argc, char* argv[])
         QElapsedTimer timer;
         timer.start();
         dlg.ShowDieFace(i % 6, face);
-        dlg.RepaintNow();
+        dlg.DieButton(i % 6)->repaint();
         return static_cast<double>(timer.nsecsElapsed()) / 1e6;
     };
 

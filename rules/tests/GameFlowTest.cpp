@@ -1,3 +1,4 @@
+#include "GameEvents.h"
 #include "GameTable.h"
 #include "PlayToEnd.h"
 
@@ -36,6 +37,8 @@ private slots:
     void reachingTheGoalMidRoundDoesNotEnd();
     void winnerIsOfferedToTheTable_data();
     void winnerIsOfferedToTheTable();
+    void endOfAGameIsToldInOrder_data();
+    void endOfAGameIsToldInOrder();
     void unreadableFileIsNeverWrittenOver_data();
     void unreadableFileIsNeverWrittenOver();
     void endGameClearsTheBoard();
@@ -192,6 +195,80 @@ void GameFlowTest::winnerIsOfferedToTheTable()
         const std::string firstLine = t.scores.contents->substr(0, t.scores.contents->find("\r\n"));
         QCOMPARE(QString::fromStdString(firstLine), recorded);
     }
+}
+
+namespace {
+// The winner's event in the same log as what the window is told.
+struct FinishLog : IGameEvents
+{
+    explicit FinishLog(std::vector<std::string>& log) : told(log) {}
+    void GameFinished(int, const std::vector<int>&) override { told.push_back("finished"); }
+    std::vector<std::string>& told;
+};
+} // namespace
+
+void GameFlowTest::endOfAGameIsToldInOrder_data()
+{
+    QTest::addColumn<QString>("winner");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<bool>("bFileReadable");
+    QTest::addColumn<QStringList>("toldAtTheEnd");     // before any answer
+    QTest::addColumn<QStringList>("toldOnceAnswered"); // after the winner's comment, when asked
+    QTest::newRow("a person's place in the table")
+        << "HUMAN" << 10500 << true << QStringList{"finished", "comment?"} << QStringList{"high scores"};
+    QTest::newRow("a person's place, the file unreadable")
+        << "HUMAN" << 10500 << false << QStringList{"finished", "comment?"} << QStringList{"message", "high scores"};
+    QTest::newRow("a computer's place") << "COMPUTER" << 10500 << true << QStringList{"finished", "high scores"}
+                                        << QStringList{};
+    QTest::newRow("no place") << "HUMAN" << 10000 << true << QStringList{"finished"} << QStringList{};
+}
+
+// The game waits for the winner's comment in a phase of its own, and goes on
+// when the window hands it back, whenever that is.
+void GameFlowTest::endOfAGameIsToldInOrder()
+{
+    QFETCH(QString, winner);
+    QFETCH(int, score);
+    QFETCH(bool, bFileReadable);
+    QFETCH(QStringList, toldAtTheEnd);
+    QFETCH(QStringList, toldOnceAnswered);
+    const std::string seat = "W;" + winner.toStdString() + ";NORMAL";
+    GameTable t{seat.c_str(), kBea};
+    FinishLog log(t.window.told);
+    t.game->SetEvents(&log);
+    t.window.bAnswerAtOnce = false;
+    t.window.comment = "later";
+    t.scores.bFailReads = !bFileReadable;
+    t.NewGame({5, 2, 3, 3, 4, 6});
+    t.window.told.clear();
+    EndRoundWith(t, {score, 0}, 90);
+
+    auto told = [&t] {
+        QStringList l;
+        for (const std::string& s : t.window.told)
+            l << QString::fromStdString(s);
+        t.window.told.clear();
+        return l;
+    };
+    QCOMPARE(told(), toldAtTheEnd);
+    QVERIFY(!t.game->IsGameInProgress());
+    const bool bAsked = toldAtTheEnd.contains("comment?");
+    QCOMPARE(t.game->Phase(), bAsked ? GamePhase::AwaitingWinnerComment : GamePhase::NoGame);
+    // A person's result waits for the comment; a computer's is in at once.
+    const bool bWritten = t.scores.contents && t.scores.contents->starts_with("W;");
+    QCOMPARE(bWritten, winner == "COMPUTER");
+    // Ticks that come meanwhile change nothing.
+    t.game->OnTimer();
+    QCOMPARE(told(), QStringList{});
+
+    t.window.AnswerComment();
+    QCOMPARE(told(), toldOnceAnswered);
+    QCOMPARE(t.game->Phase(), GamePhase::NoGame);
+    if (bAsked && bFileReadable)
+        QVERIFY(t.scores.contents->starts_with("W;10500;90;later\r\n"));
+    // A second answer is no answer.
+    t.window.AnswerComment();
+    QCOMPARE(told(), QStringList{});
 }
 
 void GameFlowTest::unreadableFileIsNeverWrittenOver_data()
