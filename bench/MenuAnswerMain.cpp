@@ -205,6 +205,7 @@ int main(int argc, char* argv[])
         Print("computers playing", playing);
     if (nLost > 0)
         std::printf("%ld presses never showed the menu within 15 s\n", static_cast<long>(nLost));
-    const bool bMissed = playing.empty() || nLost > 0 || *std::max_element(playing.begin(), playing.end()) > options.aimMs;
+    const bool bMissed =
+        playing.empty() || nLost > 0 || *std::max_element(playing.begin(), playing.end()) > options.aimMs;
     return options.check && bMissed ? 1 : 0;
 }

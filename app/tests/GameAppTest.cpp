@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <QFile>
 #include <QLockFile>
@@ -388,9 +389,11 @@ void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addColumn<bool>("bAskedFirst"); // the signal comes while Esc's question waits
-    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
-    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
-    QTest::newRow("SIGTERM over the question") << int(SIGTERM) << true;
+    QTest::addColumn<bool>("bInPause");    // while a computer's pick is on show
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false << false;
+    QTest::newRow("SIGTERM over the question") << int(SIGTERM) << true << false;
+    QTest::newRow("SIGTERM in a computer's pause") << int(SIGTERM) << false << true;
 }
 
 // The question that closing the window asks during a game has nobody to answer it here.
@@ -398,6 +401,7 @@ void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking()
 {
     QFETCH(int, signal);
     QFETCH(bool, bAskedFirst);
+    QFETCH(bool, bInPause);
     QTemporaryDir home;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath("config"));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, home.filePath("system"));
@@ -418,9 +422,17 @@ void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking()
 
     bool bPlaying = false;
     QStringList boxes;
+    QElapsedTimer sinceSignal;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
+        if (auto* game = qobject_cast<CGameDlg*>(modal); game && bPlaying && bInPause && !sinceSignal.isValid()) {
+            if (game->Game().Phase() == GamePhase::PickOnShow) {
+                sinceSignal.start();
+                ::raise(signal);
+            }
+            return;
+        }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes << box->text();
             if (bAskedFirst && boxes.size() == 1)
@@ -435,7 +447,7 @@ void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking()
             QVERIFY(game->Game().IsGameInProgress());
             if (bAskedFirst) // from a timer of its own, as this one waits while the question does
                 QTimer::singleShot(0, game, [game] { QTest::keyClick(game->PlayerList(), Qt::Key_Escape); });
-            else
+            else if (!bInPause)
                 ::raise(signal);
         }
     });
@@ -445,6 +457,10 @@ void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking()
     m_app.bRealGameWindow = false;
 
     QVERIFY(bPlaying);
+    // Not at the pause's end, two seconds on: the window is not held.
+    if (bInPause)
+        QVERIFY2(sinceSignal.isValid() && sinceSignal.elapsed() < 1000,
+                 qPrintable(QString::number(sinceSignal.elapsed())));
     QCOMPARE(boxes, bAskedFirst ? QStringList{"A game is in progress.\nDo you want to end it and quit Tumbler?"}
                                 : QStringList());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
