@@ -76,7 +76,7 @@ void CDiceBoard::SetEndTurnEnabled(bool bEnable)
     m_display.EnableEndTurn(bEnable);
 }
 
-void CDiceBoard::Roll(std::uint32_t seed)
+RollSpin CDiceBoard::Roll(std::uint32_t seed)
 {
     RollSpin spin{seed, {}};
     for (std::size_t slot = 0; slot < kDice; ++slot)
@@ -94,6 +94,7 @@ void CDiceBoard::Roll(std::uint32_t seed)
     Keep(m_inPlay, rolled);
     m_selected.bCounted = false;
     m_display.ShowRoll(spin);
+    return spin;
 }
 
 void CDiceBoard::SetAsideSelection()

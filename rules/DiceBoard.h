@@ -47,7 +47,7 @@ public:
     void SetEndTurnEnabled(bool bEnable);
 
     // The dice in play take the roll's values; the display plays its spin.
-    void Roll(std::uint32_t seed);
+    RollSpin Roll(std::uint32_t seed);
     // The selected dice move to the held row; the rest close up from slot 0.
     void SetAsideSelection();
     // All six back in play after every die was set aside, the held row emptied.

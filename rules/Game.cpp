@@ -1,15 +1,13 @@
 #include "Game.h"
 
-#include "ComputerPlayer.h"
-#include "ComputerStrategy.h"
 #include "GameEvents.h"
 #include "Profile.h"
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
-    : m_display(seams.display), m_dialogs(seams.dialogs), m_pacing(seams.pacing), m_seeds(seeds), m_profile(profile),
+    : m_display(seams.display), m_dialogs(seams.dialogs), m_pacing(seams.pacing), m_seeds(seeds),
       m_board(seams.display), m_highScores(scoreFile)
 {
-    m_players.LoadPlayers(m_profile);
+    m_players.LoadPlayers(profile);
 }
 
 CGame::~CGame() = default;
@@ -33,34 +31,10 @@ void CGame::OnNewGame()
     OnTimer();
 }
 
-// Looked up by skill at the row's first move of the game: a skill changes
-// only between games, and every game makes its line-up again.
-const ISeatController& CGame::ControllerOfCurrentRow()
-{
-    if (!IsComputerTurn())
-        return m_person;
-    const int row = RowOf(m_pCurrentPlayer);
-    if (row < 0)
-        return ComputerFor(m_pCurrentPlayer->GetSkill());
-    const ISeatController*& pController = m_rowControllers[static_cast<std::size_t>(row)];
-    if (pController == nullptr)
-        pController = &ComputerFor(m_pCurrentPlayer->GetSkill());
-    return *pController;
-}
-
 void CGame::SetCurrentPlayer(Player* pPlayer)
 {
     m_pCurrentPlayer = pPlayer;
     m_pControllerInTurn = nullptr;
-}
-
-// Made at a skill's first move and kept for the life of the game object.
-CComputerPlayer& CGame::ComputerFor(const std::string& strSkill)
-{
-    std::unique_ptr<CComputerPlayer>& pComputer = m_computers[strSkill];
-    if (!pComputer)
-        pComputer = std::make_unique<CComputerPlayer>(MakeComputerStrategy(strSkill));
-    return *pComputer;
 }
 
 // The single highest score once someone has reached the goal; none on a tie.
@@ -93,6 +67,8 @@ void CGame::SetCommentary(GameCommentary::Line line, int nPoints)
 void CGame::SelectDie(int slot, bool bSelected)
 {
     m_board.SelectDie(slot, bSelected);
+    if (m_pEvents)
+        m_pEvents->DiePicked(slot, bSelected);
 }
 
 void CGame::AddSelectionToTurn()
@@ -194,11 +170,6 @@ void CGame::FillPlayerList()
         m_players.GetAt(i)->m_nScore = 0;
     m_rows = m_players.ActivePlayers();
     m_pControllerInTurn = nullptr;
-    m_rowControllers.assign(m_rows.size(), nullptr);
+    m_controllers.NewLineUp(m_rows.size());
     m_display.RebuildPlayerRows(m_rows);
-}
-
-void CGame::SavePlayers()
-{
-    m_players.SavePlayers(m_profile);
 }

@@ -5,14 +5,11 @@
 #include "GameText.h"
 #include "HighScoreTable.h"
 #include "PlayerSeats.h"
-#include "SeatController.h"
+#include "SeatControllers.h"
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-class CComputerPlayer;
 class IDataFile;
 class IGameEvents;
 class IProfile;
@@ -86,7 +83,6 @@ public:
     // The comment the winner typed for the high-score table (empty when cancelled).
     void OnWinnerComment(const std::string& comment);
     void FillPlayerList();
-    void SavePlayers();
 
     // A person's buttons: each does nothing unless it is a person's turn.
     void OnRoll();
@@ -155,18 +151,9 @@ public:
     void ArrangeRound(int nTurnNumber);
 
 private:
-    // The person at this window: moves come through the buttons.
-    class CPersonAtWindow : public ISeatController
-    {
-    public:
-        std::optional<TurnMove> MoveFor(const CGame&) const override { return std::nullopt; }
-    };
-
     void AskSeatForMove();
     void PlayMove(const TurnMove& move);
     void Pause(GamePhase phase, PauseKind kind, int ms = 0);
-    CComputerPlayer& ComputerFor(const std::string& strSkill);
-    const ISeatController& ControllerOfCurrentRow();
     void SetCurrentPlayer(Player* pPlayer);
     void PromptAfterRoll(bool bScores);
     void AddSelectionToTurn();
@@ -200,7 +187,6 @@ private:
     IGameDialogs& m_dialogs;
     IGamePacing& m_pacing;
     ISeedSource& m_seeds;
-    IProfile& m_profile;
     IGameEvents* m_pEvents = nullptr;
 
     CDiceBoard m_board;
@@ -215,10 +201,8 @@ private:
     int m_nTurnNumber = 0;
 
     PlayerSeats m_players;
-    std::vector<Player*> m_rows;                                         // the player list: the line-up, one row each
-    std::map<std::string, std::unique_ptr<CComputerPlayer>> m_computers; // by skill word
-    CPersonAtWindow m_person;
+    std::vector<Player*> m_rows; // the player list: the line-up, one row each
+    CSeatControllers m_controllers;
     const ISeatController* m_pControllerInTurn = nullptr; // the one playing this turn, once asked
-    std::vector<const ISeatController*> m_rowControllers; // each row's, once asked in this line-up
     HighScoreTable m_highScores;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "DiceRoll.h"
+
 #include <vector>
 
 class Player;
 
-// Optional listener for what happens in a game, for whatever records games:
-// the simulator's statistics and trace, the window's record of the game.
+// Optional listener for what happens in a game, move by move, for whatever
+// records or follows games: the simulator's statistics and trace, the
+// window's record of the game, a second view of the same game.
 // Rows are the line-up's rows, 0 up; rounds count from 1.
 class IGameEvents
 {
@@ -13,7 +16,11 @@ public:
     virtual ~IGameEvents() = default;
     // A new game's line-up, before its first roll.
     virtual void GameStarted(const std::vector<Player*>& /*lineUp*/) {}
-    // After the dice in play have taken their new values; bScores when any of them scores.
+    // The seat in turn picks a die to set aside, or puts it back.
+    virtual void DiePicked(int /*slot*/, bool /*bSelected*/) {}
+    // A roll begins: the dice in play have their new values, which the spin's frames end on.
+    virtual void RollSpun(const RollSpin& /*spin*/) {}
+    // After the roll's spin; bScores when any of the dice rolled scores.
     virtual void Rolled(bool /*bScores*/) {}
     // After EndTurn has set the commentator, before the turn is reset.
     virtual void TurnEnded(bool /*bBank*/, bool /*bBanked*/) {}

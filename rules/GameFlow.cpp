@@ -57,7 +57,7 @@ void CGame::OnPauseOver()
 void CGame::AskSeatForMove()
 {
     if (m_pControllerInTurn == nullptr)
-        m_pControllerInTurn = &ControllerOfCurrentRow();
+        m_pControllerInTurn = &m_controllers.Of(RowOf(m_pCurrentPlayer), *m_pCurrentPlayer);
     if (const std::optional<TurnMove> move = m_pControllerInTurn->MoveFor(*this))
         PlayMove(*move);
 }
@@ -104,7 +104,9 @@ void CGame::Roll()
     m_nRollCount += 1;
     SetCommentary(GameCommentary::Line::Rolling);
     RefreshDisplay();
-    m_board.Roll(m_seeds.NextSeed());
+    const RollSpin spin = m_board.Roll(m_seeds.NextSeed());
+    if (m_pEvents)
+        m_pEvents->RollSpun(spin);
     Pause(GamePhase::RollOnShow, PauseKind::RollSpin);
 }
 

@@ -34,10 +34,11 @@ void CGame::OnEndTurn()
 void CGame::OnDie(int slot)
 {
     const bool bSelected = !Dice()[static_cast<std::size_t>(slot)].bSelected;
-    m_board.SelectDie(slot, bSelected);
     // Not the person's to pick: the button's own toggle is undone.
     if (m_pCurrentPlayer != nullptr && !IsPersonToMove())
         m_board.SelectDie(slot, !bSelected);
+    else
+        SelectDie(slot, bSelected);
 }
 
 void CGame::ReportInvalidDice(int nInvalid) const

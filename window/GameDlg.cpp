@@ -82,7 +82,7 @@ CGameDlg::~CGameDlg()
     delete m_pChartDlg;
     // A game still running when the window goes ends unfinished.
     m_game.AbandonGame();
-    m_game.SavePlayers();
+    m_game.Seats().SavePlayers(m_profile);
 }
 
 QIcon CGameDlg::FaceIcon(int value) const

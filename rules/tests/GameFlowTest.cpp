@@ -42,6 +42,7 @@ private slots:
     void unreadableFileIsNeverWrittenOver_data();
     void unreadableFileIsNeverWrittenOver();
     void endGameClearsTheBoard();
+    void aSecondViewFollowsMoveByMove();
     void computersPlayAWholeGame_data();
     void computersPlayAWholeGame();
 };
@@ -334,6 +335,58 @@ void GameFlowTest::endGameClearsTheBoard()
         QVERIFY(!d.bEnabled);
     }
     QCOMPARE(t.window.HeldFaces(), std::vector<int>{});
+}
+
+namespace {
+// Keeps the dice as the events alone tell them.
+struct Follower : IGameEvents
+{
+    void DiePicked(int slot, bool bSelected) override { picked[static_cast<std::size_t>(slot)] = bSelected; }
+    void RollSpun(const RollSpin& spin) override
+    {
+        faces = CDiceRoll::FacesOf(spin);
+        inPlay = spin.inPlay;
+        picked = {};
+    }
+    std::array<bool, 6> picked{}, inPlay{};
+    std::array<int, 6> faces{};
+};
+} // namespace
+
+// From the events alone, a view knows each roll's dice and each pick, in the
+// computer's turns and the person's alike, as the game has them.
+void GameFlowTest::aSecondViewFollowsMoveByMove()
+{
+    GameTable t{kAnn, kCid};
+    Follower view;
+    t.game->SetEvents(&view);
+    int nPicksSeen = 0;
+    auto agrees = [&] {
+        for (std::size_t i = 0; i < 6; ++i) {
+            const auto& d = t.game->Dice()[i];
+            if (d.bInPlay && (d.bSelected != view.picked[i] || !view.inPlay[i]))
+                return false;
+        }
+        return true;
+    };
+    bool bAgreed = true;
+    t.window.onPause = [&](int) {
+        if (t.window.kinds.back() == PauseKind::ComputerPick) {
+            ++nPicksSeen;
+            bAgreed = bAgreed && agrees();
+        }
+    };
+    t.NewGame({1, 5, 2, 3, 4, 6});
+    for (std::size_t i = 0; i < 6; ++i)
+        QCOMPARE(view.faces[i], t.game->Dice()[i].value);
+    t.game->Click({0, 1});
+    QVERIFY(agrees());
+    t.game->Click({1});
+    QVERIFY(agrees());
+    t.game->OnEndTurn(); // too few: the turn ends
+    PlayToEnd(*t.game, 40);
+    QVERIFY(nPicksSeen > 0);
+    QVERIFY(bAgreed);
 }
 
 void GameFlowTest::computersPlayAWholeGame_data()

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SeatController.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CComputerPlayer;
+class Player;
+
+// Who plays each row of the line-up: the person at this window, or the
+// computer of the seat's skill. A computer is made at its skill's first move
+// and kept for the life of the object, and each row's is looked up once a
+// line-up, since a skill changes only between games.
+class CSeatControllers
+{
+public:
+    CSeatControllers();
+    ~CSeatControllers();
+    CSeatControllers(const CSeatControllers&) = delete;
+    CSeatControllers& operator=(const CSeatControllers&) = delete;
+
+    // A new line-up of this many rows.
+    void NewLineUp(std::size_t nRows);
+    // Row -1 for a player outside the line-up.
+    const ISeatController& Of(int row, const Player& player);
+
+private:
+    // The person at this window: moves come through the buttons.
+    class CPersonAtWindow : public ISeatController
+    {
+    public:
+        std::optional<TurnMove> MoveFor(const CGame&) const override { return std::nullopt; }
+    };
+
+    const ISeatController& ComputerFor(const std::string& strSkill);
+
+    CPersonAtWindow m_person;
+    std::map<std::string, std::unique_ptr<CComputerPlayer>> m_computers; // by skill word
+    std::vector<const ISeatController*> m_rows;                          // each row's, once asked
+};
