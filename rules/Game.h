@@ -140,17 +140,10 @@ public:
     // file that holds the table could not be read.
     static std::string ScoreNotRecordedText(const std::string& fileName);
 
-    // A position laid out directly, for tests and tools, instead of played to:
-    // these values in play in slots 0.., the rest out of play, the held row
-    // given the held values; the turn's points and rolls; whose turn it is.
-    void ArrangeDice(const std::vector<int>& inPlay, const std::vector<int>& held = {});
-    void ArrangeTurnScore(int nTurnScore);
-    void ArrangeRollCount(int nRollCount);
-    void ArrangeRollEnabled(bool bEnable);
-    void ArrangeTurnHolder(int row, bool bTurnInProgress);
-    void ArrangeRound(int nTurnNumber);
-
 private:
+    // Tests and tools lay out a position directly.
+    friend class CGamePositionBuilder;
+
     void AskSeatForMove();
     void PlayMove(const TurnMove& move);
     void Pause(GamePhase phase, PauseKind kind, int ms = 0);

@@ -1,5 +1,5 @@
 // CGame's reading of the position: the selection queries, whose turn it is,
-// the buttons' guards, and the position laid out directly for tests.
+// and the buttons' guards.
 #include "Game.h"
 
 bool CGame::IsComputerTurn() const
@@ -83,47 +83,4 @@ int CGame::RowOf(const Player* p) const
         if (m_rows[i] == p)
             return static_cast<int>(i);
     return -1;
-}
-
-void CGame::ArrangeDice(const std::vector<int>& inPlay, const std::vector<int>& held)
-{
-    for (int slot = 0; slot < kDice; ++slot) {
-        const auto i = static_cast<std::size_t>(slot);
-        m_board.SelectDie(slot, false);
-        m_board.PutDieInPlay(slot, i < inPlay.size());
-        if (i < inPlay.size())
-            m_board.SetDieFace(slot, inPlay[i]);
-        m_board.SetHeldDie(slot, i < held.size() ? held[i] : 0, i < held.size());
-    }
-}
-
-void CGame::ArrangeTurnScore(int nTurnScore)
-{
-    m_nTurnScore = nTurnScore;
-    RefreshDisplay();
-}
-
-void CGame::ArrangeRollCount(int nRollCount)
-{
-    m_nRollCount = nRollCount;
-    RefreshDisplay();
-}
-
-void CGame::ArrangeRollEnabled(bool bEnable)
-{
-    m_board.SetRollEnabled(bEnable);
-}
-
-void CGame::ArrangeTurnHolder(int row, bool bTurnInProgress)
-{
-    SetCurrentPlayer(m_rows[static_cast<std::size_t>(row)]);
-    m_bTurnInProgress = bTurnInProgress;
-    if (m_bGameInProgress)
-        m_phase = bTurnInProgress ? GamePhase::AwaitingMove : GamePhase::BetweenTurns;
-}
-
-void CGame::ArrangeRound(int nTurnNumber)
-{
-    m_nTurnNumber = nTurnNumber;
-    RefreshDisplay();
 }

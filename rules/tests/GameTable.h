@@ -2,6 +2,7 @@
 
 #include "FakeGameWindow.h"
 #include "Game.h"
+#include "GamePositionBuilder.h"
 #include "MemoryDataFile.h"
 #include "MemoryProfile.h"
 #include "ScriptedSeeds.h"
@@ -15,7 +16,14 @@ class TestGame : public CGame
 public:
     using CGame::CGame;
 
-    void Arrange(const std::vector<int>& inPlay, const std::vector<int>& held = {}) { ArrangeDice(inPlay, held); }
+    // The position laid out directly, instead of played to.
+    void Arrange(const std::vector<int>& inPlay, const std::vector<int>& held = {}) { Position().Dice(inPlay, held); }
+    void ArrangeTurnScore(int nTurnScore) { Position().TurnScore(nTurnScore); }
+    void ArrangeRollCount(int nRollCount) { Position().RollCount(nRollCount); }
+    void ArrangeRollEnabled(bool bEnable) { Position().RollEnabled(bEnable); }
+    void ArrangeTurnHolder(int row, bool bTurnInProgress) { Position().TurnHolder(row, bTurnInProgress); }
+    void ArrangeRound(int nTurnNumber) { Position().Round(nTurnNumber); }
+    CGamePositionBuilder Position() { return CGamePositionBuilder(*this); }
     void Click(std::initializer_list<int> slots)
     {
         for (int slot : slots)

@@ -2,6 +2,7 @@
 #include "DialogItems.h"
 #include "DieButton.h"
 #include "GameChartDlg.h"
+#include "GamePositionBuilder.h"
 #include "NewHighScoreDlg.h"
 #include "SelectPlayersDlg.h"
 #include "SettingsStorage.h"
@@ -152,7 +153,7 @@ void GameDlgTest::dieClicksToggleAndAreUndoneForTheComputer()
     QVERIFY(!die->isChecked());
     QVERIFY(!t.dlg->Game().Dice()[0].bSelected);
 
-    t.dlg->Game().ArrangeTurnHolder(1, t.dlg->Game().IsTurnInProgress());
+    CGamePositionBuilder(t.dlg->Game()).TurnHolder(1, t.dlg->Game().IsTurnInProgress());
     t.Click(t.dlg->DieButton(2));
     QVERIFY(!t.dlg->DieButton(2)->isChecked());
     QVERIFY(!t.dlg->Game().Dice()[2].bSelected);

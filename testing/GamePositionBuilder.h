@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Game.h"
+
+#include <vector>
+
+// A position laid out directly on a game, for tests and tools, instead of
+// played to: each call sets one part of it and shows it as the game would.
+class CGamePositionBuilder
+{
+public:
+    explicit CGamePositionBuilder(CGame& game) : m_game(game) {}
+
+    // These values in play in slots 0.., the rest out of play, the held row given the held values.
+    CGamePositionBuilder& Dice(const std::vector<int>& inPlay, const std::vector<int>& held = {})
+    {
+        for (int slot = 0; slot < CGame::kDice; ++slot) {
+            const auto i = static_cast<std::size_t>(slot);
+            m_game.m_board.SelectDie(slot, false);
+            m_game.m_board.PutDieInPlay(slot, i < inPlay.size());
+            if (i < inPlay.size())
+                m_game.m_board.SetDieFace(slot, inPlay[i]);
+            m_game.m_board.SetHeldDie(slot, i < held.size() ? held[i] : 0, i < held.size());
+        }
+        return *this;
+    }
+    CGamePositionBuilder& TurnScore(int nTurnScore)
+    {
+        m_game.m_nTurnScore = nTurnScore;
+        m_game.RefreshDisplay();
+        return *this;
+    }
+    CGamePositionBuilder& RollCount(int nRollCount)
+    {
+        m_game.m_nRollCount = nRollCount;
+        m_game.RefreshDisplay();
+        return *this;
+    }
+    CGamePositionBuilder& RollEnabled(bool bEnable)
+    {
+        m_game.m_board.SetRollEnabled(bEnable);
+        return *this;
+    }
+    // Whose turn it is; in a game, the seat is to move, or the next tick passes the turn.
+    CGamePositionBuilder& TurnHolder(int row, bool bTurnInProgress)
+    {
+        m_game.SetCurrentPlayer(m_game.m_rows[static_cast<std::size_t>(row)]);
+        m_game.m_bTurnInProgress = bTurnInProgress;
+        if (m_game.m_bGameInProgress)
+            m_game.m_phase = bTurnInProgress ? GamePhase::AwaitingMove : GamePhase::BetweenTurns;
+        return *this;
+    }
+    CGamePositionBuilder& Round(int nTurnNumber)
+    {
+        m_game.m_nTurnNumber = nTurnNumber;
+        m_game.RefreshDisplay();
+        return *this;
+    }
+
+private:
+    CGame& m_game;
+};
