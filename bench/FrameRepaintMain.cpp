@@ -1,6 +1,6 @@
 // What one frame of a roll's animation costs in the real game window: a die
-// shows its next face and the window repaints at once, as the window's roll does
-// for every frame, with the display delay between frames taken out.
+// shows its next face and repaints at once, as each frame of the window's roll
+// does, with the display delay between frames taken out.
 //
 //   bench_frame_repaint [--frames N] [--warmup N] [--aim MS] [--check]
 //

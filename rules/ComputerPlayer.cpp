@@ -16,7 +16,6 @@ public:
     void CheckDie(int, bool) override {}
     void ShowHeldDie(int, int, bool) override {}
     void ShowRoll(const RollSpin&) override {}
-    void RepaintNow() override {}
     void EnableRoll(bool) override {}
     void EnableEndTurn(bool) override {}
     void ShowFields(int, int, const GameCommentary&, int) override {}

@@ -131,7 +131,6 @@ void CDiceBoard::SetAsideSelection()
         PutDieInPlay(slot, slot < nKept);
     Keep(m_inPlay, left);
     Keep(m_selected, {});
-    m_display.RepaintNow();
 }
 
 int CDiceBoard::NextFreeHeld(int from) const

@@ -24,8 +24,6 @@ public:
     // A roll of the dice in play: each is left showing its last frame, which
     // is the value the game has kept for it.
     virtual void ShowRoll(const RollSpin& spin) = 0;
-    // The dice set aside have moved: show the row as it now is.
-    virtual void RepaintNow() = 0;
 
     virtual void EnableRoll(bool bEnable) = 0;
     virtual void EnableEndTurn(bool bEnable) = 0;

@@ -46,7 +46,6 @@ public:
             framesShown += static_cast<int>(frames[slot].size());
         }
     }
-    void RepaintNow() override { ++repaints; }
     void EnableRoll(bool bEnable) override { bRollEnabled = bEnable; }
     void EnableEndTurn(bool bEnable) override { bEndTurnEnabled = bEnable; }
     void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) override
@@ -94,7 +93,6 @@ public:
     std::vector<Row> rows;
     int selectedRow = -1;
     int rebuilds = 0;
-    int repaints = 0;
     int framesShown = 0;
 
 private:

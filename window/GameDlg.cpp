@@ -520,9 +520,6 @@ void CGameDlg::SetRowScore(int row, int nScore)
     m_listPlayers->SetRowScore(row, nScore);
 }
 
-// Qt paints the dice set aside at its next turn of the event loop.
-void CGameDlg::RepaintNow() {}
-
 int CGameDlg::PauseLength(int nominalMs) const
 {
     return ComputerSpeedSetting::PauseMs(m_speed, nominalMs, m_game.IsComputerTurn());

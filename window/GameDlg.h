@@ -86,7 +86,6 @@ public:
     void CheckDie(int slot, bool bCheck) override;
     void ShowHeldDie(int slot, int value, bool bShow) override;
     void ShowRoll(const RollSpin& spin) override;
-    void RepaintNow() override;
     void EnableRoll(bool bEnable) override;
     void EnableEndTurn(bool bEnable) override;
     void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) override;
