@@ -2,7 +2,17 @@
 
 #include <string>
 
-// One seat of the game: who plays it and how.
+// Who plays a seat, as the game reads its stored type word. A word it does
+// not know (another case, say) is kept as written and plays as Other: at the
+// window, like a person, but not a person's for the high-score table.
+enum class SeatType { Human, Computer, Inactive, Other };
+
+// The skill a computer seat plays at, from its stored skill word; a word the
+// computer does not know plays as Normal.
+enum class Skill { Daring, Normal, Cautious, Expert };
+
+// One seat of the game: who plays it and how. The type and skill are kept as
+// the words stored in the settings, and read as SeatType and Skill.
 class Player
 {
 public:
@@ -18,6 +28,8 @@ public:
 
     // Exact comparisons, case included: the type words are plain text.
     bool IsType(const char* word) const { return m_strType == word; }
+    SeatType Type() const;
+    Skill PlayedSkill() const;
 
 private:
     std::string m_strName;
@@ -38,4 +50,7 @@ inline constexpr const char* kDaring = "DARING";
 inline constexpr const char* kNormal = "NORMAL";
 inline constexpr const char* kCautious = "CAUTIOUS";
 inline constexpr const char* kExpert = "EXPERT";
+// The word a skill is stored as, and the skill a word plays as.
+const char* SkillWord(Skill skill);
+Skill SkillOf(const std::string& word);
 } // namespace PlayerWords

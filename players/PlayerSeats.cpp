@@ -68,7 +68,7 @@ std::vector<Player*> PlayerSeats::ActivePlayers() const
 {
     std::vector<Player*> active;
     for (const auto& p : m_players)
-        if (!p->IsType(PlayerWords::kInactive))
+        if (p->Type() != SeatType::Inactive)
             active.push_back(p.get());
     return active;
 }

@@ -6,20 +6,20 @@
 
 std::string SkillPlayedAs(const std::string& strSkill)
 {
-    for (const char* known : {PlayerWords::kDaring, PlayerWords::kNormal, PlayerWords::kCautious, PlayerWords::kExpert})
-        if (strSkill == known)
-            return strSkill;
-    return PlayerWords::kNormal;
+    return PlayerWords::SkillWord(PlayerWords::SkillOf(strSkill));
 }
 
-std::unique_ptr<IComputerStrategy> MakeComputerStrategy(const std::string& strSkill)
+std::unique_ptr<IComputerStrategy> MakeComputerStrategy(Skill skill)
 {
-    const std::string played = SkillPlayedAs(strSkill);
-    if (played == PlayerWords::kDaring)
+    switch (skill) {
+    case Skill::Daring:
         return std::make_unique<CThresholdStrategy>(2, 1);
-    if (played == PlayerWords::kCautious)
+    case Skill::Cautious:
         return std::make_unique<CThresholdStrategy>(4, 3);
-    if (played == PlayerWords::kExpert)
+    case Skill::Expert:
         return std::make_unique<CExpertStrategy>();
+    case Skill::Normal:
+        break;
+    }
     return std::make_unique<CThresholdStrategy>(3, 2);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Player.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,5 +44,5 @@ public:
 // NORMAL for any other word, which is how the statistics then record it.
 std::string SkillPlayedAs(const std::string& strSkill);
 
-// The strategy of a skill word, as SkillPlayedAs names it.
-std::unique_ptr<IComputerStrategy> MakeComputerStrategy(const std::string& strSkill);
+// The strategy of a skill.
+std::unique_ptr<IComputerStrategy> MakeComputerStrategy(Skill skill);

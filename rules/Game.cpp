@@ -109,7 +109,7 @@ void CGame::GameOver()
 
     if (!m_highScores.IsHighScore(m_pCurrentPlayer->m_nScore, m_nTurnNumber))
         return;
-    if (!m_pCurrentPlayer->IsType(PlayerWords::kHuman)) {
+    if (m_pCurrentPlayer->Type() != SeatType::Human) {
         RecordWinner(kComputerComment);
         return;
     }

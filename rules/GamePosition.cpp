@@ -4,7 +4,7 @@
 
 bool CGame::IsComputerTurn() const
 {
-    return m_pCurrentPlayer != nullptr && m_pCurrentPlayer->IsType(PlayerWords::kComputer);
+    return m_pCurrentPlayer != nullptr && m_pCurrentPlayer->Type() == SeatType::Computer;
 }
 
 // Only while the game awaits the move of a person in turn: never during a

@@ -2,8 +2,6 @@
 
 #include "ComputerPlayer.h"
 #include "ComputerStrategy.h"
-#include "Player.h"
-#include "PlayerSeats.h"
 
 CSeatControllers::CSeatControllers() = default;
 CSeatControllers::~CSeatControllers() = default;
@@ -15,20 +13,20 @@ void CSeatControllers::NewLineUp(std::size_t nRows)
 
 const ISeatController& CSeatControllers::Of(int row, const Player& player)
 {
-    if (!player.IsType(PlayerWords::kComputer))
+    if (player.Type() != SeatType::Computer)
         return m_person;
     if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
-        return ComputerFor(player.GetSkill());
+        return ComputerFor(player.PlayedSkill());
     const ISeatController*& pController = m_rows[static_cast<std::size_t>(row)];
     if (pController == nullptr)
-        pController = &ComputerFor(player.GetSkill());
+        pController = &ComputerFor(player.PlayedSkill());
     return *pController;
 }
 
-const ISeatController& CSeatControllers::ComputerFor(const std::string& strSkill)
+const ISeatController& CSeatControllers::ComputerFor(Skill skill)
 {
-    std::unique_ptr<CComputerPlayer>& pComputer = m_computers[strSkill];
+    std::unique_ptr<CComputerPlayer>& pComputer = m_computers[skill];
     if (!pComputer)
-        pComputer = std::make_unique<CComputerPlayer>(MakeComputerStrategy(strSkill));
+        pComputer = std::make_unique<CComputerPlayer>(MakeComputerStrategy(skill));
     return *pComputer;
 }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "Player.h"
 #include "SeatController.h"
 
 #include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 class CComputerPlayer;
-class Player;
 
 // Who plays each row of the line-up: the person at this window, or the
 // computer of the seat's skill. A computer is made at its skill's first move
@@ -35,9 +34,9 @@ private:
         std::optional<TurnMove> MoveFor(const CGame&) const override { return std::nullopt; }
     };
 
-    const ISeatController& ComputerFor(const std::string& strSkill);
+    const ISeatController& ComputerFor(Skill skill);
 
     CPersonAtWindow m_person;
-    std::map<std::string, std::unique_ptr<CComputerPlayer>> m_computers; // by skill word
-    std::vector<const ISeatController*> m_rows;                          // each row's, once asked
+    std::map<Skill, std::unique_ptr<CComputerPlayer>> m_computers;
+    std::vector<const ISeatController*> m_rows; // each row's, once asked
 };

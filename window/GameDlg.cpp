@@ -464,7 +464,7 @@ void CGameDlg::ShowFields(int nTurnScore, int nRollCount, const GameCommentary& 
     const bool bTurnStarts = commentary.line == GameCommentary::Line::Rolling && nRollCount == 1 && nTurnScore == 0;
     if (bTurnStarts && commentary.pPlayer)
         m_pAccessibility->TurnStarted(StoredText::ToDisplay(commentary.pPlayer->GetName()),
-                                      commentary.pPlayer->IsType(PlayerWords::kComputer));
+                                      commentary.pPlayer->Type() == SeatType::Computer);
     else if (commentary.line == GameCommentary::Line::NewGamePrompt ||
              commentary.line == GameCommentary::Line::GameOver)
         m_pAccessibility->GameEnded();

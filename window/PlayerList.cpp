@@ -15,9 +15,9 @@ namespace {
 // Image of a player's type: computer, people, or the "no" sign.
 QIcon TypeIcon(CSvgLibrary& library, const Player* p)
 {
-    if (p->IsType(PlayerWords::kComputer))
+    if (p->Type() == SeatType::Computer)
         return library.Icon(QStringLiteral(":/res/seat-computer-16.svg"));
-    if (p->IsType(PlayerWords::kHuman))
+    if (p->Type() == SeatType::Human)
         return library.Icon(QStringLiteral(":/res/seat-people-16.svg"));
     return library.Icon(QStringLiteral(":/res/seat-none-16.svg"));
 }

@@ -14,6 +14,8 @@ private slots:
     void savesEverySeatAsRead();
     void nameWithSeparatorSplitsOnReload();
     void lineUpSkipsInactiveSeats();
+    void wordsPlayAsTypeAndSkill_data();
+    void wordsPlayAsTypeAndSkill();
 };
 
 void PlayerSeatsTest::parsesStoredValue_data()
@@ -141,6 +143,45 @@ void PlayerSeatsTest::lineUpSkipsInactiveSeats()
     QCOMPARE(active[0], seats.GetAt(1));
     QCOMPARE(active[1], seats.GetAt(3));
     QCOMPARE(seats.SeatOf(seats.GetAt(3)), 3);
+}
+
+void PlayerSeatsTest::wordsPlayAsTypeAndSkill_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("skill");
+    QTest::addColumn<int>("seatType");
+    QTest::addColumn<int>("played");
+    QTest::newRow("human") << "HUMAN"
+                           << "NORMAL" << int(SeatType::Human) << int(Skill::Normal);
+    QTest::newRow("daring computer") << "COMPUTER"
+                                     << "DARING" << int(SeatType::Computer) << int(Skill::Daring);
+    QTest::newRow("cautious") << "COMPUTER"
+                              << "CAUTIOUS" << int(SeatType::Computer) << int(Skill::Cautious);
+    QTest::newRow("expert") << "COMPUTER"
+                            << "EXPERT" << int(SeatType::Computer) << int(Skill::Expert);
+    QTest::newRow("inactive") << "INACTIVE"
+                              << "NORMAL" << int(SeatType::Inactive) << int(Skill::Normal);
+    QTest::newRow("type in lower case") << "human"
+                                        << "NORMAL" << int(SeatType::Other) << int(Skill::Normal);
+    QTest::newRow("no type") << ""
+                             << "" << int(SeatType::Other) << int(Skill::Normal);
+    QTest::newRow("skill in lower case") << "COMPUTER"
+                                         << "expert" << int(SeatType::Computer) << int(Skill::Normal);
+}
+
+// The stored words stay as written; the game reads them as these.
+void PlayerSeatsTest::wordsPlayAsTypeAndSkill()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, skill);
+    QFETCH(int, seatType);
+    QFETCH(int, played);
+    const Player p("P", type.toStdString(), skill.toStdString());
+    QCOMPARE(int(p.Type()), seatType);
+    QCOMPARE(int(p.PlayedSkill()), played);
+    QCOMPARE(QString::fromStdString(p.GetType()), type);
+    QCOMPARE(QString::fromStdString(PlayerWords::SkillWord(p.PlayedSkill())),
+             played == int(Skill::Normal) ? QString("NORMAL") : skill);
 }
 
 QTEST_APPLESS_MAIN(PlayerSeatsTest)
