@@ -90,13 +90,6 @@ public:
     // A click on the die of this slot: the button has just toggled itself.
     void OnDie(int slot);
 
-    // The turn, as the seats play it: the selection set aside, then roll on or bank.
-    void PassTurn();
-    void RollOn();
-    void Bank();
-    void EndTurn(TurnOutcome outcome);
-    // The dice in play rolled as they stand, their spin shown through a pause.
-    void Roll();
     // The player in turn picks a die to set aside, or puts it back.
     void SelectDie(int slot, bool bSelected);
 
@@ -144,6 +137,13 @@ private:
     // Tests and tools lay out a position directly.
     friend class CGamePositionBuilder;
 
+    // The turn, as every seat plays it: the selection set aside, then roll on or bank.
+    void PassTurn();
+    void RollOn();
+    void Bank();
+    void EndTurn(TurnOutcome outcome);
+    // The dice in play rolled as they stand, their spin shown through a pause.
+    void Roll();
     void AskSeatForMove();
     void PlayMove(const TurnMove& move);
     void Pause(GamePhase phase, PauseKind kind, int ms = 0);

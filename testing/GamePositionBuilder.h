@@ -50,6 +50,12 @@ public:
             m_game.m_phase = bTurnInProgress ? GamePhase::AwaitingMove : GamePhase::BetweenTurns;
         return *this;
     }
+    // The dice in play rolled as they stand, as a roll of the turn is.
+    CGamePositionBuilder& Roll()
+    {
+        m_game.Roll();
+        return *this;
+    }
     CGamePositionBuilder& Round(int nTurnNumber)
     {
         m_game.m_nTurnNumber = nTurnNumber;

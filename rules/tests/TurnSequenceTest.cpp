@@ -201,7 +201,7 @@ void TurnSequenceTest::thirdRollRule()
     std::string shown;
     t.window.onPause = [&](int) { shown = t.window.commentator; };
     t.seeds.PushRoll(roll);
-    t.game->Roll();
+    t.game->Position().Roll();
 
     QCOMPARE(t.game->IsTurnInProgress(), turnGoesOn);
     if (turnGoesOn) {
@@ -246,7 +246,7 @@ void TurnSequenceTest::sameSeedSameRoll()
     const Dice first = t.game->InPlayValues();
     t.game->Arrange({3, 3, 3, 3, 3, 3});
     t.game->ArrangeRollCount(0);
-    t.game->Roll();
+    t.game->Position().Roll();
     QCOMPARE(t.game->InPlayValues(), first);
     QCOMPARE(first, ScriptedSeeds::RollOf(777, 6));
 
@@ -254,7 +254,7 @@ void TurnSequenceTest::sameSeedSameRoll()
     for (std::uint32_t seed : {0u, 777u, 0xFFFFFFFFu}) {
         t.seeds.Push(seed);
         t.game->Arrange({3, 3, 3, 3, 3});
-        t.game->Roll();
+        t.game->Position().Roll();
         // A bust puts all six back in play, so read the five slots rolled.
         Dice rolled;
         for (int slot = 0; slot < 5; ++slot)
