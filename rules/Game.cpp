@@ -5,7 +5,7 @@
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
     : m_display(seams.display), m_dialogs(seams.dialogs), m_pacing(seams.pacing), m_seeds(seeds),
-      m_board(seams.display), m_highScores(scoreFile)
+      m_board(seams.display), m_winnerEntry(scoreFile, seams.dialogs)
 {
     m_players.LoadPlayers(profile);
 }
@@ -107,7 +107,7 @@ void CGame::GameOver()
         m_pEvents->GameFinished(RowOf(m_pCurrentPlayer), finalScores);
     }
 
-    if (!m_highScores.IsHighScore(m_pCurrentPlayer->m_nScore, m_nTurnNumber))
+    if (!m_winnerEntry.HasPlace(m_pCurrentPlayer->m_nScore, m_nTurnNumber))
         return;
     if (m_pCurrentPlayer->Type() != SeatType::Human) {
         RecordWinner(kComputerComment);
@@ -127,17 +127,7 @@ void CGame::OnWinnerComment(const std::string& comment)
 void CGame::RecordWinner(const std::string& comment)
 {
     m_phase = GamePhase::NoGame;
-    const HighScoreTable::AddResult added =
-        m_highScores.AddHighScore(m_pCurrentPlayer->GetName(), m_pCurrentPlayer->m_nScore, m_nTurnNumber, comment);
-    if (added == HighScoreTable::AddResult::FileUnreadable)
-        m_dialogs.ShowMessage(ScoreNotRecordedText(m_highScores.FileName()), MessageIcon::Exclamation);
-    m_dialogs.ShowHighScores();
-}
-
-std::string CGame::ScoreNotRecordedText(const std::string& fileName)
-{
-    std::string text = kScoreNotRecorded;
-    return text.replace(text.find("%1"), 2, fileName);
+    m_winnerEntry.Enter(m_pCurrentPlayer->GetName(), m_pCurrentPlayer->m_nScore, m_nTurnNumber, comment);
 }
 
 void CGame::EndGame()

@@ -3,9 +3,9 @@
 #include "DiceBoard.h"
 #include "GameSeams.h"
 #include "GameText.h"
-#include "HighScoreTable.h"
 #include "PlayerSeats.h"
 #include "SeatControllers.h"
+#include "WinnerEntry.h"
 
 #include <string>
 #include <vector>
@@ -126,12 +126,8 @@ public:
     const std::vector<Player*>& Rows() const { return m_rows; }
     PlayerSeats& Seats() { return m_players; }
     const PlayerSeats& Seats() const { return m_players; }
-    HighScoreTable& HighScores() { return m_highScores; }
+    HighScoreTable& HighScores() { return m_winnerEntry.Table(); }
     const CDiceBoard& Board() const { return m_board; }
-
-    // For a winner whose place in the table could not be saved, because the
-    // file that holds the table could not be read.
-    static std::string ScoreNotRecordedText(const std::string& fileName);
 
 private:
     // Tests and tools lay out a position directly.
@@ -197,5 +193,5 @@ private:
     std::vector<Player*> m_rows; // the player list: the line-up, one row each
     CSeatControllers m_controllers;
     const ISeatController* m_pControllerInTurn = nullptr; // the one playing this turn, once asked
-    HighScoreTable m_highScores;
+    CWinnerEntry m_winnerEntry;
 };

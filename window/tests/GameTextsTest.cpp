@@ -73,7 +73,7 @@ void GameTextsTest::namesInLinesKeepTheirDirection()
     QCOMPARE(GameTexts::Commentary(commentary), expected);
     QVERIFY(commentary.Text().find("Bob\xe2\x80\xae") != std::string::npos);
     QVERIFY(commentary.Text().find("\xe2\x81\xa8") == std::string::npos);
-    const QString message = GameTexts::Message(CGame::ScoreNotRecordedText("\xd7\x90.dat"));
+    const QString message = GameTexts::Message(CWinnerEntry::ScoreNotRecordedText("\xd7\x90.dat"));
     QVERIFY(message.contains(QChar(0x2068) + QStringLiteral(u"\u05d0.dat") + QChar(0x2069)));
 }
 
@@ -112,7 +112,7 @@ void GameTextsTest::translatedTextsKeepWhatFillsThem()
     else if (shown == QLatin1String("won"))
         text = GameTexts::Commentary({Line::GameOver, &ann, 0});
     else if (shown == QLatin1String("file"))
-        text = GameTexts::Message(CGame::ScoreNotRecordedText("Tumbler.dat"));
+        text = GameTexts::Message(CWinnerEntry::ScoreNotRecordedText("Tumbler.dat"));
     else
         text = GameTexts::Message(CGame::kEndGameQuestion);
     QCoreApplication::removeTranslator(&translator);
