@@ -99,14 +99,6 @@ Veuillez contacter Corvane</translation>
         <translation>Le score de chaque joueur après chaque manche, une colonne par joueur.</translation>
     </message>
     <message>
-        <source>Chart or table</source>
-        <translation>Graphique ou tableau</translation>
-    </message>
-    <message>
-        <source>The same scores drawn as a chart or listed in a table.</source>
-        <translation>Les mêmes scores dessinés en graphique ou listés dans un tableau.</translation>
-    </message>
-    <message>
         <source>C&amp;hart</source>
         <translation>&amp;Graphique</translation>
     </message>
@@ -149,6 +141,26 @@ Veuillez contacter Corvane</translation>
     <message>
         <source>No game yet: start one with File, New Game.</source>
         <translation>Pas encore de partie&#xa0;: commencez-en une avec Fichier, Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Turns, newest first</source>
+        <translation>Tours, le plus récent d’abord</translation>
+    </message>
+    <message>
+        <source>Every turn of the game: its round, its player, each roll&apos;s dice and what was kept, and the points banked or lost.</source>
+        <translation>Chaque tour de la partie&#xa0;: sa manche, son joueur, les dés de chaque lancer et ce qui en a été gardé, et les points encaissés ou perdus.</translation>
+    </message>
+    <message>
+        <source>Chart, table or turns</source>
+        <translation>Graphique, tableau ou tours</translation>
+    </message>
+    <message>
+        <source>The scores drawn as a chart or listed in a table, or every turn as it was played.</source>
+        <translation>Les scores dessinés en graphique ou présentés en tableau, ou chaque tour tel qu’il a été joué.</translation>
+    </message>
+    <message>
+        <source>T&amp;urns</source>
+        <translation>T&amp;ours</translation>
     </message>
 </context>
 <context>
@@ -973,6 +985,61 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>The statistics could not be saved in %1. They are kept until Tumbler closes, and saving is tried again after each game.</source>
         <translation>Les statistiques n&apos;ont pas pu être enregistrées dans %1. Elles sont gardées jusqu&apos;à la fermeture de Tumbler, et l&apos;enregistrement est retenté après chaque partie.</translation>
+    </message>
+</context>
+<context>
+    <name>CTurnLogTable</name>
+    <message>
+        <source>Round</source>
+        <translation>Manche</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Rolls</source>
+        <translation>Lancers</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Round %1, %2</source>
+        <translation>Manche %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, kept %2 for %3</source>
+        <translation>%1, garde %2 pour %3</translation>
+    </message>
+    <message>
+        <source>%1, nothing scores</source>
+        <translation>%1, rien ne compte</translation>
+    </message>
+    <message>
+        <source>Rolling</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Bust, %1 lost</source>
+        <translation>Lancer nul, %1 perdus</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>Lancer nul</translation>
+    </message>
+    <message>
+        <source>Banked %1</source>
+        <translation>%1 encaissés</translation>
+    </message>
+    <message>
+        <source>%1, below %2: nothing banked</source>
+        <translation>%1, moins de %2&#xa0;: rien d’encaissé</translation>
     </message>
 </context>
 <context>
