@@ -48,8 +48,6 @@ CTurnLogTable::CTurnLogTable(QWidget* parent) : QTableWidget(0, ColumnCount, par
     setTabKeyNavigation(false);
     setWordWrap(true);
     verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(RollsColumn, QHeaderView::Stretch);
 }
 
@@ -74,6 +72,10 @@ void CTurnLogTable::Show(const CGameRecord& record)
             seat < record.LineUp().size() ? QString::fromStdString(record.LineUp()[seat].strName) : QString();
         FillRow(nTurns - 1 - i, turn, name, bInProgress);
     }
+    // Measured once a turn, when one ends, rather than at every roll: a long game stays cheap.
+    if (nFirstToFill < int(turns.size()))
+        for (int column : {RoundColumn, PlayerColumn, ResultColumn})
+            resizeColumnToContents(column);
 }
 
 void CTurnLogTable::Restart(int nGame)
@@ -94,6 +96,7 @@ void CTurnLogTable::FillRow(int row, const CGameRecord::Turn& turn, const QStrin
     SetCell(this, row, RollsColumn, rolls,
             CTurnLogTable::tr("%1: %2").arg(whose, RollLines(turn, bInProgress).join(QStringLiteral("; "))));
     SetCell(this, row, ResultColumn, result, CTurnLogTable::tr("%1: %2").arg(whose, result));
+    resizeRowToContents(row);
 }
 
 QStringList CTurnLogTable::RollLines(const CGameRecord::Turn& turn, bool bInProgress)
