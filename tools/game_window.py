@@ -14,8 +14,9 @@ from tumbler_screen import (Layout, Screen, frame_extents, geometry, grab, lum, 
                             window_ids, xdo)
 from tumbler_texts import Texts, language
 
-# The English titles of the windows met in play, with the translation context of each.
-TITLES = {"About Tumbler": "CAboutDlg", "Tumbler": "CGameDlg", "Select Players": "CSelectPlayersDlg",
+# The English titles of the windows met in play, with the translation context
+# of each; the game window and its message boxes are "Tumbler" in every language.
+TITLES = {"About Tumbler": "CAboutDlg", "Tumbler": None, "Select Players": "CSelectPlayersDlg",
           "High Scores": "CHighScoresDlg", "New High Score": "CNewHighScoreDlg"}
 
 
@@ -35,7 +36,7 @@ class GameWindow:
 
     def title(self, english):
         """A window's title in the game's language."""
-        return self.texts(TITLES[english], english)
+        return self.texts(TITLES[english], english) if TITLES[english] else english
 
     def alt(self, context, english):
         """Alt and the accelerator letter of a menu title or a button."""
