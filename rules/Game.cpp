@@ -147,6 +147,8 @@ void CGame::PassTurn()
     m_nRollCount = 0;
     m_nTurnScore = 0;
     RefreshDisplay();
+    if (m_pEvents)
+        m_pEvents->TurnStarted(next, m_nTurnNumber);
     StartRoll();
 }
 
@@ -191,8 +193,10 @@ void CGame::RollDice()
         // Checked once: the recorder and the bust test read the same answer.
         const FaceCounts& rolled = CountDice(false);
         const bool bScores = CDiceRules::HasScoringDice(rolled);
-        if (m_pEvents)
+        if (m_pEvents) {
+            m_pEvents->DiceRolled(m_board.Dice());
             m_pEvents->Rolled(bScores);
+        }
         PromptAfterRoll(bScores);
     }
     m_bBusy = false;
@@ -292,7 +296,10 @@ void CGame::SelectDie(int slot, bool bSelected)
 
 void CGame::AddSelectionToTurn()
 {
-    m_nTurnScore += ScoreSelection();
+    const int nPoints = ScoreSelection();
+    if (m_pEvents)
+        m_pEvents->DiceKept(m_board.Dice(), nPoints);
+    m_nTurnScore += nPoints;
     RefreshDisplay();
 }
 

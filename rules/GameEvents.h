@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DiceBoard.h"
+
+#include <array>
 #include <vector>
 
 class Player;
@@ -13,6 +16,12 @@ public:
     virtual ~IGameEvents() = default;
     // A new game's line-up, before its first roll.
     virtual void GameStarted(const std::vector<Player*>& /*lineUp*/) {}
+    // The row's turn begins, before its first roll.
+    virtual void TurnStarted(int /*row*/, int /*nRound*/) {}
+    // Right before Rolled: the dice in play hold the roll's values, in the tray's order.
+    virtual void DiceRolled(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& /*dice*/) {}
+    // The selected dice in play are set aside, to roll again or to bank; nPoints is what they add to the turn.
+    virtual void DiceKept(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& /*dice*/, int /*nPoints*/) {}
     // After the dice in play have taken their new values; bScores when any of them scores.
     virtual void Rolled(bool /*bScores*/) {}
     // After EndTurn has set the commentator, before the turn is reset.
