@@ -97,7 +97,7 @@ class GameWindow:
             os.makedirs(os.path.join(work, sub), exist_ok=True)
             os.chmod(os.path.join(work, sub), 0o700)
         env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "cfg"),
-                   XDG_RUNTIME_DIR=os.path.join(work, "run"))
+                   XDG_RUNTIME_DIR=os.path.join(work, "run"), XDG_DATA_HOME=os.path.join(work, "data"))
         self.stderr = open(os.path.join(work, "tumbler.log"), "w")
         self.proc = subprocess.Popen([os.path.abspath(self.args.binary)], cwd=work, env=env,
                                      stdout=self.stderr, stderr=subprocess.STDOUT)
