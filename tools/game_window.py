@@ -118,7 +118,7 @@ class GameWindow:
             os.makedirs(os.path.join(work, sub), exist_ok=True)
             os.chmod(os.path.join(work, sub), 0o700)
         env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "cfg"),
-                   XDG_RUNTIME_DIR=os.path.join(work, "run"))
+                   XDG_RUNTIME_DIR=os.path.join(work, "run"), XDG_DATA_HOME=os.path.join(work, "data"))
         if self.keyboard:
             if not tumbler_atspi.available():
                 raise RuntimeError("--keyboard follows the dialogs through AT-SPI: install python3-pyatspi")

@@ -8,7 +8,7 @@ Usage:
 
 Options:
     --binary PATH    the game to start (default: build/app/tumbler)
-    --workdir DIR    scratch folder: settings, runtime dir and Tumbler.dat
+    --workdir DIR    scratch folder: settings, runtime dir, statistics and Tumbler.dat
                      live here (default: a fresh temporary folder)
     --games N        how many games to play one after the other (default 1)
     --shots DIR      save a screenshot at every notable moment
@@ -403,7 +403,7 @@ class Player(GameWindow):
         self.note("  commentator: %s" % words)
         self.note("  players: %s" % table)
         self.note("  Turn#: %s" % rounds)
-        dat = os.path.join(self.workdir, "Tumbler.dat")
+        dat = os.path.join(self.workdir, "data", "Corvane", "Tumbler", "Tumbler.dat")
         if os.path.exists(dat):
             with open(dat, newline="") as f:
                 lines = f.read().split("\r\n")
