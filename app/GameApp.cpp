@@ -5,18 +5,29 @@
 #include "ArtCache.h"
 #include "ClockSeedSource.h"
 #include "ContextHelp.h"
-#include "DataFile.h"
 #include "DialogStyle.h"
 #include "ExitSignals.h"
 #include "HelpFile.h"
+#include "ScoreFilePlace.h"
 #include "GameDlg.h"
 #include "SingleInstance.h"
 #include "WindowActivation.h"
 #include "StatisticsStore.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <cstdio>
+
+namespace {
+
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
 
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -96,7 +107,9 @@ void CGameApp::ShowAboutBox()
 void CGameApp::RunGameWindow()
 {
     ClockSeedSource seeds;
-    DataFile scores;
+    DataFile scores = ScoreFilePlace::Choose(
+        GetMachineWideString("", "SharedHighScoreFile").value_or(std::string()),
+        LocalPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)), LocalPath(QDir::currentPath()));
     CStatisticsStore statistics(m_boxes, CStatisticsFile::DefaultPath());
     CGameDlg dlg(m_services, seeds, *this, scores);
     dlg.SetAboutHandler([this] { ShowAboutBox(); });

@@ -12,6 +12,7 @@
 #include "ScoreChartView.h"
 #include "ScreenFit.h"
 #include "StoredText.h"
+#include "TurnLogTable.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -65,11 +66,19 @@ CGameChartDlg::CGameChartDlg(const DialogServices& services, CGameRecord& record
     // Whole names where the table has the room for them.
     m_tableColumns = new CFittedColumns(m_table);
 
+    m_turnLog = new CTurnLogTable;
+    m_turnLog->setAccessibleName(CGameChartDlg::tr("Turns, newest first"));
+    m_turnLog->setAccessibleDescription(
+        CGameChartDlg::tr("Every turn of the game: its round, its player, each roll's dice and what was kept, "
+                          "and the points banked or lost."));
+
     m_pages = new QTabWidget;
-    m_pages->setAccessibleName(CGameChartDlg::tr("Chart or table"));
-    m_pages->setAccessibleDescription(CGameChartDlg::tr("The same scores drawn as a chart or listed in a table."));
+    m_pages->setAccessibleName(CGameChartDlg::tr("Chart, table or turns"));
+    m_pages->setAccessibleDescription(
+        CGameChartDlg::tr("The scores drawn as a chart or listed in a table, or every turn as it was played."));
     m_pages->addTab(m_chart, CGameChartDlg::tr("C&hart"));
     m_pages->addTab(m_table, CGameChartDlg::tr("&Table"));
+    m_pages->addTab(m_turnLog, CGameChartDlg::tr("T&urns"));
 
     m_labelStatus = new QLabel;
     m_labelStatus->setTextFormat(Qt::PlainText);
@@ -108,6 +117,7 @@ void CGameChartDlg::AttachHelp(const DialogServices& services)
     for (auto [control, id] : {std::pair<QWidget*, int>{m_pages, IDC_PAGES},
                                {m_chart, IDC_CHART},
                                {m_table, IDC_TABLE},
+                               {m_turnLog, IDC_TURNS},
                                {m_btnClose, IDC_CLOSE}}) {
         const quint32 helpId = DialogHelpNumbers::Of(IDD, id);
         DialogItems::Set(control, id, helpId);
@@ -130,6 +140,7 @@ void CGameChartDlg::Refresh()
 {
     m_chart->SetData(ScoreChartData::FromRecord(m_record));
     FillTable();
+    m_turnLog->Show(m_record);
     const QString status = StatusText();
     if (m_labelStatus->text() != status)
         m_labelStatus->setText(status);

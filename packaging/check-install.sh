@@ -86,6 +86,9 @@ if [ -f "$desktop" ]; then
     exec_line=$(sed -n 's/^Exec=//p' "$desktop")
     [ "$exec_line" = "$prefix/games/tumbler" ] || fail "Exec=$exec_line does not name the installed game"
     grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's Icon is not $app_id"
+    for lang in de fr; do
+        grep -q "^Keywords\[$lang\]=" "$desktop" || fail "the desktop entry has no Keywords[$lang]"
+    done
 fi
 
 metainfo=$share/metainfo/$app_id.metainfo.xml
@@ -94,6 +97,14 @@ if [ -f "$metainfo" ]; then
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $app_id.desktop"
+    for lang in de fr; do
+        for element in p li caption keyword; do
+            grep -q "<$element xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no <$element> in $lang"
+        done
+    done
+    for url in homepage help bugtracker; do
+        grep -q "<url type=\"$url\">https://" "$metainfo" || fail "the metainfo has no $url address"
+    done
 fi
 
 # The installed simulator runs from its new place.
@@ -113,6 +124,11 @@ fi
 if command -v lintian >/dev/null && command -v cpack >/dev/null; then
     if cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$scratch/deb" >"$scratch/cpack.log" 2>&1; then
         package=$(ls "$scratch"/deb/*.deb)
+        recommends=$(dpkg-deb -f "$package" Recommends)
+        # xdg-open opens the About box's links; Qt's own buttons need its translations.
+        for wanted in xdg-utils qt6-translations-l10n; do
+            [[ ", $recommends," == *", $wanted,"* ]] || fail "the package does not recommend $wanted"
+        done
         echo "lintian --pedantic $(basename "$package")"
         # Errors and warnings fail; informational and pedantic notes are listed only.
         lintian --pedantic "$package" 2>&1 | grep -v '^running with root privileges' | tee "$scratch/lintian.log"

@@ -73,7 +73,10 @@ void CGame::SelectDie(int slot, bool bSelected)
 
 void CGame::AddSelectionToTurn()
 {
-    m_nTurnScore += ScoreSelection();
+    const int nPoints = ScoreSelection();
+    if (m_pEvents)
+        m_pEvents->DiceKept(m_board.Dice(), nPoints);
+    m_nTurnScore += nPoints;
     RefreshDisplay();
 }
 

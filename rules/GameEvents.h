@@ -1,7 +1,9 @@
 #pragma once
 
+#include "DiceBoard.h"
 #include "DiceRoll.h"
 
+#include <array>
 #include <vector>
 
 class Player;
@@ -16,10 +18,16 @@ public:
     virtual ~IGameEvents() = default;
     // A new game's line-up, before its first roll.
     virtual void GameStarted(const std::vector<Player*>& /*lineUp*/) {}
+    // The row's turn begins, before its first roll.
+    virtual void TurnStarted(int /*row*/, int /*nRound*/) {}
     // The seat in turn picks a die to set aside, or puts it back.
     virtual void DiePicked(int /*slot*/, bool /*bSelected*/) {}
     // A roll begins: the dice in play have their new values, which the spin's frames end on.
     virtual void RollSpun(const RollSpin& /*spin*/) {}
+    // After the roll's spin, right before Rolled: the dice in play hold the roll's values, in the tray's order.
+    virtual void DiceRolled(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& /*dice*/) {}
+    // The selected dice in play are set aside, to roll again or to bank; nPoints is what they add to the turn.
+    virtual void DiceKept(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& /*dice*/, int /*nPoints*/) {}
     // After the roll's spin; bScores when any of the dice rolled scores.
     virtual void Rolled(bool /*bScores*/) {}
     // After EndTurn has set the commentator, before the turn is reset.

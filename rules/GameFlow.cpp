@@ -32,8 +32,10 @@ void CGame::OnPauseOver()
         m_phase = GamePhase::AwaitingMove;
         // Checked once: the recorder and the bust test read the same answer.
         const bool bScores = CDiceRules::HasScoringDice(CountDice(false));
-        if (m_pEvents)
+        if (m_pEvents) {
+            m_pEvents->DiceRolled(m_board.Dice());
             m_pEvents->Rolled(bScores);
+        }
         PromptAfterRoll(bScores);
         break;
     }
@@ -95,6 +97,8 @@ void CGame::PassTurn()
     m_nRollCount = 0;
     m_nTurnScore = 0;
     RefreshDisplay();
+    if (m_pEvents)
+        m_pEvents->TurnStarted(next, m_nTurnNumber);
     m_bTurnInProgress = true;
     Roll();
 }

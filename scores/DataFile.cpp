@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -190,6 +191,48 @@ bool RewriteInPlace(int fd, const std::string& bytes)
     return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
 }
 
+// The whole of a regular file of this user's, reached by its own name and not through
+// a link, within DataFile::kMostBytes; its permission bits in mode.
+bool ReadOwnFile(const std::string& path, std::string& bytes, mode_t& mode)
+{
+    struct stat named = {};
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != ::geteuid() ||
+        static_cast<std::size_t>(named.st_size) > DataFile::kMostBytes)
+        return false;
+    const int fd = OpenRegular(path, O_RDONLY | O_NOFOLLOW, named);
+    if (fd < 0)
+        return false;
+    const bool ok = TryLock(fd) && ReadLinesFrom(fd, std::numeric_limits<int>::max(), bytes);
+    ::close(fd);
+    mode = named.st_mode & 0666;
+    return ok;
+}
+
+// Made whole beside the name, then linked to it: a link, unlike a rename, never
+// takes the place of a file that appeared there in the meantime.
+bool WriteNewFile(const std::string& path, const std::string& bytes, mode_t mode)
+{
+    std::string tempPath;
+    const int fd = CreateTempBeside(path, tempPath);
+    if (fd < 0)
+        return false;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAllBytes(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::link(tempPath.c_str(), path.c_str()) == 0;
+    ::unlink(tempPath.c_str());
+    if (ok)
+        SyncFolderOf(path);
+    return ok;
+}
+
+void MakeFolderOf(const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, error);
+}
+
 // A rename would give the name a new inode of our own: only for the player's
 // own file with no other name is that the same file with new content.
 bool MayReplace(const struct stat& file)
@@ -199,7 +242,7 @@ bool MayReplace(const struct stat& file)
 
 } // namespace
 
-DataFile::DataFile(std::string path) : m_strPath(std::move(path)) {}
+DataFile::DataFile(std::string path, Folder folder) : m_strPath(std::move(path)), m_folder(folder) {}
 
 ReadResult DataFile::ReadLines(std::string& bytes, int nMostLines)
 {
@@ -221,8 +264,13 @@ ReadResult DataFile::ReadLines(std::string& bytes, int nMostLines)
 bool DataFile::ReplaceAll(const std::string& bytes)
 {
     struct stat entry = {};
-    if (::lstat(m_strPath.c_str(), &entry) != 0)
-        return errno == ENOENT && WriteReplacement(m_strPath, bytes, nullptr) == Replacement::Done;
+    if (::lstat(m_strPath.c_str(), &entry) != 0) {
+        if (errno != ENOENT)
+            return false;
+        if (m_folder == Folder::MadeWhenMissing)
+            MakeFolderOf(m_strPath);
+        return WriteReplacement(m_strPath, bytes, nullptr) == Replacement::Done;
+    }
     struct stat file = entry;
     int openFlags = O_WRONLY | O_NOFOLLOW;
     if (S_ISLNK(entry.st_mode)) {
@@ -247,6 +295,20 @@ bool DataFile::ReplaceAll(const std::string& bytes)
     }
     ::close(fd);
     return ok;
+}
+
+bool DataFile::CreateFromOlder(const std::string& olderPath)
+{
+    struct stat here = {};
+    if (::lstat(m_strPath.c_str(), &here) == 0 || errno != ENOENT)
+        return false;
+    std::string bytes;
+    mode_t mode = 0;
+    if (!ReadOwnFile(olderPath, bytes, mode))
+        return false;
+    if (m_folder == Folder::MadeWhenMissing)
+        MakeFolderOf(m_strPath);
+    return WriteNewFile(m_strPath, bytes, mode);
 }
 
 FileError DataFile::Remove()

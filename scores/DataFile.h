@@ -21,15 +21,27 @@ public:
     // Far beyond ten lines of any game; a file this big is not a table.
     static constexpr std::size_t kMostBytes = 4 * 1024 * 1024;
 
-    explicit DataFile(std::string path = "Tumbler.dat");
+    // Whether the first save makes the folder the file is to be in: the player's own
+    // data folder is made, a folder named by someone else is not.
+    enum class Folder { MustExist, MadeWhenMissing };
+
+    explicit DataFile(std::string path = "Tumbler.dat", Folder folder = Folder::MustExist);
 
     ReadResult ReadLines(std::string& bytes, int nMostLines) override;
     bool ReplaceAll(const std::string& bytes) override;
     FileError Remove() override;
     std::string FileName() const override;
+    const std::string& Path() const { return m_strPath; }
+
+    // When nothing at all is at this name, it becomes a copy of olderPath, which must
+    // be a regular file of this user's (not a link) of at most kMostBytes and not
+    // locked by anyone; the copy appears whole or not at all, and the older file is
+    // only read. False when nothing was copied.
+    bool CreateFromOlder(const std::string& olderPath);
 
     static FileError ErrorFromErrno(int error);
 
 private:
     std::string m_strPath;
+    Folder m_folder;
 };

@@ -99,6 +99,17 @@ std::optional<CSettingsKey> CSettingsStorage::GetSectionKey(const std::string& s
     return CSettingsKey(std::move(layers), ToQString(section));
 }
 
+std::optional<std::string> CSettingsStorage::GetMachineWideString(const std::string& section,
+                                                                  const std::string& entry) const
+{
+    QList<CIniFileFormat::Entries> layers;
+    for (const QString& path : MachineWideFilePaths()) {
+        if (std::optional<CIniFileFormat::Entries> machineWide = ReadSettingsFile(path))
+            layers.append(std::move(*machineWide));
+    }
+    return CSettingsKey(std::move(layers), ToQString(section)).Value(entry);
+}
+
 unsigned int CSettingsStorage::GetProfileInt(const std::string& section, const std::string& entry, int nDefault)
 {
     const auto fallback = static_cast<unsigned int>(nDefault);

@@ -58,6 +58,10 @@ public:
     // Lets a std::string entry be passed with a null value to delete it.
     bool WriteProfileString(const std::string& section, const std::string& entry, const char* value);
 
+    // A value of the machine-wide files alone, never of the user's: for what only an
+    // administrator may set.
+    std::optional<std::string> GetMachineWideString(const std::string& section, const std::string& entry) const;
+
     QString UserFilePath() const;
     // The first of them that holds a value gives it.
     QStringList MachineWideFilePaths() const;

@@ -3,6 +3,7 @@
 #include "Player.h"
 
 #include <algorithm>
+#include <utility>
 
 int CGameRecord::RoundCount() const
 {
@@ -34,8 +35,46 @@ void CGameRecord::GameStarted(const std::vector<Player*>& lineUp)
     m_turns.clear();
     m_arrScores.assign(lineUp.size(), {});
     m_nRollsThisTurn = 0;
+    m_bTurnOpen = false;
+    ++m_nGame;
     m_nWinnerRow = -1;
     m_outcome = Outcome::InProgress;
+    Changed();
+}
+
+void CGameRecord::TurnStarted(int row, int nRound)
+{
+    if (m_outcome != Outcome::InProgress)
+        return;
+    m_turnInProgress = {};
+    m_turnInProgress.row = row;
+    m_turnInProgress.nRound = nRound;
+    m_bTurnOpen = true;
+    Changed();
+}
+
+void CGameRecord::DiceRolled(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& dice)
+{
+    if (!m_bTurnOpen)
+        return;
+    Roll roll;
+    for (const CDiceBoard::DieSlot& die : dice)
+        if (die.bInPlay)
+            roll.dice.push_back(die.value);
+    m_turnInProgress.rolls.push_back(std::move(roll));
+    Changed();
+}
+
+void CGameRecord::DiceKept(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& dice, int nPoints)
+{
+    if (!m_bTurnOpen || m_turnInProgress.rolls.empty())
+        return;
+    Roll& roll = m_turnInProgress.rolls.back();
+    for (const CDiceBoard::DieSlot& die : dice)
+        if (die.bInPlay && die.bSelected)
+            roll.kept.push_back(die.value);
+    roll.nKeptPoints += nPoints;
+    m_turnInProgress.nWorth += nPoints;
     Changed();
 }
 
@@ -48,7 +87,16 @@ void CGameRecord::TurnScored(int row, int nRound, int nPoints, bool bBust)
 {
     if (m_outcome != Outcome::InProgress || row < 0 || row >= static_cast<int>(m_arrScores.size()))
         return;
-    m_turns.push_back({row, nRound, nPoints, m_nRollsThisTurn, bBust});
+    Turn turn;
+    if (m_bTurnOpen && m_turnInProgress.row == row)
+        turn = std::move(m_turnInProgress);
+    m_bTurnOpen = false;
+    turn.row = row;
+    turn.nRound = nRound;
+    turn.nPoints = nPoints;
+    turn.nRolls = m_nRollsThisTurn;
+    turn.bBust = bBust;
+    m_turns.push_back(std::move(turn));
     m_nRollsThisTurn = 0;
     std::vector<int>& scores = m_arrScores[static_cast<std::size_t>(row)];
     scores.push_back((scores.empty() ? 0 : scores.back()) + nPoints);

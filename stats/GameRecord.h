@@ -19,6 +19,14 @@ public:
         std::string strSkill; // the skill word, as the seat stores it
     };
 
+    // One roll of a turn: the dice it threw and what the player kept of them.
+    struct Roll
+    {
+        std::vector<int> dice; // the values rolled, in the tray's order
+        std::vector<int> kept; // the values set aside from them; empty when none were
+        int nKeptPoints = 0;
+    };
+
     struct Turn
     {
         int row = 0;
@@ -26,6 +34,8 @@ public:
         int nPoints = 0; // added to the score: 0 on a bust or below the minimum
         int nRolls = 0;
         bool bBust = false;
+        int nWorth = 0; // what the kept dice made: lost on a bust, banked only from the minimum on
+        std::vector<Roll> rolls;
     };
 
     enum class Outcome {
@@ -39,7 +49,15 @@ public:
     void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
 
     const std::vector<Seat>& LineUp() const { return m_lineUp; }
+    // The turns played to their end, in order.
     const std::vector<Turn>& Turns() const { return m_turns; }
+    // The turn being played, with its rolls so far; nullptr between turns and games.
+    const Turn* TurnInProgress() const
+    {
+        return m_bTurnOpen && m_outcome == Outcome::InProgress ? &m_turnInProgress : nullptr;
+    }
+    // Counts the games started, so that a view knows a new game from more of the same one.
+    int GameNumber() const { return m_nGame; }
     Outcome GetOutcome() const { return m_outcome; }
     bool IsFinished() const { return m_outcome == Outcome::Finished; }
     // The winner's row once finished, otherwise -1.
@@ -54,6 +72,9 @@ public:
 
     // IGameEvents
     void GameStarted(const std::vector<Player*>& lineUp) override;
+    void TurnStarted(int row, int nRound) override;
+    void DiceRolled(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& dice) override;
+    void DiceKept(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& dice, int nPoints) override;
     void Rolled(bool bScores) override;
     void TurnScored(int row, int nRound, int nPoints, bool bBust) override;
     void GameFinished(int nWinnerRow, const std::vector<int>& finalScores) override;
@@ -66,6 +87,9 @@ private:
     std::vector<Turn> m_turns;
     std::vector<std::vector<int>> m_arrScores; // by row, then by round
     int m_nRollsThisTurn = 0;
+    Turn m_turnInProgress;
+    bool m_bTurnOpen = false;
+    int m_nGame = 0;
     int m_nWinnerRow = -1;
     Outcome m_outcome = Outcome::NoGame;
     std::function<void()> m_onChange;

@@ -1,5 +1,6 @@
 """The Tumbler game window as a person at an X display meets it: starting the
-program, finding its windows, looking at it, pressing keys and clicking."""
+program, finding its windows, looking at it, pressing keys and clicking, in
+whichever language the game speaks."""
 
 import os
 import subprocess
@@ -8,8 +9,15 @@ import time
 
 from PIL import ImageChops, ImageGrab
 
+import tumbler_atspi
 from tumbler_screen import (Layout, Screen, frame_extents, geometry, grab, lum, ocr, ocr_available,
                             window_ids, xdo)
+from tumbler_texts import Texts, language
+
+# The English titles of the windows met in play, with the translation context
+# of each; the game window and its message boxes are "Tumbler" in every language.
+TITLES = {"About Tumbler": "CAboutDlg", "Tumbler": None, "Select Players": "CSelectPlayersDlg",
+          "High Scores": "CHighScoresDlg", "New High Score": "CNewHighScoreDlg"}
 
 
 class GameWindow:
@@ -23,6 +31,19 @@ class GameWindow:
         self.layout = None
         self.row0 = None
         self.proc = None
+        self.texts = Texts(language())
+        self.atspi = None
+
+    def title(self, english):
+        """A window's title in the game's language."""
+        return self.texts(TITLES[english], english) if TITLES[english] else english
+
+    def alt(self, context, english):
+        """Alt and the accelerator letter of a menu title or a button."""
+        letter = self.texts.key(context, english)
+        if letter is None:
+            raise RuntimeError("%r has no accelerator in this language" % self.texts(context, english))
+        return "alt+" + letter
 
     # -- infrastructure --
 
@@ -97,12 +118,18 @@ class GameWindow:
             os.makedirs(os.path.join(work, sub), exist_ok=True)
             os.chmod(os.path.join(work, sub), 0o700)
         env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "cfg"),
-                   XDG_RUNTIME_DIR=os.path.join(work, "run"))
+                   XDG_RUNTIME_DIR=os.path.join(work, "run"), XDG_DATA_HOME=os.path.join(work, "data"))
+        if self.keyboard:
+            if not tumbler_atspi.available():
+                raise RuntimeError("--keyboard follows the dialogs through AT-SPI: install python3-pyatspi")
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.stderr = open(os.path.join(work, "tumbler.log"), "w")
         self.proc = subprocess.Popen([os.path.abspath(self.args.binary)], cwd=work, env=env,
                                      stdout=self.stderr, stderr=subprocess.STDOUT)
-        self.note("started %s in %s (pid %d)" % (self.args.binary, work, self.proc.pid))
-        about = self.wait_window("About Tumbler", 20)
+        self.note("started %s in %s (pid %d), language %s"
+                  % (self.args.binary, work, self.proc.pid, self.texts.code or "English"))
+        about_title = self.title("About Tumbler")
+        about = self.wait_window(about_title, 20)
         if not about:
             self.oddity("no About box within 20 s")
         else:
@@ -111,22 +138,25 @@ class GameWindow:
             xdo("windowactivate", "--sync", about)
             self.key("Return")
             end = time.time() + 5
-            while about in window_ids("About Tumbler", self.proc.pid) and time.time() < end:
+            while about in window_ids(about_title, self.proc.pid) and time.time() < end:
                 time.sleep(0.1)
-            if about in window_ids("About Tumbler", self.proc.pid):
+            if about in window_ids(about_title, self.proc.pid):
                 self.oddity("Enter did not close the About box")
-        self.game_id = self.wait_window("Tumbler", 20)
+        self.game_id = self.wait_window(self.title("Tumbler"), 20)
         if not self.game_id:
             raise RuntimeError("no game window")
+        if self.keyboard:
+            self.atspi = tumbler_atspi.Accessible(self.proc.pid)
         time.sleep(0.5)
         self.focus_game()
         self.shot("window")
 
     def dialogs(self):
-        """Windows other than the game window: message boxes share its title."""
+        """Windows other than the game window, by their English titles:
+        message boxes share the game window's title."""
         found = {}
         for title in ("New High Score", "High Scores", "Tumbler", "Select Players"):
-            for w in window_ids(title, self.proc.pid):
+            for w in window_ids(self.title(title), self.proc.pid):
                 if w != self.game_id:
                     found[w] = title
         return found
@@ -134,9 +164,9 @@ class GameWindow:
     def new_game(self):
         if self.keyboard:
             self.focus_game()
-            self.key("alt+f")
+            self.key(self.alt("CGameDlg", "&File"))
             time.sleep(0.5)
-            self.key("n")
+            self.key(self.texts.key("FileMenu", "&New Game"))
         else:
             self.menu_click(0, 0.15)
         end = time.time() + 10
@@ -149,10 +179,13 @@ class GameWindow:
         raise RuntimeError("New Game did not start a game (no live dice)")
 
     def open_options_menu(self):
-        """Alt+O opens the Options menu; a window without that key is still
-        reached by Alt+F, then Right."""
+        """Alt and the Options menu's letter opens it; a menu without a letter
+        is still reached from the File menu, then Right."""
         display = os.environ["DISPLAY"]
-        for keys in (("alt+o",), ("alt+f", "Right")):
+        ways = [(self.alt("CGameDlg", "&File"), "Right")]
+        if self.texts.key("CGameDlg", "Options"):
+            ways.insert(0, (self.alt("CGameDlg", "Options"),))
+        for keys in ways:
             before = ImageGrab.grab(xdisplay=display).convert("L")
             for k in keys:
                 self.key(k)
@@ -207,40 +240,91 @@ class GameWindow:
 
     # -- Select Players --
 
-    # From any checked skill button, these keys end on the skill named.
-    SKILL_KEYS = {"DARING": ("Up", "Up"), "NORMAL": ("Up", "Up", "Down"), "CAUTIOUS": ("Down", "Down")}
+    TYPES = ("Inactive", "Human", "Computer")
+    SKILLS = {"DARING": "Daring", "NORMAL": "Normal", "CAUTIOUS": "Cautious", "EXPERT": "Expert"}
 
     def select_players_by_keys(self, computers):
         """Make each seat of computers ({seat number: skill word}) a computer of
         that skill in Options > Select Players with keys alone, then leave by
-        Exit.  The dialog opens on its seat list of two columns, where Home and
-        the arrows reach a seat; Tab then reaches the type buttons, where Up,
-        Up, Down, Down ends on Computer from any start and so writes it into
-        that seat, and then the skill buttons."""
+        Exit.  No key is counted: after each one the dialog is read through
+        AT-SPI, and the keys go on until the focus is on the seat, the type or
+        the skill wanted (the arrows check the radio button they reach)."""
         self.focus_game()
         self.open_options_menu()
-        self.key("s")
-        dlg = self.wait_window("Select Players", 10)
+        self.key(self.texts.key("OptionsMenu", "&Select Players"))
+        title = self.title("Select Players")
+        dlg = self.wait_window(title, 10)
         if not dlg:
             raise RuntimeError("Options > Select Players opened no dialog")
         time.sleep(0.5)
         self.focus(dlg)
+        words = lambda english: {self.texts("CSelectPlayersDlg", w) for w in english}
+        types, skills = words(self.TYPES), words(self.SKILLS.values())
         for seat, skill in sorted(computers.items()):
-            row, column = divmod(seat - 1, 2)
-            self.key("Home", *(["Down"] * row + ["Right"] * column))
-            self.key("Tab", "Tab", "Up", "Up", "Down", "Down")
-            self.key("Tab", *self.SKILL_KEYS[skill])
-            time.sleep(0.3)
+            self.reach_seat(title, seat)
+            self.tab_to(title, lambda c: c.role == "radio button" and c.name in types, "a type button")
+            self.arrow_to(title, self.texts("CSelectPlayersDlg", "Computer"))
+            self.tab_to(title, lambda c: c.role == "radio button" and c.name in skills, "a skill button")
+            self.arrow_to(title, self.texts("CSelectPlayersDlg", self.SKILLS[skill]))
             self.shot("select-players-seat%d" % seat, dlg)
-            self.key("shift+Tab", "shift+Tab", "shift+Tab")
-        self.key("alt+x")
+            self.tab_to(title, lambda c: c.role == "list item", "the seat list", back=True)
+        self.key(self.alt("CSelectPlayersDlg", self.texts.first("CSelectPlayersDlg", "E&xit", "&Close")))
         end = time.time() + 5
-        while dlg in window_ids("Select Players", self.proc.pid) and time.time() < end:
+        while dlg in window_ids(title, self.proc.pid) and time.time() < end:
             time.sleep(0.1)
-        if dlg in window_ids("Select Players", self.proc.pid):
+        if dlg in window_ids(title, self.proc.pid):
             raise RuntimeError("Exit did not close Select Players (%s)" % self.dialogs())
         self.note("Select Players: %s set with the keyboard"
                   % ", ".join("seat %d COMPUTER %s" % c for c in sorted(computers.items())))
+
+    def focused(self, title):
+        return self.atspi.focused(title)
+
+    def reach_seat(self, title, seat):
+        """Home, then the arrows, until the seat's item has the focus: Right
+        or Left in reading order, Down or Up where a row ends."""
+        self.key("Home")
+        for _ in range(16):
+            c = self.focused(title)
+            if c is None or c.role != "list item":
+                raise RuntimeError("the focus left the seat list (%r)" % c)
+            if c.index == seat - 1:
+                return
+            keys = ("Right", "Down") if c.index < seat - 1 else ("Left", "Up")
+            self.key(keys[0])
+            moved = self.focused(title)
+            if moved is not None and moved.index == c.index:
+                self.key(keys[1])
+        raise RuntimeError("the arrows never reached seat %d" % seat)
+
+    def tab_to(self, title, wanted, what, back=False):
+        """Tab (or Shift+Tab) until the focused control is the one wanted."""
+        for _ in range(16):
+            c = self.focused(title)
+            if c is not None and wanted(c):
+                return c
+            self.key("shift+Tab" if back else "Tab")
+        raise RuntimeError("Tab never reached %s in %s (the focus is on %r)" % (what, title, self.focused(title)))
+
+    def arrow_to(self, title, name):
+        """In a group of radio buttons, the arrows until the one of this name
+        has the focus and is checked, turning at each end of the group.  The
+        button is reached by an arrow even where it is checked already: the
+        panel shows the seat clicked last, not the one the arrows selected,
+        and only the click that an arrow makes writes into that seat."""
+        start = self.focused(title)
+        moved = False
+        key = "Down"
+        for _ in range(20):
+            c = self.focused(title)
+            moved = moved or (c is not None and start is not None and c.name != start.name)
+            if moved and c.role == "radio button" and c.name == name and c.checked:
+                return
+            self.key(key)
+            after = self.focused(title)
+            if after is not None and c is not None and after.name == c.name:
+                key = "Up" if key == "Down" else "Down"
+        raise RuntimeError("the arrows never checked %r (the focus is on %r)" % (name, self.focused(title)))
 
     def stored_seats(self):
         """The seats as the game wrote them at its end: {seat number: value}."""

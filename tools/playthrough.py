@@ -3,11 +3,12 @@
 
 Usage:
     DISPLAY=:77 tools/playthrough.py --mouse    [options]
-    DISPLAY=:77 tools/playthrough.py --keyboard [options]
+    DISPLAY=:77 dbus-run-session -- tools/playthrough.py --keyboard [options]
+    LANGUAGE=de ...  (the game and the script follow LANGUAGE, then LANG)
 
 Options:
     --binary PATH    the game to start (default: build/app/tumbler)
-    --workdir DIR    scratch folder: settings, runtime dir and Tumbler.dat
+    --workdir DIR    scratch folder: settings, runtime dir, statistics and Tumbler.dat
                      live here (default: a fresh temporary folder)
     --games N        how many games to play one after the other (default 1)
     --shots DIR      save a screenshot at every notable moment
@@ -15,8 +16,11 @@ Options:
     --timeout SEC    give up on a game after this long (default 1800)
     --no-ocr         play without tesseract even where it is installed
 
-Needs Debian's python3-pil, xdotool and x11-utils (xwininfo, xprop), and
-the two modules beside this file (game_window.py, tumbler_screen.py).  With
+Needs Debian's python3-pil, xdotool and x11-utils (xwininfo, xprop), for
+--keyboard also python3-pyatspi and at-spi2-core, and the modules beside
+this file (game_window.py, tumbler_screen.py, tumbler_texts.py,
+tumbler_atspi.py).  Every title, menu letter and button letter comes from
+the translation of the language the game runs in (translations/*.ts).  With
 tesseract-ocr installed the commentator is read as text, so a turn is
 recognised as soon as the window holds still for 0.6 s and the log shows the
 final scores; without it the script waits out the 2-second end-of-turn pause
@@ -32,12 +36,15 @@ every triple (all six dice when they score together) and banks at 350 or
 more when few dice are left or the third roll is near.
 
 In --mouse mode the dice, Roll, End Turn and the File menu are clicked.  In
---keyboard mode only keys are used: first Options > Select Players (Alt+O, or
-Alt+F then Right where the window lacks Alt+O) makes seat 2 a daring and seat
-3 a cautious computer with the list's arrows, Tab and the radio groups'
-arrows; then Tab / Shift+Tab reach a die, Space selects it, Alt+R is Roll,
-Alt+E End Turn, Alt+F then N New Game.  At the end the seats the game stored
-must be that line-up.
+--keyboard mode only keys are used: first Options > Select Players (its
+letter, or the File menu then Right where Options has none) makes seat 2 a
+daring, seat 3 a cautious and seat 4 an expert computer with the list's
+arrows, Tab and the radio groups' arrows, following the dialog: after each
+key it reads where the focus went and which button is checked through
+AT-SPI, as a screen reader would, instead of counting keys.  Then Tab /
+Shift+Tab reach a die, Space selects it, Alt and Roll's or End Turn's letter
+press them, the File menu's letter then New Game's starts a game.  At the
+end the seats the game stored must be that line-up.
 
 At the end it prints the turns it played, the final result and everything
 odd that it met.  Exit code 0 when every game reached its end.
@@ -114,12 +121,18 @@ def choose(values):
     return keep
 
 
-# The keyboard's line-up: seat 1 stays the person, two computers of different skill.
-KEYBOARD_COMPUTERS = {2: "DARING", 3: "CAUTIOUS"}
+# The keyboard's line-up: seat 1 stays the person, then computers of the
+# first, a middle and the last skill of the dialog's list.
+KEYBOARD_COMPUTERS = {2: "DARING", 3: "CAUTIOUS", 4: "EXPERT"}
 
 
 class Player(GameWindow):
     """Plays the first seat: reads each roll, chooses, and acts."""
+
+    @property
+    def prompt_word(self):
+        """A word of the commentator's call to pick dice, in the game's language."""
+        return self.texts.word("GameCommentary", "%1, please select your dice.")
 
     def stable_prompt(self):
         """Wait until it is the person's turn and the window holds still.
@@ -160,7 +173,7 @@ class Player(GameWindow):
                         return "no-dice", other
                 elif s.row == 0 and s.end_on:
                     words = self.text(img, self.layout.bubble_text)
-                    if words is None or "select" in words:
+                    if words is None or self.prompt_word in words.lower():
                         s.words = words
                         return s, other
             time.sleep(0.15)
@@ -218,7 +231,7 @@ class Player(GameWindow):
 
     def press(self, which):
         if self.keyboard:
-            self.key("alt+r" if which == "roll" else "alt+e")
+            self.key(self.alt("CGameDlg", "&Roll" if which == "roll" else "&End Turn"))
         else:
             item = self.layout.roll if which == "roll" else self.layout.end_turn
             self.click(*self.layout.centre(item))
@@ -248,7 +261,7 @@ class Player(GameWindow):
         x, y, w, h = geometry(wid)
         empty = grab((x, y, w, h))
         if self.keyboard:
-            self.key("Tab")
+            self.tab_to(self.title("New High Score"), lambda c: c.role == "text", "the comment field")
         else:
             # the comment field: 5, 30, 215 x 14 of a 227 x 71 unit dialog
             xdo("mousemove", x + int(112 * w / 227.0), y + int(37 * h / 71.0))
@@ -390,7 +403,7 @@ class Player(GameWindow):
         self.note("  commentator: %s" % words)
         self.note("  players: %s" % table)
         self.note("  Turn#: %s" % rounds)
-        dat = os.path.join(self.workdir, "Tumbler.dat")
+        dat = os.path.join(self.workdir, "data", "Corvane", "Tumbler", "Tumbler.dat")
         if os.path.exists(dat):
             with open(dat, newline="") as f:
                 lines = f.read().split("\r\n")

@@ -99,14 +99,6 @@ Bitte wende dich an Corvane</translation>
         <translation>Die Punkte jedes Spielers nach jeder Runde, eine Spalte je Spieler.</translation>
     </message>
     <message>
-        <source>Chart or table</source>
-        <translation>Diagramm oder Tabelle</translation>
-    </message>
-    <message>
-        <source>The same scores drawn as a chart or listed in a table.</source>
-        <translation>Dieselben Punkte als Diagramm gezeichnet oder als Tabelle aufgelistet.</translation>
-    </message>
-    <message>
         <source>C&amp;hart</source>
         <translation>&amp;Diagramm</translation>
     </message>
@@ -149,6 +141,26 @@ Bitte wende dich an Corvane</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Turns, newest first</source>
+        <translation>Züge, der neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Every turn of the game: its round, its player, each roll&apos;s dice and what was kept, and the points banked or lost.</source>
+        <translation>Jeder Zug des Spiels: seine Runde, sein Spieler, die Würfel jedes Wurfs und was davon behalten wurde, und die gesicherten oder verlorenen Punkte.</translation>
+    </message>
+    <message>
+        <source>Chart, table or turns</source>
+        <translation>Diagramm, Tabelle oder Züge</translation>
+    </message>
+    <message>
+        <source>The scores drawn as a chart or listed in a table, or every turn as it was played.</source>
+        <translation>Die Punkte als Diagramm gezeichnet oder als Tabelle aufgelistet, oder jeder Zug, wie er gespielt wurde.</translation>
+    </message>
+    <message>
+        <source>T&amp;urns</source>
+        <translation>&amp;Züge</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1102,61 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>The statistics already hold %1 players, as many as they keep, so new players are not counted: the games of %2 are left out. Clear Statistics makes room.</source>
         <translation>Die Statistik führt bereits %1 Spieler, so viele, wie sie fassen kann; darum werden neue Spieler nicht gezählt: Die Spiele von %2 bleiben unberücksichtigt. „Statistik löschen“ schafft Platz.</translation>
+    </message>
+</context>
+<context>
+    <name>CTurnLogTable</name>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Rolls</source>
+        <translation>Würfe</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Round %1, %2</source>
+        <translation>Runde %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, kept %2 for %3</source>
+        <translation>%1, behalten: %2 für %3</translation>
+    </message>
+    <message>
+        <source>%1, nothing scores</source>
+        <translation>%1, keine Punkte</translation>
+    </message>
+    <message>
+        <source>Rolling</source>
+        <translation>Am Zug</translation>
+    </message>
+    <message>
+        <source>Bust, %1 lost</source>
+        <translation>Nullwurf, %1 verloren</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>Nullwurf</translation>
+    </message>
+    <message>
+        <source>Banked %1</source>
+        <translation>%1 gesichert</translation>
+    </message>
+    <message>
+        <source>%1, below %2: nothing banked</source>
+        <translation>%1, unter %2: nichts gesichert</translation>
     </message>
 </context>
 <context>

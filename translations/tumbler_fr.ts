@@ -99,14 +99,6 @@ Veuillez contacter Corvane</translation>
         <translation>Le score de chaque joueur après chaque manche, une colonne par joueur.</translation>
     </message>
     <message>
-        <source>Chart or table</source>
-        <translation>Graphique ou tableau</translation>
-    </message>
-    <message>
-        <source>The same scores drawn as a chart or listed in a table.</source>
-        <translation>Les mêmes scores dessinés en graphique ou listés dans un tableau.</translation>
-    </message>
-    <message>
         <source>C&amp;hart</source>
         <translation>&amp;Graphique</translation>
     </message>
@@ -149,6 +141,26 @@ Veuillez contacter Corvane</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Turns, newest first</source>
+        <translation>Tours, le plus récent d’abord</translation>
+    </message>
+    <message>
+        <source>Every turn of the game: its round, its player, each roll&apos;s dice and what was kept, and the points banked or lost.</source>
+        <translation>Chaque tour de la partie&#xa0;: sa manche, son joueur, les dés de chaque lancer et ce qui en a été gardé, et les points encaissés ou perdus.</translation>
+    </message>
+    <message>
+        <source>Chart, table or turns</source>
+        <translation>Graphique, tableau ou tours</translation>
+    </message>
+    <message>
+        <source>The scores drawn as a chart or listed in a table, or every turn as it was played.</source>
+        <translation>Les scores dessinés en graphique ou présentés en tableau, ou chaque tour tel qu’il a été joué.</translation>
+    </message>
+    <message>
+        <source>T&amp;urns</source>
+        <translation>T&amp;ours</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1102,61 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>The statistics already hold %1 players, as many as they keep, so new players are not counted: the games of %2 are left out. Clear Statistics makes room.</source>
         <translation>Les statistiques comptent déjà %1 joueurs, le nombre maximal qu&apos;elles peuvent garder&#xa0;: les nouveaux joueurs ne sont donc pas comptés, et les parties de %2 sont laissées de côté. «&#xa0;Effacer les statistiques&#xa0;» fait de la place.</translation>
+    </message>
+</context>
+<context>
+    <name>CTurnLogTable</name>
+    <message>
+        <source>Round</source>
+        <translation>Manche</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Rolls</source>
+        <translation>Lancers</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Round %1, %2</source>
+        <translation>Manche %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, kept %2 for %3</source>
+        <translation>%1, garde %2 pour %3</translation>
+    </message>
+    <message>
+        <source>%1, nothing scores</source>
+        <translation>%1, rien ne compte</translation>
+    </message>
+    <message>
+        <source>Rolling</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Bust, %1 lost</source>
+        <translation>Lancer nul, %1 perdus</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>Lancer nul</translation>
+    </message>
+    <message>
+        <source>Banked %1</source>
+        <translation>%1 encaissés</translation>
+    </message>
+    <message>
+        <source>%1, below %2: nothing banked</source>
+        <translation>%1, moins de %2&#xa0;: rien d’encaissé</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,15 @@ public:
     void SetGameEndedHandler(std::function<void()> handler) { m_onGameEnded = std::move(handler); }
 
     void GameStarted(const std::vector<Player*>& lineUp) override { m_record.GameStarted(lineUp); }
+    void TurnStarted(int row, int nRound) override { m_record.TurnStarted(row, nRound); }
+    void DiceRolled(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& dice) override
+    {
+        m_record.DiceRolled(dice);
+    }
+    void DiceKept(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& dice, int nPoints) override
+    {
+        m_record.DiceKept(dice, nPoints);
+    }
     void Rolled(bool bScores) override { m_record.Rolled(bScores); }
     void TurnEnded(bool bBank, bool bBanked) override { m_record.TurnEnded(bBank, bBanked); }
     void TurnScored(int row, int nRound, int nPoints, bool bBust) override

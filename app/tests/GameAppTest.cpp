@@ -97,6 +97,8 @@ private slots:
     void exitSignalClosesTheDialogsOverTheWindow();
     void exitSignalEndsAGameInProgressWithoutAsking_data();
     void exitSignalEndsAGameInProgressWithoutAsking();
+    void highScoresLiveInTheDataFolder_data();
+    void highScoresLiveInTheDataFolder();
 
 private:
     RecordingApp& m_app;
@@ -466,6 +468,53 @@ void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Corvane", "Tumbler");
     QCOMPARE(settings.value("Player1Data").toString(), QString("Dora;COMPUTER;DARING"));
+}
+
+void GameAppTest::highScoresLiveInTheDataFolder_data()
+{
+    QTest::addColumn<bool>("bSharedTable");
+    QTest::newRow("the start folder's table copied") << false;
+    QTest::newRow("the administrator's table instead") << true;
+}
+
+// The wiring of the table's place: the start folder's old table reaches the data
+// folder, unless the machine-wide settings name a table for everyone.
+void GameAppTest::highScoresLiveInTheDataFolder()
+{
+    QFETCH(bool, bSharedTable);
+    ProgramHome home;
+    const QByteArray table = "Older;12000;40;from the start folder\r\n";
+    QFile older(home.Path("Tumbler.dat"));
+    QVERIFY(older.open(QIODevice::WriteOnly) && older.write(table) == table.size());
+    older.close();
+    QVERIFY(QDir().mkpath(home.Path("etc/Corvane")));
+    QFile machineWide(home.Path("etc/Corvane/Tumbler.ini"));
+    QVERIFY(machineWide.open(QIODevice::WriteOnly));
+    if (bSharedTable)
+        machineWide.write("[General]\nSharedHighScoreFile=" + QFile::encodeName(home.Path("shared.dat")) + "\n");
+    machineWide.close();
+
+    QProcessEnvironment extra;
+    extra.insert("XDG_CONFIG_DIRS", home.Path("etc"));
+    QProcess program;
+    home.Start(program, extra);
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(home.IsListening(), 10000);
+    const QString copy = home.Path("data/Corvane/Tumbler/Tumbler.dat");
+    if (!bSharedTable)
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 10000);
+    QTest::qWait(300); // the game window up, the table's place chosen
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(10000));
+    // Written as the game window closes: it was reached, so the place was chosen.
+    QVERIFY(home.Settings().contains("Player1Data="));
+
+    QFile copied(copy);
+    QCOMPARE(copied.open(QIODevice::ReadOnly) ? copied.readAll() : QByteArray("<none>"),
+             bSharedTable ? QByteArray("<none>") : table);
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), table);
+    QVERIFY(!QFile::exists(home.Path("shared.dat")));
 }
 
 int main(int argc, char** argv)

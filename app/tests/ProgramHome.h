@@ -51,6 +51,7 @@ public:
         env.insert("XDG_CONFIG_HOME", Path("config"));
         env.insert("XDG_RUNTIME_DIR", Path(m_strRuntime));
         env.insert("XDG_CACHE_HOME", Path("cache"));
+        env.insert("XDG_DATA_HOME", Path("data"));
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(m_home.path());
         program.start(TUMBLER_PATH, {});

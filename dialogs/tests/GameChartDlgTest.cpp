@@ -11,6 +11,7 @@
 #include "ScoreChartStyle.h"
 #include "ScoreChartView.h"
 #include "ScriptedSeeds.h"
+#include "TurnLogTable.h"
 #include "UnnamedControls.h"
 
 #include <QApplication>
@@ -74,6 +75,44 @@ struct ToldRecord
     CGameRecord record;
 };
 
+// Ann and Bea at the keyboard, every roll scripted: each roll's faces, the
+// slots picked after it, and End Turn once the picks run out, if asked.
+struct ScriptedGame
+{
+    ScriptedGame()
+    {
+        profile.WriteSeats({"Ann;HUMAN;NORMAL", "Bea;HUMAN;NORMAL"});
+        game = std::make_unique<CGame>(window.Seams(), seeds, profile, scores);
+        window.endPause = [this] { game->OnPauseOver(); };
+        game->SetEvents(&record);
+        game->FillPlayerList();
+    }
+    void Play(const std::vector<std::vector<int>>& rolls, const std::vector<std::vector<int>>& picks, bool bEndTurn)
+    {
+        for (std::size_t r = 0; r < rolls.size(); ++r) {
+            seeds.PushRoll(rolls[r]);
+            if (r == 0)
+                game->IsGameInProgress() ? game->OnTimer() : game->OnNewGame();
+            else
+                game->OnRoll();
+            if (r < picks.size())
+                for (int slot : picks[r])
+                    game->OnDie(slot);
+        }
+        if (bEndTurn)
+            game->OnEndTurn();
+    }
+
+    FakeGameWindow window;
+    ScriptedSeeds seeds;
+    MemoryProfile profile;
+    NullDataFile scores;
+    CGameRecord record;
+    std::unique_ptr<CGame> game;
+};
+
+using Faces = std::vector<std::vector<int>>;
+
 const std::vector<const char*> kSixComputers = {"Dora;COMPUTER;DARING", "Ned;COMPUTER;NORMAL", "Cas;COMPUTER;CAUTIOUS",
                                                 "Eli;COMPUTER;EXPERT",  "Dan;COMPUTER;DARING", "Cy;COMPUTER;CAUTIOUS"};
 
@@ -96,6 +135,9 @@ private slots:
     void windowFollowsTheRecordWithoutHoldingTheGame();
     void keyboardReachesEveryPart();
     void namesKeepTheirDirectionInsideSentences();
+    void turnLogTellsEachRollAndTheResult_data();
+    void turnLogTellsEachRollAndTheResult();
+    void turnLogFollowsTheGameNewestFirst();
     void seatsReadableInEveryPalette_data();
     void seatsReadableInEveryPalette();
     void axesHoldEveryScoreAndTheGoal_data();
@@ -221,9 +263,105 @@ void GameChartDlgTest::keyboardReachesEveryPart()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QVERIFY(reached.contains(dlg.Table()));
+    dlg.Table()->setFocus();
+    QTest::keyClick(dlg.Table(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(dlg.Pages()->currentWidget(), dlg.TurnLog());
+    QTest::keyClick(&dlg, Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(&dlg, Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(dlg.Pages()->currentWidget(), dlg.TurnLog());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!dlg.isVisible());
+}
+
+void GameChartDlgTest::turnLogTellsEachRollAndTheResult_data()
+{
+    QTest::addColumn<Faces>("rolls");
+    QTest::addColumn<Faces>("picks");
+    QTest::addColumn<bool>("bEndTurn");
+    QTest::addColumn<QString>("rollsText");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("banked at once") << Faces{{1, 1, 1, 2, 3, 4}} << Faces{{0, 1, 2}} << true
+                                    << "1 1 1 2 3 4, kept 1 1 1 for 1,000"
+                                    << "Banked 1,000";
+    QTest::newRow("bust at once") << Faces{{2, 2, 3, 4, 6, 6}} << Faces{} << false << "2 2 3 4 6 6, nothing scores"
+                                  << "Bust";
+    QTest::newRow("bust after a keep") << Faces{{5, 2, 3, 3, 4, 6}, {2, 2, 3, 4, 6}} << Faces{{0}} << false
+                                       << "5 2 3 3 4 6, kept 5 for 50\n2 2 3 4 6, nothing scores"
+                                       << "Bust, 50 lost";
+    QTest::newRow("stopped below the minimum")
+        << Faces{{5, 2, 3, 3, 4, 6}} << Faces{{0}} << true << "5 2 3 3 4 6, kept 5 for 50"
+        << "50, below 350: nothing banked";
+    // The third roll leaves dice that do not score and too little to bank: the turn ends by itself.
+    QTest::newRow("ended by the third roll")
+        << Faces{{5, 2, 3, 3, 4, 6}, {5, 2, 3, 4, 6}, {5, 2, 3, 4}} << Faces{{0}, {0}} << false
+        << "5 2 3 3 4 6, kept 5 for 50\n5 2 3 4 6, kept 5 for 50\n5 2 3 4"
+        << "100, below 350: nothing banked";
+    QTest::newRow("all six again")
+        << Faces{{1, 5, 2, 3, 4, 6}, {6, 6, 6, 6, 6, 6}} << Faces{{0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}} << true
+        << "1 5 2 3 4 6, kept 1 2 3 4 5 6 for 2,000\n6 6 6 6 6 6, kept 6 6 6 6 6 6 for 10,000"
+        << "Banked 12,000";
+    QTest::newRow("under way") << Faces{{5, 2, 3, 3, 4, 6}, {1, 2, 3, 4, 6}} << Faces{{0}} << false
+                               << "5 2 3 3 4 6, kept 5 for 50\n1 2 3 4 6"
+                               << "Rolling";
+}
+
+void GameChartDlgTest::turnLogTellsEachRollAndTheResult()
+{
+    QFETCH(Faces, rolls);
+    QFETCH(Faces, picks);
+    QFETCH(bool, bEndTurn);
+    QFETCH(QString, rollsText);
+    QFETCH(QString, result);
+    ScriptedGame scripted;
+    FakeDialogServices services;
+    CGameChartDlg dlg(services, scripted.record);
+    dlg.show();
+    scripted.Play(rolls, picks, bEndTurn);
+
+    CTurnLogTable* log = dlg.TurnLog();
+    QCOMPARE(log->rowCount(), 1);
+    QCOMPARE(log->item(0, CTurnLogTable::RoundColumn)->text(), QStringLiteral("1"));
+    QCOMPARE(log->item(0, CTurnLogTable::PlayerColumn)->text(), QStringLiteral("Ann"));
+    QCOMPARE(log->item(0, CTurnLogTable::RollsColumn)->text(), rollsText);
+    QCOMPARE(log->item(0, CTurnLogTable::ResultColumn)->text(), result);
+    // Each cell reads out with its round and its player.
+    QCOMPARE(log->item(0, CTurnLogTable::ResultColumn)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Round 1, Ann: ") + result);
+    QCOMPARE(log->item(0, CTurnLogTable::RollsColumn)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Round 1, Ann: ") + QString(rollsText).replace(QLatin1Char('\n'), QStringLiteral("; ")));
+}
+
+void GameChartDlgTest::turnLogFollowsTheGameNewestFirst()
+{
+    ScriptedGame scripted;
+    FakeDialogServices services;
+    CGameChartDlg dlg(services, scripted.record);
+    dlg.show();
+    CTurnLogTable* log = dlg.TurnLog();
+    scripted.Play({{1, 1, 1, 2, 3, 4}}, {{0, 1, 2}}, true);
+    QTableWidgetItem* annsResult = log->item(0, CTurnLogTable::ResultColumn);
+    scripted.Play({{2, 2, 3, 4, 6, 6}}, {}, false);
+    QCOMPARE(log->rowCount(), 2);
+    QCOMPARE(log->item(0, CTurnLogTable::PlayerColumn)->text(), QStringLiteral("Bea"));
+    // The rows already there move down as they are: a reader's place stays on its turn.
+    QCOMPARE(log->item(1, CTurnLogTable::ResultColumn), annsResult);
+    QCOMPARE(annsResult->text(), QStringLiteral("Banked 1,000"));
+
+    scripted.Play({{5, 2, 3, 3, 4, 6}}, {}, false);
+    QCOMPARE(log->rowCount(), 3);
+    QCOMPARE(log->item(0, CTurnLogTable::RoundColumn)->text(), QStringLiteral("2"));
+    QCOMPARE(log->item(0, CTurnLogTable::ResultColumn)->text(), QStringLiteral("Rolling"));
+
+    // Hidden through a new game, it shows only the new game when it opens again.
+    dlg.close();
+    scripted.seeds.PushRoll({2, 2, 3, 4, 6, 6});
+    scripted.game->EndGame();
+    scripted.game->OnNewGame();
+    dlg.show();
+    QCOMPARE(log->rowCount(), 1);
+    QCOMPARE(log->item(0, CTurnLogTable::ResultColumn)->text(), QStringLiteral("Bust"));
+    QCOMPARE(UnnamedControls(&dlg), QString());
 }
 
 void GameChartDlgTest::seatsReadableInEveryPalette_data()

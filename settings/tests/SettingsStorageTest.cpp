@@ -29,6 +29,8 @@ private slots:
     void textRoundTrips_data();
     void textRoundTrips();
     void machineWideFileFillsGaps();
+    void administratorsValueComesFromMachineWideFileAlone_data();
+    void administratorsValueComesFromMachineWideFileAlone();
     void storedIntOutsideRangeGivesDefault_data();
     void storedIntOutsideRangeGivesDefault();
     void unwritableStore_data();
@@ -143,6 +145,34 @@ void SettingsStorageTest::machineWideFileFillsGaps()
     QVERIFY(reopened.WriteProfileString("", "Player2Data", nullptr));
     QCOMPARE(ReadString(reopened, "", "Player2Data", ""), QString("Admin;COMPUTER;DARING"));
     QCOMPARE(ReadFile(SystemFile()), systemBefore);
+}
+
+void SettingsStorageTest::administratorsValueComesFromMachineWideFileAlone_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("machineWide");
+    QTest::addColumn<QString>("expected"); // "<none>" for no value
+
+    const QByteArray shared = "[General]\nSharedHighScoreFile=/var/games/tumbler/Tumbler.dat\n";
+    const QByteArray mine = "[General]\nSharedHighScoreFile=/home/me/Tumbler.dat\n";
+    QTest::newRow("neither") << QByteArray() << QByteArray() << "<none>";
+    QTest::newRow("machine-wide") << QByteArray() << shared << "/var/games/tumbler/Tumbler.dat";
+    QTest::newRow("the user's alone is not read") << mine << QByteArray() << "<none>";
+    QTest::newRow("the user's does not win") << mine << shared << "/var/games/tumbler/Tumbler.dat";
+}
+
+void SettingsStorageTest::administratorsValueComesFromMachineWideFileAlone()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, machineWide);
+    QFETCH(QString, expected);
+    if (!user.isEmpty())
+        WriteFile(UserFile(), user);
+    if (!machineWide.isEmpty())
+        WriteFile(SystemFile(), machineWide);
+
+    const std::optional<std::string> value = CSettingsStorage().GetMachineWideString("", "SharedHighScoreFile");
+    QCOMPARE(value ? QString::fromStdString(*value) : QString("<none>"), expected);
 }
 
 void SettingsStorageTest::storedIntOutsideRangeGivesDefault_data()

@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,7 @@ class GameRecordTest : public QObject
 
 private slots:
     void scriptedGameGivesItsRoundScores();
+    void turnUnderWayIsHeardRollByRoll();
     void gameEndedMidWayIsNotFinished_data();
     void gameEndedMidWayIsNotFinished();
     void computersGameAgreesWithTheBoard();
@@ -109,9 +111,11 @@ void GameRecordTest::scriptedGameGivesItsRoundScores()
     {
         int row, nRound, nPoints, nRolls;
         bool bBust;
+        int nWorth;
     };
-    const Expected expected[] = {{0, 1, 1000, 1, false}, {1, 1, 0, 1, true},      {0, 2, 1050, 2, false},
-                                 {1, 2, 0, 1, false},    {0, 3, 10000, 1, false}, {1, 3, 2000, 1, false}};
+    const Expected expected[] = {{0, 1, 1000, 1, false, 1000},   {1, 1, 0, 1, true, 0},
+                                 {0, 2, 1050, 2, false, 1050},   {1, 2, 0, 1, false, 50},
+                                 {0, 3, 10000, 1, false, 10000}, {1, 3, 2000, 1, false, 2000}};
     QCOMPARE(g.record.Turns().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const CGameRecord::Turn& t = g.record.Turns()[i];
@@ -120,7 +124,53 @@ void GameRecordTest::scriptedGameGivesItsRoundScores()
         QCOMPARE(t.nPoints, expected[i].nPoints);
         QCOMPARE(t.nRolls, expected[i].nRolls);
         QCOMPARE(t.bBust, expected[i].bBust);
+        QCOMPARE(t.nWorth, expected[i].nWorth);
+        QCOMPARE(int(t.rolls.size()), t.nRolls);
     }
+    // Each roll keeps its dice in the tray's order, and what was set aside of them.
+    const std::vector<CGameRecord::Roll>& rolls = g.record.Turns()[2].rolls;
+    QCOMPARE(rolls[0].dice, (std::vector<int>{5, 2, 3, 3, 4, 6}));
+    QCOMPARE(rolls[0].kept, (std::vector<int>{5}));
+    QCOMPARE(rolls[0].nKeptPoints, 50);
+    QCOMPARE(rolls[1].dice, (std::vector<int>{1, 1, 1, 2, 3}));
+    QCOMPARE(rolls[1].kept, (std::vector<int>{1, 1, 1}));
+    QCOMPARE(rolls[1].nKeptPoints, 1000);
+    QCOMPARE(g.record.Turns()[1].rolls[0].kept, std::vector<int>());
+    QCOMPARE(g.record.TurnInProgress(), nullptr);
+}
+
+void GameRecordTest::turnUnderWayIsHeardRollByRoll()
+{
+    RecordedGame g({kAnn, kBea});
+    int nChanges = 0;
+    g.record.SetChangeHandler([&] { ++nChanges; });
+    g.seeds.PushRoll({5, 2, 3, 3, 4, 6});
+    g.game->OnNewGame();
+    const CGameRecord::Turn* pTurn = g.record.TurnInProgress();
+    QVERIFY(pTurn != nullptr);
+    QCOMPARE(pTurn->row, 0);
+    QCOMPARE(pTurn->nRound, 1);
+    QCOMPARE(pTurn->rolls.size(), std::size_t(1));
+    QVERIFY(g.record.Turns().empty());
+
+    g.game->OnDie(0);
+    g.seeds.PushRoll({1, 2, 3, 4, 6});
+    const int nBefore = nChanges;
+    g.game->OnRoll();
+    QVERIFY(nChanges > nBefore);
+    pTurn = g.record.TurnInProgress();
+    QCOMPARE(pTurn->rolls.size(), std::size_t(2));
+    QCOMPARE(pTurn->rolls[0].kept, (std::vector<int>{5}));
+    QCOMPARE(pTurn->nWorth, 50);
+
+    // Cut short, the turn is no longer under way, and it never joins the finished ones.
+    const int nGame = g.record.GameNumber();
+    g.game->AbandonGame();
+    QCOMPARE(g.record.TurnInProgress(), nullptr);
+    QVERIFY(g.record.Turns().empty());
+    g.seeds.PushRoll({2, 2, 3, 4, 6, 6});
+    g.game->OnNewGame();
+    QCOMPARE(g.record.GameNumber(), nGame + 1);
 }
 
 void GameRecordTest::gameEndedMidWayIsNotFinished_data()
@@ -159,7 +209,9 @@ void GameRecordTest::gameEndedMidWayIsNotFinished()
         QCOMPARE(seen.back(), Outcome::Abandoned);
     } else {
         // The old game is heard ending before the new one replaces it.
-        QCOMPARE(seen.at(seen.size() - 3), Outcome::Abandoned);
+        const auto ended = std::find(seen.rbegin(), seen.rend(), Outcome::Abandoned);
+        QVERIFY(ended != seen.rend());
+        QVERIFY(std::all_of(seen.rbegin(), ended, [](Outcome o) { return o == Outcome::InProgress; }));
         QCOMPARE(g.record.GetOutcome(), Outcome::InProgress);
         QCOMPARE(g.record.Turns().size(), std::size_t(1));
         QCOMPARE(g.record.Turns()[0].bBust, true);
