@@ -21,8 +21,9 @@ public:
     virtual void EnableDie(int slot, bool bEnable) = 0;
     virtual void CheckDie(int slot, bool bCheck) = 0;
     virtual void ShowHeldDie(int slot, int value, bool bShow) = 0;
-    // A roll of the dice in play: each is left showing its last frame, which
-    // is the value the game has kept for it.
+    // A roll of the dice in play, whose spin the display plays through the
+    // RollSpin pause that follows: each die lands on its last frame, which is
+    // the value the game has kept for it.
     virtual void ShowRoll(const RollSpin& spin) = 0;
 
     virtual void EnableRoll(bool bEnable) = 0;
