@@ -12,12 +12,11 @@ std::size_t At(int slot)
 CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display)
 {
     for (int i = 0; i < kDice; ++i)
-        m_arrDice[At(i)].value = i + 1;
+        m_view.dice[At(i)].value = i + 1;
 }
 
 CDiceBoard::CDiceBoard(const CDiceBoard& other, IGameDisplay& display)
-    : m_display(display), m_arrDice(other.m_arrDice), m_arrHeldDice(other.m_arrHeldDice), m_inPlay(other.m_inPlay),
-      m_selected(other.m_selected), m_bRollEnabled(other.m_bRollEnabled), m_bEndTurnEnabled(other.m_bEndTurnEnabled)
+    : m_display(display), m_view(other.m_view), m_inPlay(other.m_inPlay), m_selected(other.m_selected)
 {}
 
 // The die of this slot, about to change; the counts it is in are made again
@@ -26,61 +25,63 @@ CDiceBoard::DieSlot& CDiceBoard::Change(int slot, bool bInPlayCounts)
 {
     m_selected.bCounted = false;
     m_inPlay.bCounted = m_inPlay.bCounted && !bInPlayCounts;
-    return m_arrDice[At(slot)];
+    return m_view.dice[At(slot)];
 }
 
 void CDiceBoard::SetDieFace(int slot, int value)
 {
     Change(slot, true).value = value;
-    m_display.ShowDieFace(slot, value);
+    Show();
 }
 
 void CDiceBoard::PutDieInPlay(int slot, bool bInPlay)
 {
     Change(slot, true).bInPlay = bInPlay;
-    m_display.ShowDie(slot, bInPlay);
+    Show();
 }
 
 void CDiceBoard::SelectDie(int slot, bool bSelected)
 {
     Change(slot, false).bSelected = bSelected;
-    m_display.CheckDie(slot, bSelected);
+    Show();
 }
 
 void CDiceBoard::SetHeldDie(int slot, int value, bool bOccupied)
 {
-    m_arrHeldDice[At(slot)] = {value, bOccupied};
-    m_display.ShowHeldDie(slot, value, bOccupied);
+    m_view.held[At(slot)] = {value, bOccupied};
+    Show();
 }
 
 void CDiceBoard::EnableDie(int slot, bool bEnable)
 {
-    m_display.EnableDie(slot, bEnable);
+    m_view.dice[At(slot)].bEnabled = bEnable;
+    Show();
 }
 
 void CDiceBoard::EnableAllDice(bool bEnable)
 {
+    const ShowWhenDone show(*this);
     for (int i = 0; i < kDice; ++i)
         EnableDie(i, bEnable);
 }
 
 void CDiceBoard::SetRollEnabled(bool bEnable)
 {
-    m_bRollEnabled = bEnable;
-    m_display.EnableRoll(bEnable);
+    m_view.bRollEnabled = bEnable;
+    Show();
 }
 
 void CDiceBoard::SetEndTurnEnabled(bool bEnable)
 {
-    m_bEndTurnEnabled = bEnable;
-    m_display.EnableEndTurn(bEnable);
+    m_view.bEndTurnEnabled = bEnable;
+    Show();
 }
 
 RollSpin CDiceBoard::Roll(std::uint32_t seed)
 {
     RollSpin spin{seed, {}};
     for (std::size_t slot = 0; slot < kDice; ++slot)
-        spin.inPlay[slot] = m_arrDice[slot].bInPlay;
+        spin.inPlay[slot] = m_view.dice[slot].bInPlay;
     const std::array<int, kDice> faces = CDiceRoll::FacesOf(spin);
     // Every die in play lands on a face of 1..6: the roll counts them as it
     // goes. A die out of play has face 0 and keeps its value; which dice are
@@ -88,7 +89,7 @@ RollSpin CDiceBoard::Roll(std::uint32_t seed)
     FaceCounts rolled;
     for (std::size_t slot = 0; slot < kDice; ++slot) {
         const bool bInPlay = spin.inPlay[slot];
-        m_arrDice[slot].value = faces[slot] + static_cast<int>(!bInPlay) * m_arrDice[slot].value;
+        m_view.dice[slot].value = faces[slot] + static_cast<int>(!bInPlay) * m_view.dice[slot].value;
         rolled.c[At(faces[slot])] += static_cast<int>(bInPlay);
     }
     Keep(m_inPlay, rolled);
@@ -99,6 +100,7 @@ RollSpin CDiceBoard::Roll(std::uint32_t seed)
 
 void CDiceBoard::SetAsideSelection()
 {
+    const ShowWhenDone show(*this);
     // The dice left in play are the ones in play that were not picked, and
     // none is picked afterwards: both counts follow without counting again.
     FaceCounts left = CountDice(false);
@@ -113,7 +115,7 @@ void CDiceBoard::SetAsideSelection()
     int nKept = 0;
     int nFreeHeld = NextFreeHeld(0);
     for (int slot = kDice - 1; slot >= 0; --slot) {
-        const DieSlot& d = m_arrDice[At(slot)];
+        const DieSlot& d = m_view.dice[At(slot)];
         if (d.bInPlay) {
             if (!d.bSelected) {
                 kept[At(nKept++)] = d.value;
@@ -135,31 +137,33 @@ void CDiceBoard::SetAsideSelection()
 
 int CDiceBoard::NextFreeHeld(int from) const
 {
-    while (from < kDice && m_arrHeldDice[At(from)].bOccupied)
+    while (from < kDice && m_view.held[At(from)].bOccupied)
         ++from;
     return from;
 }
 
 void CDiceBoard::RenewDice()
 {
+    const ShowWhenDone show(*this);
     for (int slot = 0; slot < kDice; ++slot) {
         PutDieInPlay(slot, true);
         EnableDie(slot, true);
-        SetHeldDie(slot, m_arrHeldDice[At(slot)].value, false);
+        SetHeldDie(slot, m_view.held[At(slot)].value, false);
     }
 }
 
 void CDiceBoard::ResetDice()
 {
+    const ShowWhenDone show(*this);
     for (int slot = 0; slot < kDice; ++slot) {
         // A game ended mid-pick leaves no die picked for the next.
-        if (m_arrDice[At(slot)].bSelected)
+        if (m_view.dice[At(slot)].bSelected)
             SelectDie(slot, false);
         PutDieInPlay(slot, true);
         EnableDie(slot, true);
     }
     for (int slot = 0; slot < kDice; ++slot)
-        SetHeldDie(slot, m_arrHeldDice[At(slot)].value, false);
+        SetHeldDie(slot, m_view.held[At(slot)].value, false);
 }
 
 int CDiceBoard::FaceCountInPlay(int face) const
@@ -167,7 +171,7 @@ int CDiceBoard::FaceCountInPlay(int face) const
     if (face >= 1 && face <= 6)
         return CountDice(false).c[At(face)];
     int n = 0;
-    for (const DieSlot& d : m_arrDice)
+    for (const DieSlot& d : m_view.dice)
         n += d.bInPlay && d.value == face ? 1 : 0;
     return n;
 }
@@ -179,7 +183,7 @@ const FaceCounts& CDiceBoard::CountAgain(bool bSelectedOnly) const
     // predictable. c[0] takes the dice out of 1..6.
     const int nAll = bSelectedOnly ? 0 : 1;
     std::array<int, 7> c{};
-    for (const DieSlot& d : m_arrDice) {
+    for (const DieSlot& d : m_view.dice) {
         const int n = static_cast<int>(d.bInPlay) & (static_cast<int>(d.bSelected) | nAll);
         const bool bValid = d.value >= 1 && d.value <= 6;
         c[bValid ? At(d.value) : 0] += n;

@@ -12,17 +12,8 @@
 class CDiceBoard
 {
 public:
-    struct DieSlot
-    {
-        int value = 1;
-        bool bInPlay = true;
-        bool bSelected = false;
-    };
-    struct HeldSlot
-    {
-        int value = 0;
-        bool bOccupied = false;
-    };
+    using DieSlot = DiceView::Die;
+    using HeldSlot = DiceView::Held;
 
     static constexpr int kDice = 6;
 
@@ -32,10 +23,12 @@ public:
     CDiceBoard(const CDiceBoard&) = delete;
     CDiceBoard& operator=(const CDiceBoard&) = delete;
 
-    const std::array<DieSlot, kDice>& Dice() const { return m_arrDice; }
-    const std::array<HeldSlot, kDice>& HeldDice() const { return m_arrHeldDice; }
-    bool IsRollEnabled() const { return m_bRollEnabled; }
-    bool IsEndTurnEnabled() const { return m_bEndTurnEnabled; }
+    const std::array<DieSlot, kDice>& Dice() const { return m_view.dice; }
+    const std::array<HeldSlot, kDice>& HeldDice() const { return m_view.held; }
+    bool IsRollEnabled() const { return m_view.bRollEnabled; }
+    bool IsEndTurnEnabled() const { return m_view.bEndTurnEnabled; }
+    // The whole table as a display shows it.
+    const DiceView& View() const { return m_view; }
 
     void SetDieFace(int slot, int value);
     void PutDieInPlay(int slot, bool bInPlay);
@@ -105,11 +98,31 @@ private:
     // The first held slot from this one on that holds no die; kDice if none.
     int NextFreeHeld(int from) const;
 
+    // A change of many dice is shown once, when it is whole.
+    class ShowWhenDone
+    {
+    public:
+        explicit ShowWhenDone(CDiceBoard& board) : m_board(board) { ++m_board.m_nHeld; }
+        ~ShowWhenDone()
+        {
+            if (--m_board.m_nHeld == 0)
+                m_board.Show();
+        }
+        ShowWhenDone(const ShowWhenDone&) = delete;
+        ShowWhenDone& operator=(const ShowWhenDone&) = delete;
+
+    private:
+        CDiceBoard& m_board;
+    };
+    void Show() const
+    {
+        if (m_nHeld == 0)
+            m_display.ShowDice(m_view);
+    }
+
     IGameDisplay& m_display;
-    std::array<DieSlot, kDice> m_arrDice;
-    std::array<HeldSlot, kDice> m_arrHeldDice;
+    DiceView m_view; // the dice, the held row and the buttons
     mutable Tally m_inPlay;
     mutable Tally m_selected;
-    bool m_bRollEnabled = false;
-    bool m_bEndTurnEnabled = false;
+    int m_nHeld = 0; // changes not yet shown
 };

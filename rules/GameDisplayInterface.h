@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiceRoll.h"
+#include "DiceView.h"
 #include "GameCommentary.h"
 
 #include <string>
@@ -15,19 +16,13 @@ class IGameDisplay
 public:
     virtual ~IGameDisplay() = default;
 
-    // The current dice, slot 0 to 5, and the held dice.
-    virtual void ShowDieFace(int slot, int value) = 0;
-    virtual void ShowDie(int slot, bool bShow) = 0;
-    virtual void EnableDie(int slot, bool bEnable) = 0;
-    virtual void CheckDie(int slot, bool bCheck) = 0;
-    virtual void ShowHeldDie(int slot, int value, bool bShow) = 0;
+    // The dice, slot 0 to 5, the held dice and the two buttons, as they now
+    // are: told after every change, one change at a time.
+    virtual void ShowDice(const DiceView& view) = 0;
     // A roll of the dice in play, whose spin the display plays through the
     // RollSpin pause that follows: each die lands on its last frame, which is
     // the value the game has kept for it.
     virtual void ShowRoll(const RollSpin& spin) = 0;
-
-    virtual void EnableRoll(bool bEnable) = 0;
-    virtual void EnableEndTurn(bool bEnable) = 0;
 
     // Moves the turn score, roll count, commentator and round counter to the
     // screen; a display that shows the commentator makes its text.

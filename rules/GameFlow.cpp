@@ -67,9 +67,12 @@ void CGame::AskSeatForMove()
 // The seat's picks are shown for a while before its roll or bank.
 void CGame::PlayMove(const TurnMove& move)
 {
-    for (int slot = 0; slot < kDice; ++slot)
-        if (Dice()[static_cast<std::size_t>(slot)].bInPlay)
-            SelectDie(slot, ((move.nSetAsideSlots >> slot) & 1u) != 0);
+    for (int slot = 0; slot < kDice; ++slot) {
+        const DieSlot& die = Dice()[static_cast<std::size_t>(slot)];
+        const bool bPick = ((move.nSetAsideSlots >> slot) & 1u) != 0;
+        if (die.bInPlay && die.bSelected != bPick)
+            SelectDie(slot, bPick);
+    }
     m_bBankAfterPick = move.bBank;
     Pause(GamePhase::PickOnShow, PauseKind::ComputerPick, kComputerPauseMs);
 }

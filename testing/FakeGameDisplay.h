@@ -30,11 +30,18 @@ public:
         int score = 0;
     };
 
-    void ShowDieFace(int slot, int value) override { dice[At(slot)].face = value; }
-    void ShowDie(int slot, bool bShow) override { dice[At(slot)].bShown = bShow; }
-    void EnableDie(int slot, bool bEnable) override { dice[At(slot)].bEnabled = bEnable; }
-    void CheckDie(int slot, bool bCheck) override { dice[At(slot)].bChecked = bCheck; }
-    void ShowHeldDie(int slot, int value, bool bShow) override { held[At(slot)] = {value, bShow}; }
+    // A roll's new values come with its spin, not with the view.
+    void ShowDice(const DiceView& view) override
+    {
+        for (std::size_t i = 0; i < dice.size(); ++i) {
+            const DiceView::Die& d = view.dice[i];
+            dice[i] = {d.value, d.bInPlay, d.bEnabled, d.bSelected};
+            held[i] = {view.held[i].value, view.held[i].bOccupied};
+        }
+        bRollEnabled = view.bRollEnabled;
+        bEndTurnEnabled = view.bEndTurnEnabled;
+        ++views;
+    }
     // Lands each die on its last frame, as the window's spin does.
     void ShowRoll(const RollSpin& spin) override
     {
@@ -46,8 +53,6 @@ public:
             framesShown += static_cast<int>(frames[slot].size());
         }
     }
-    void EnableRoll(bool bEnable) override { bRollEnabled = bEnable; }
-    void EnableEndTurn(bool bEnable) override { bEndTurnEnabled = bEnable; }
     void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) override
     {
         turnScore = nTurnScore;
@@ -94,7 +99,5 @@ public:
     int selectedRow = -1;
     int rebuilds = 0;
     int framesShown = 0;
-
-private:
-    static std::size_t At(int slot) { return static_cast<std::size_t>(slot); }
+    int views = 0;
 };

@@ -6,14 +6,8 @@
 class NullGameDisplay : public IGameDisplay
 {
 public:
-    void ShowDieFace(int, int) override {}
-    void ShowDie(int, bool) override {}
-    void EnableDie(int, bool) override {}
-    void CheckDie(int, bool) override {}
-    void ShowHeldDie(int, int, bool) override {}
+    void ShowDice(const DiceView&) override {}
     void ShowRoll(const RollSpin&) override {}
-    void EnableRoll(bool) override {}
-    void EnableEndTurn(bool) override {}
     void ShowFields(int, int, const GameCommentary&, int) override {}
     void RebuildPlayerRows(const std::vector<Player*>&) override {}
     void DeselectAllRows() override {}

@@ -351,8 +351,43 @@ void CGameDlg::ShowChartWhenDue()
 
 void CGameDlg::ShowDieFace(int slot, int value)
 {
+    m_shown.dice[static_cast<std::size_t>(slot)].value = value;
     DieButton(slot)->setIcon(FaceIcon(value));
     m_pAccessibility->DieFaceShown(slot, value);
+}
+
+// The board tells one change at a time: whatever differs from what is shown
+// is shown, in the order the controls' own changes always came.
+void CGameDlg::ShowDice(const DiceView& view)
+{
+    for (int slot = 0; slot < kDice; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        const DiceView::Die& die = view.dice[i];
+        DiceView::Die& shown = m_shown.dice[i];
+        if (die.value != shown.value)
+            ShowDieFace(slot, die.value);
+        if (DieButton(slot)->isHidden() == die.bInPlay)
+            ShowDie(slot, die.bInPlay);
+        if (DieButton(slot)->isEnabled() != die.bEnabled) {
+            DieButton(slot)->setEnabled(die.bEnabled);
+            UpdateHintCommand();
+        }
+        // A click's own toggle undone shows as much as a pick made.
+        if (die.bSelected != shown.bSelected || DieButton(slot)->isChecked() != die.bSelected)
+            CheckDie(slot, die.bSelected);
+        shown = die;
+        const DiceView::Held& held = view.held[i];
+        if (held.value != m_shown.held[i].value || held.bOccupied != m_shown.held[i].bOccupied)
+            ShowHeldDie(slot, held.value, held.bOccupied);
+        m_shown.held[i] = held;
+    }
+    if (view.bRollEnabled != m_shown.bRollEnabled || view.bEndTurnEnabled != m_shown.bEndTurnEnabled) {
+        m_shown.bRollEnabled = view.bRollEnabled;
+        m_shown.bEndTurnEnabled = view.bEndTurnEnabled;
+        ShowTurnButtons();
+        ExplainRoll();
+        UpdateHintCommand();
+    }
 }
 
 // The pacer plays the spin through the pause that follows.
@@ -391,12 +426,6 @@ void CGameDlg::FocusBeforeDie(int slot)
     }
 }
 
-void CGameDlg::EnableDie(int slot, bool bEnable)
-{
-    DieButton(slot)->setEnabled(bEnable);
-    UpdateHintCommand();
-}
-
 void CGameDlg::CheckDie(int slot, bool bCheck)
 {
     m_pAccessibility->DieSelectionChanged(slot, bCheck);
@@ -410,20 +439,6 @@ void CGameDlg::ShowHeldDie(int slot, int value, bool bShow)
     held->setIcon(FaceIcon(value));
     held->setVisible(bShow);
     m_pAccessibility->HeldDieShown(slot, value);
-}
-
-void CGameDlg::EnableRoll(bool)
-{
-    ShowTurnButtons();
-    ExplainRoll();
-    UpdateHintCommand();
-}
-
-void CGameDlg::EnableEndTurn(bool)
-{
-    ShowTurnButtons();
-    ExplainRoll();
-    UpdateHintCommand();
 }
 
 // The computer plays through the same buttons' state as a person, but the

@@ -80,14 +80,10 @@ public:
     void OnHint();
 
     // IGameDisplay
-    void ShowDieFace(int slot, int value) override;
-    void ShowDie(int slot, bool bShow) override;
-    void EnableDie(int slot, bool bEnable) override;
-    void CheckDie(int slot, bool bCheck) override;
-    void ShowHeldDie(int slot, int value, bool bShow) override;
+    void ShowDice(const DiceView& view) override;
     void ShowRoll(const RollSpin& spin) override;
-    void EnableRoll(bool bEnable) override;
-    void EnableEndTurn(bool bEnable) override;
+    // One face on one die: a frame of a roll's spin, or a die's new value.
+    void ShowDieFace(int slot, int value);
     void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) override;
     // The commentator's line as its text.
     void ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber);
@@ -128,6 +124,9 @@ private:
     void ShowPausing(bool bPausing);
     // A won game's chart, once its last notice has closed.
     void ShowChartWhenDue();
+    void ShowDie(int slot, bool bShow);
+    void CheckDie(int slot, bool bCheck);
+    void ShowHeldDie(int slot, int value, bool bShow);
     void FocusBeforeDie(int slot);
     void ExplainRoll();
     void ShowTurnButtons();
@@ -160,6 +159,7 @@ private:
     CGameDlgAccessibility* m_pAccessibility = nullptr;
     CGameChartDlg* m_pChartDlg = nullptr;
     bool m_bChartDue = false;                 // a game is won and its notices are still to close
+    DiceView m_shown;                         // the dice as last shown, their faces as the spin left them
     QPointer<QWidget> m_pFocusBeforeComputer; // the turn's button the keyboard was on when it greyed
     ComputerSpeed m_speed = ComputerSpeed::Normal;
 
