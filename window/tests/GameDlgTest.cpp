@@ -79,6 +79,7 @@ private slots:
     void wonGameIsRecordedAndShown();
     void gameChartFollowsTheGameBesideIt();
     void seatsSurviveARestart();
+    void windowGoesWithANoticeOpen();
 };
 
 void GameDlgTest::opensWithNoGame()
@@ -492,6 +493,19 @@ void GameDlgTest::seatsSurviveARestart()
     QCOMPARE(second.Game().Seats().GetAt(0)->GetName(), std::string("Zoe"));
     QCOMPARE(second.PlayerList()->topLevelItemCount(), 3);
     QCOMPARE(second.PlayerList()->topLevelItem(2)->text(0), QString("Compact Computer"));
+}
+
+// A notice still open when the window goes (a signal's exit) goes with it,
+// and its answer reaches no game that is gone.
+void GameDlgTest::windowGoesWithANoticeOpen()
+{
+    WindowTable t{kAnn};
+    t.dlg->Notices().AskWinnerComment();
+    t.dlg->Notices().ShowHighScores();
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+    t.dlg.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(GameDlgTest)
