@@ -9,14 +9,14 @@
 
 #include <numeric>
 
-CFittedColumns::CFittedColumns(QTableView* table) : QObject(table), m_table(table)
+CFittedColumns::CFittedColumns(QTableView* table) : QObject(table), m_table(table), m_viewport(table->viewport())
 {
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setStretchLastSection(false);
     auto* style = new CElidingHeaderStyle;
     style->setParent(m_table->horizontalHeader());
     m_table->horizontalHeader()->setStyle(style);
-    m_table->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 void CFittedColumns::Refit()
@@ -47,7 +47,7 @@ void CFittedColumns::Refit()
 
 bool CFittedColumns::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_viewport && event->type() == QEvent::Resize)
         Refit();
     return QObject::eventFilter(watched, event);
 }

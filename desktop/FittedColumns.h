@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QTableView;
+class QWidget;
 
 // Keeps a table's columns sized to their contents, headings included, as the
 // table's room changes: the room left over is shared out evenly, and short of
@@ -23,4 +24,7 @@ protected:
 
 private:
     QTableView* m_table;
+    // Kept apart: its events still come while the table is being destroyed,
+    // when the table can no longer be asked for it.
+    QWidget* m_viewport;
 };

@@ -27,7 +27,6 @@ public:
     int RoundAxisEnd() const { return m_nRoundEnd; }
     int PointAxisEnd() const { return m_nPointEnd; }
     int PointStep() const { return m_nPointStep; }
-    int RoundStep() const { return m_nRoundStep; }
 
 private:
     void Layout();

@@ -25,8 +25,6 @@ class CStatisticsStore
 public:
     CStatisticsStore(IMessageBoxes& boxes, QString filePath);
 
-    const QString& FilePath() const { return m_file.Path(); }
-
     // Message boxes, when the file cannot be used, are shown over pParent.
     const PlayerStatistics& Statistics(QWidget* pParent);
     void Record(const GameSummary& game, QWidget* pParent);

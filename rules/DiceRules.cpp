@@ -12,23 +12,6 @@ FaceCounts FaceCounts::Of(std::span<const int> dice)
     return counts;
 }
 
-bool CDiceRules::IsSixOfAKind(const FaceCounts& counts)
-{
-    for (int f = 1; f <= 6; ++f)
-        if (counts.c[f] == 6)
-            return true;
-    return false;
-}
-
-bool CDiceRules::IsTwoTriples(const FaceCounts& counts)
-{
-    int triples = 0;
-    for (int f = 1; f <= 6; ++f)
-        if (counts.c[f] == 3)
-            ++triples;
-    return triples == 2;
-}
-
 bool CDiceRules::IsThreePairs(const FaceCounts& counts)
 {
     int pairs = 0;
@@ -39,14 +22,6 @@ bool CDiceRules::IsThreePairs(const FaceCounts& counts)
             pairs += 2;
     }
     return pairs == 3;
-}
-
-bool CDiceRules::IsStraight(const FaceCounts& counts)
-{
-    for (int f = 1; f <= 6; ++f)
-        if (counts.c[f] != 1)
-            return false;
-    return true;
 }
 
 // The points of the combination six dice make, in one look at the counts;

@@ -36,13 +36,12 @@ public:
     static bool AllDiceScore(const FaceCounts& counts);
 
     // The combinations that need all six dice.
-    static bool IsSixOfAKind(const FaceCounts& counts);
-    static bool IsTwoTriples(const FaceCounts& counts);
     static bool IsThreePairs(const FaceCounts& counts);
-    static bool IsStraight(const FaceCounts& counts);
     static bool IsSpecialCombination(const FaceCounts& counts);
 
     static constexpr int kTripleValue[7] = {0, 1000, 200, 300, 400, 500, 600};
+    // Every score the dice give, and so every total, is a multiple of this.
+    static constexpr int kPointStep = 50;
 
 private:
     static int SpecialCombinationScore(const FaceCounts& counts);

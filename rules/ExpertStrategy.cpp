@@ -1,5 +1,6 @@
 #include "ExpertStrategy.h"
 
+#include "DiceRules.h"
 #include "Game.h"
 #include "TurnSolver.h"
 
@@ -31,8 +32,7 @@ int CExpertStrategy::WinningTarget(const CGame& game)
     // Already in the lead, the player wins whatever the turn brings.
     if (nBestOther < CGame::kWinningScore || pSelf->m_nScore > nBestOther)
         return 0;
-    constexpr int kStep = 50;
-    return std::max(CGame::kMinimumBank, nBestOther + kStep - pSelf->m_nScore);
+    return std::max(CGame::kMinimumBank, nBestOther + CDiceRules::kPointStep - pSelf->m_nScore);
 }
 
 CExpertStrategy::Advice CExpertStrategy::Advise(const CGame& game)

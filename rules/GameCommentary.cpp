@@ -25,7 +25,7 @@ const char* GameCommentary::Format(Line line)
     case SelectDice:
         return GAME_TEXT("GameCommentary", "%1, please select your dice.");
     case TooFewPoints:
-        return GAME_TEXT("GameCommentary", "%1 did not get at least 350 points. Better luck next time.");
+        return GAME_TEXT("GameCommentary", "%1 did not get at least %2 points. Better luck next time.");
     case Lost:
         return GAME_TEXT("GameCommentary", "%1 Lost %n points.");
     case Scored:
@@ -41,6 +41,7 @@ std::string GameCommentary::Text() const
     std::string text = Format(line);
     // The points first: a name is never searched for placeholders.
     ReplaceFirst(text, "%n", std::to_string(nPoints));
+    ReplaceFirst(text, "%2", std::to_string(CGame::kMinimumBank));
     if (pPlayer)
         ReplaceFirst(text, "%1", pPlayer->GetName());
     return text;

@@ -17,7 +17,8 @@ struct GameCommentary
     const Player* pPlayer = nullptr;
     int nPoints = 0; // the turn's points, for Lost and Scored
 
-    // The line's English with %1 for the player's name and %n for the points.
+    // The line's English with %1 for the player's name, %n for the points and
+    // %2 for the least a turn must be worth to count.
     static const char* Format(Line line);
     std::string Text() const;
 };

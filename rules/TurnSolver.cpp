@@ -1,12 +1,13 @@
 #include "TurnSolver.h"
 
+#include "DiceRules.h"
 #include "Game.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kStep = 50; // every score is a multiple of this
+constexpr int kStep = CDiceRules::kPointStep;
 constexpr int kLastRollNumber = 3;
 // The first roll is always of six dice, so the columns are six dice first,
 // then one to six dice second, then one to six dice third or later.

@@ -33,8 +33,6 @@ struct PlayerTotals
     double AverageFinal() const { return Ratio(nFinalSum, nFinished); }
     double BustShare() const { return Ratio(nBusts, nRolls); }
 
-    bool SameKey(const PlayerTotals& other) const { return bComputer == other.bComputer && strName == other.strName; }
-
     bool operator==(const PlayerTotals&) const = default;
 
 private:

@@ -28,8 +28,9 @@ LAYERS = {
     "rules": ["players", "scores"],
     "sim": ["rules"],
     "stats": ["rules"],
-    # Test support: each header is checked by what it reaches, not by this list.
-    "testing": ["rules", "desktop", "settings"],
+    # Test support: the most its headers may stand on; each header is checked
+    # where it is included by what it reaches.
+    "testing": ["rules", "stats", "desktop", "settings", "window"],
     "desktop": ["res", "translations"],
     "settings": ["players", "desktop"],
     "dialogs": ["desktop", "players", "scores", "stats"],

@@ -1218,8 +1218,8 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
         <translation>%1, bitte wähle deine Würfel.</translation>
     </message>
     <message>
-        <source>%1 did not get at least 350 points. Better luck next time.</source>
-        <translation>%1 hat keine 350 Punkte geschafft. Mehr Glück beim nächsten Mal!</translation>
+        <source>%1 did not get at least %2 points. Better luck next time.</source>
+        <translation>%1 hat keine %2 Punkte geschafft. Mehr Glück beim nächsten Mal!</translation>
     </message>
     <message>
         <source>%1 Lost %n points.</source>

@@ -1218,8 +1218,8 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
         <translation>%1, choisissez vos dés.</translation>
     </message>
     <message>
-        <source>%1 did not get at least 350 points. Better luck next time.</source>
-        <translation>%1 n’a pas atteint 350 points. Plus de chance la prochaine fois.</translation>
+        <source>%1 did not get at least %2 points. Better luck next time.</source>
+        <translation>%1 n’a pas atteint %2 points. Plus de chance la prochaine fois.</translation>
     </message>
     <message>
         <source>%1 Lost %n points.</source>

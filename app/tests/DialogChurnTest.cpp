@@ -1,14 +1,11 @@
-#include "AboutDlg.h"
 #include "ContextHelp.h"
 #include "DialogCloser.h"
 #include "FakeDialogServices.h"
 #include "GameDlg.h"
 #include "HelpWindow.h"
 #include "LiveObjectCount.h"
-#include "MemoryDataFile.h"
-#include "MemoryProfile.h"
 #include "ResidentMemory.h"
-#include "ScriptedSeeds.h"
+#include "ShownGameWindow.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -52,38 +49,23 @@ void DialogChurnTest::initTestCase()
 void DialogChurnTest::dialogOpensAndClosesWithoutGrowth_data()
 {
     QTest::addColumn<QString>("dialog");
-    for (const char* name : {"Select Players", "High Scores", "New High Score", "About", "Help"})
-        QTest::newRow(name) << name;
+    const QStringList dialogs = ShownGameWindow::ModalDialogs() << "Help";
+    for (const QString& name : dialogs)
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 void DialogChurnTest::dialogOpensAndClosesWithoutGrowth()
 {
     QFETCH(QString, dialog);
-    ScriptedSeeds seeds;
-    MemoryProfile profile;
-    MemoryDataFile scores;
-    CGameDlg game(m_services, seeds, profile, scores);
-    game.SetAboutHandler([this, &game] {
-        CAboutDlg about(m_services, &game);
-        about.exec();
-    });
-    game.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&game));
+    ShownGameWindow shown(m_services);
+    CGameDlg& game = shown.dlg;
+    QVERIFY(shown.WaitUntilExposed());
     DialogCloser closer(&game);
 
     // Each opening ends with the dialog closed and everything it deleted later gone.
     std::function<void()> openAndClose;
-    if (dialog == "Select Players") {
-        openAndClose = [&game] { game.OnSelectPlayers(); };
-    } else if (dialog == "High Scores") {
-        openAndClose = [&game] { game.OnHighScores(); };
-    } else if (dialog == "New High Score") {
-        openAndClose = [&game] {
-            game.Notices().AskWinnerComment();
-            QTRY_VERIFY(!game.Notices().IsShowing());
-        };
-    } else if (dialog == "About") {
-        openAndClose = [&game] { game.OnAbout(); };
+    if (ShownGameWindow::ModalDialogs().contains(dialog)) {
+        openAndClose = [&shown, dialog] { shown.Open(dialog); };
     } else {
         openAndClose = [this, &game] {
             game.OnHelpIndex();

@@ -1,14 +1,9 @@
-#include "DataFile.h"
 #include "DialogCloser.h"
-#include "FakeDialogServices.h"
 #include "FillDisk.h"
 #include "ForeignLock.h"
-#include "GameDlg.h"
 #include "HighScoresDlg.h"
-#include "MemoryProfile.h"
-#include "PlayToEnd.h"
 #include "PrivateMount.h"
-#include "ScriptedSeeds.h"
+#include "ScoreFileGame.h"
 
 #include <QDir>
 #include <QEvent>
@@ -80,35 +75,18 @@ void ScoreFileFaultsTest::gameOverOnAFullDiskSaysNothing()
     PrivateMount mount(disk, "tmpfs", "size=64k");
     if (!mount.IsMounted())
         QSKIP("cannot mount a small file system here");
-    const std::string old = "Old;99999;99;kept\r\n";
-    {
-        QFile file(disk + "/Tumbler.dat");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(old.data(), qint64(old.size()));
-    }
+    const std::string old = ScoreFileGame::kOldLine;
+    WriteFile(disk + "/Tumbler.dat", old);
     QVERIFY(FillUp(disk));
 
-    FakeDialogServices services;
-    const QStringList& boxes = services.boxes.texts;
-    MemoryProfile profile;
-    profile.WriteProfileString("", PlayerSeats::kValueNames[0], "Dora;COMPUTER;DARING");
-    profile.WriteProfileString("", PlayerSeats::kValueNames[1], "Cato;COMPUTER;CAUTIOUS");
-    ScriptedSeeds seeds;
-    DataFile scores(QFile::encodeName(disk + "/Tumbler.dat").toStdString());
-    CGameDlg dlg(services, seeds, profile, scores);
-    dlg.SetTimings(0.0, 0);
-    DialogCloser closer(&dlg);
-    auto playToTheEnd = [&dlg] {
-        dlg.Game().OnNewGame();
-        PlayToEnd(dlg.Game());
-        QVERIFY(!dlg.Game().IsGameInProgress());
-        // The table opens over the window without waiting; the closer closes it.
-        QTRY_VERIFY(!dlg.Notices().IsShowing());
-    };
+    ScoreFileGame game(disk + "/Tumbler.dat");
+    CGameDlg& dlg = game.dlg;
+    const QStringList& boxes = game.services.boxes.texts;
+    DialogCloser closer(&game.dlg);
 
     // A full disk says nothing and shows the table as the file holds it; the
     // next game, once there is room, saves the file's table with its result.
-    playToTheEnd();
+    game.PlayToTheEnd();
     const std::string firstWinner = dlg.Game().CurrentPlayer()->GetName();
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(" | ")));
     QCOMPARE(closer.nClosed, 1); // the High Scores table, shown as always
@@ -121,7 +99,7 @@ void ScoreFileFaultsTest::gameOverOnAFullDiskSaysNothing()
     QCOMPARE(entries[1]->GetName(), firstWinner);
 
     QVERIFY(QFile::remove(disk + "/filler"));
-    playToTheEnd();
+    game.PlayToTheEnd();
     QVERIFY(boxes.isEmpty());
     QCOMPARE(ReadFile(disk + "/Tumbler.dat"), dlg.Game().HighScores().Serialize());
     QCOMPARE(dlg.Game().HighScores().GetHighScores()[0]->GetName(), std::string("Old"));
@@ -140,25 +118,16 @@ void ScoreFileFaultsTest::nextResultGoesIntoTheFileAsItIsNow()
     QFETCH(QString, change);
     QTemporaryDir folder;
     const QString path = folder.filePath("Tumbler.dat");
-    const std::string old = "Old;99999;99;kept\r\n";
+    const std::string old = ScoreFileGame::kOldLine;
     WriteFile(path, old);
 
-    FakeDialogServices services;
+    ScoreFileGame game(path);
+    CGameDlg& dlg = game.dlg;
+    FakeDialogServices& services = game.services;
     const QStringList& boxes = services.boxes.texts;
-    MemoryProfile profile;
-    profile.WriteProfileString("", PlayerSeats::kValueNames[0], "Dora;COMPUTER;DARING");
-    profile.WriteProfileString("", PlayerSeats::kValueNames[1], "Cato;COMPUTER;CAUTIOUS");
-    ScriptedSeeds seeds;
-    DataFile scores(QFile::encodeName(path).toStdString());
-    CGameDlg dlg(services, seeds, profile, scores);
-    dlg.SetTimings(0.0, 0);
-    auto playToTheEnd = [&dlg] {
-        DialogCloser closer(&dlg);
-        dlg.Game().OnNewGame();
-        PlayToEnd(dlg.Game());
-        QVERIFY(!dlg.Game().IsGameInProgress());
-        // The table opens over the window without waiting; the closer closes it.
-        QTRY_VERIFY(!dlg.Notices().IsShowing());
+    auto playToTheEnd = [&game] {
+        DialogCloser closer(&game.dlg);
+        game.PlayToTheEnd();
     };
     playToTheEnd();
     QVERIFY(ReadFile(path).starts_with(old));

@@ -1,12 +1,9 @@
-#include "AboutDlg.h"
 #include "FakeDialogServices.h"
 #include "GameDlg.h"
 #include "HelpWindow.h"
-#include "MemoryDataFile.h"
-#include "MemoryProfile.h"
 #include "PlayToEnd.h"
 #include "ProgramHome.h"
-#include "ScriptedSeeds.h"
+#include "ShownGameWindow.h"
 #include "WestonSession.h"
 
 #include <QApplication>
@@ -19,8 +16,6 @@
 #include <QWhatsThis>
 
 #include <csignal>
-#include <functional>
-#include <map>
 #include <memory>
 
 namespace {
@@ -117,12 +112,9 @@ void WaylandTest::init()
 
 void WaylandTest::gameWindowOpens()
 {
-    ScriptedSeeds seeds;
-    MemoryProfile profile;
-    MemoryDataFile scores;
-    CGameDlg dlg(m_services, seeds, profile, scores);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    ShownGameWindow shown(m_services);
+    QVERIFY(shown.WaitUntilExposed());
+    CGameDlg& dlg = shown.dlg;
     QVERIFY(dlg.RollButton()->isVisible());
     QVERIFY(!dlg.grab().toImage().isNull());
 }
@@ -132,20 +124,13 @@ void WaylandTest::gameWindowOpens()
 // kind is worth 10,000, so the game ends with the first round.
 void WaylandTest::computerGamePlaysToItsEnd()
 {
-    MemoryProfile profile;
-    const char* const seats[] = {"Cato;COMPUTER;CAUTIOUS", "Carl;COMPUTER;CAUTIOUS", "-;INACTIVE;NORMAL",
-                                 "-;INACTIVE;NORMAL",      "-;INACTIVE;NORMAL",      "-;INACTIVE;NORMAL"};
-    for (std::size_t i = 0; i < PlayerSeats::kValueNames.size(); ++i)
-        profile.WriteProfileString("", PlayerSeats::kValueNames[i], seats[i]);
-    ScriptedSeeds seeds;
-    seeds.PushRoll({2, 2, 2, 2, 2, 2});
-    seeds.PushRoll({1, 3, 1, 4, 6, 2});
-    seeds.PushRoll({2, 2, 3, 3, 4, 6});
-    MemoryDataFile scores;
-    CGameDlg dlg(m_services, seeds, profile, scores);
+    ShownGameWindow shown(m_services, {"Cato;COMPUTER;CAUTIOUS", "Carl;COMPUTER;CAUTIOUS"});
+    shown.seeds.PushRoll({2, 2, 2, 2, 2, 2});
+    shown.seeds.PushRoll({1, 3, 1, 4, 6, 2});
+    shown.seeds.PushRoll({2, 2, 3, 3, 4, 6});
+    CGameDlg& dlg = shown.dlg;
     dlg.SetTimings(0.0, 0);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(shown.WaitUntilExposed());
     ExposedDialogCloser closer(&dlg);
     dlg.Game().OnNewGame();
     PlayToEnd(dlg.Game());
@@ -158,39 +143,23 @@ void WaylandTest::computerGamePlaysToItsEnd()
 void WaylandTest::dialogOpensAndCloses_data()
 {
     QTest::addColumn<QString>("dialog");
-    for (const char* name : {"Select Players", "High Scores", "New High Score", "About", "Help", "Help popup"})
-        QTest::newRow(name) << name;
+    const QStringList dialogs = ShownGameWindow::ModalDialogs() << "Help"
+                                                                << "Help popup";
+    for (const QString& name : dialogs)
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 void WaylandTest::dialogOpensAndCloses()
 {
     QFETCH(QString, dialog);
-    ScriptedSeeds seeds;
-    MemoryProfile profile;
-    MemoryDataFile scores;
-    CGameDlg game(m_services, seeds, profile, scores);
-    game.SetAboutHandler([this, &game] {
-        CAboutDlg about(m_services, &game);
-        about.exec();
-    });
-    game.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&game));
+    ShownGameWindow shown(m_services);
+    CGameDlg& game = shown.dlg;
+    QVERIFY(shown.WaitUntilExposed());
     ExposedDialogCloser closer(&game);
 
-    const std::map<QString, std::pair<std::function<void()>, QString>> modal{
-        {"Select Players", {[&game] { game.OnSelectPlayers(); }, "CSelectPlayersDlg"}},
-        {"High Scores", {[&game] { game.OnHighScores(); }, "CHighScoresDlg"}},
-        {"New High Score",
-         {[&game] {
-              game.Notices().AskWinnerComment();
-              QTRY_VERIFY(!game.Notices().IsShowing());
-          },
-          "CNewHighScoreDlg"}},
-        {"About", {[&game] { game.OnAbout(); }, "CAboutDlg"}},
-    };
-    if (const auto found = modal.find(dialog); found != modal.end()) {
-        found->second.first();
-        QCOMPARE(closer.exposed, QStringList{found->second.second});
+    if (ShownGameWindow::ModalDialogs().contains(dialog)) {
+        shown.Open(dialog);
+        QCOMPARE(closer.exposed, QStringList{ShownGameWindow::ClassOf(dialog)});
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     } else if (dialog == "Help") {
         game.OnHelpIndex();

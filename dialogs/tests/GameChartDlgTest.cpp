@@ -1,16 +1,10 @@
 #include "FakeDialogServices.h"
-#include "FakeGameWindow.h"
-#include "Game.h"
 #include "GameChartDlg.h"
-#include "GameRecord.h"
-#include "MemoryProfile.h"
-#include "NullDataFile.h"
-#include "PlayToEnd.h"
 #include "Player.h"
+#include "RecordedGame.h"
 #include "ScoreChartPainter.h"
 #include "ScoreChartStyle.h"
 #include "ScoreChartView.h"
-#include "ScriptedSeeds.h"
 #include "TurnLogTable.h"
 #include "UnnamedControls.h"
 
@@ -29,27 +23,6 @@
 #include <memory>
 
 namespace {
-
-// A game of computers played to its end with the record listening.
-struct PlayedGame
-{
-    explicit PlayedGame(const std::vector<const char*>& seats)
-    {
-        profile.WriteSeats(seats);
-        game = std::make_unique<CGame>(window.Seams(), seeds, profile, scores);
-        game->SetEvents(&record);
-        game->FillPlayerList();
-        game->OnNewGame();
-        PlayToEnd(*game);
-    }
-
-    FakeGameWindow window;
-    ScriptedSeeds seeds;
-    MemoryProfile profile;
-    NullDataFile scores;
-    CGameRecord record;
-    std::unique_ptr<CGame> game;
-};
 
 // A record told its turns directly: each row's points, round by round.
 struct ToldRecord
@@ -75,41 +48,7 @@ struct ToldRecord
     CGameRecord record;
 };
 
-// Ann and Bea at the keyboard, every roll scripted: each roll's faces, the
-// slots picked after it, and End Turn once the picks run out, if asked.
-struct ScriptedGame
-{
-    ScriptedGame()
-    {
-        profile.WriteSeats({"Ann;HUMAN;NORMAL", "Bea;HUMAN;NORMAL"});
-        game = std::make_unique<CGame>(window.Seams(), seeds, profile, scores);
-        window.endPause = [this] { game->OnPauseOver(); };
-        game->SetEvents(&record);
-        game->FillPlayerList();
-    }
-    void Play(const std::vector<std::vector<int>>& rolls, const std::vector<std::vector<int>>& picks, bool bEndTurn)
-    {
-        for (std::size_t r = 0; r < rolls.size(); ++r) {
-            seeds.PushRoll(rolls[r]);
-            if (r == 0)
-                game->IsGameInProgress() ? game->OnTimer() : game->OnNewGame();
-            else
-                game->OnRoll();
-            if (r < picks.size())
-                for (int slot : picks[r])
-                    game->OnDie(slot);
-        }
-        if (bEndTurn)
-            game->OnEndTurn();
-    }
-
-    FakeGameWindow window;
-    ScriptedSeeds seeds;
-    MemoryProfile profile;
-    NullDataFile scores;
-    CGameRecord record;
-    std::unique_ptr<CGame> game;
-};
+const std::vector<const char*> kAnnAndBea = {"Ann;HUMAN;NORMAL", "Bea;HUMAN;NORMAL"};
 
 using Faces = std::vector<std::vector<int>>;
 
@@ -148,7 +87,8 @@ private slots:
 
 void GameChartDlgTest::chartAndTableShowTheRecordsRounds()
 {
-    PlayedGame played(kSixComputers);
+    RecordedGame played(kSixComputers);
+    played.PlayToTheEnd();
     FakeDialogServices services;
     CGameChartDlg dlg(services, played.record);
     dlg.show();
@@ -313,11 +253,11 @@ void GameChartDlgTest::turnLogTellsEachRollAndTheResult()
     QFETCH(bool, bEndTurn);
     QFETCH(QString, rollsText);
     QFETCH(QString, result);
-    ScriptedGame scripted;
+    RecordedGame scripted(kAnnAndBea);
     FakeDialogServices services;
     CGameChartDlg dlg(services, scripted.record);
     dlg.show();
-    scripted.Play(rolls, picks, bEndTurn);
+    scripted.PlayTurn(rolls, picks, bEndTurn);
 
     CTurnLogTable* log = dlg.TurnLog();
     QCOMPARE(log->rowCount(), 1);
@@ -334,21 +274,21 @@ void GameChartDlgTest::turnLogTellsEachRollAndTheResult()
 
 void GameChartDlgTest::turnLogFollowsTheGameNewestFirst()
 {
-    ScriptedGame scripted;
+    RecordedGame scripted(kAnnAndBea);
     FakeDialogServices services;
     CGameChartDlg dlg(services, scripted.record);
     dlg.show();
     CTurnLogTable* log = dlg.TurnLog();
-    scripted.Play({{1, 1, 1, 2, 3, 4}}, {{0, 1, 2}}, true);
+    scripted.PlayTurn({{1, 1, 1, 2, 3, 4}}, {{0, 1, 2}}, true);
     QTableWidgetItem* annsResult = log->item(0, CTurnLogTable::ResultColumn);
-    scripted.Play({{2, 2, 3, 4, 6, 6}}, {}, false);
+    scripted.PlayTurn({{2, 2, 3, 4, 6, 6}}, {}, false);
     QCOMPARE(log->rowCount(), 2);
     QCOMPARE(log->item(0, CTurnLogTable::PlayerColumn)->text(), QStringLiteral("Bea"));
     // The rows already there move down as they are: a reader's place stays on its turn.
     QCOMPARE(log->item(1, CTurnLogTable::ResultColumn), annsResult);
     QCOMPARE(annsResult->text(), QStringLiteral("Banked 1,000"));
 
-    scripted.Play({{5, 2, 3, 3, 4, 6}}, {}, false);
+    scripted.PlayTurn({{5, 2, 3, 3, 4, 6}}, {}, false);
     QCOMPARE(log->rowCount(), 3);
     QCOMPARE(log->item(0, CTurnLogTable::RoundColumn)->text(), QStringLiteral("2"));
     QCOMPARE(log->item(0, CTurnLogTable::ResultColumn)->text(), QStringLiteral("Rolling"));

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 
 using Dice = std::vector<int>;
 Q_DECLARE_METATYPE(Dice)
@@ -43,6 +44,8 @@ class GameHintTest : public QObject
 private slots:
     void adviceIsTheExpertsPlay_data();
     void adviceIsTheExpertsPlay();
+    void adviceWorkedOutByHand_data();
+    void adviceWorkedOutByHand();
     void noAdviceWhenThereIsNothingToPick_data();
     void noAdviceWhenThereIsNothingToPick();
 };
@@ -77,8 +80,9 @@ void GameHintTest::adviceIsTheExpertsPlay()
     QVERIFY(hint.has_value());
     const bool bForWin = cidScore >= CGame::kWinningScore;
     CTurnSolver targetSolver;
-    const TurnAdvice expected = bForWin ? targetSolver.BestPlayToReach(cidScore + 50, inPlay, turnScore, rollCount)
-                                        : CExpertStrategy::Solver().BestPlay(inPlay, turnScore, rollCount);
+    const TurnAdvice expected =
+        bForWin ? targetSolver.BestPlayToReach(cidScore + CDiceRules::kPointStep, inPlay, turnScore, rollCount)
+                : CExpertStrategy::Solver().BestPlay(inPlay, turnScore, rollCount);
     QCOMPARE(hint->aim, bForWin ? GameHint::Aim::Win : GameHint::Aim::Points);
     QCOMPARE(hint->nKeepSlots, expected.nSetAsideMask); // the dice in play fill slots 0..
     QCOMPARE(hint->keptValues, KeptValues(inPlay, expected.nSetAsideMask));
@@ -95,6 +99,73 @@ void GameHintTest::adviceIsTheExpertsPlay()
             QCOMPARE(hint->nDiceToRoll, expected.nDiceToRoll);
     }
     QVERIFY(CDiceRules::IsValidSelection(FaceCounts::Of(hint->keptValues)));
+}
+
+// Positions whose best play follows from the rules and a little counting, not
+// from the solver: each row says how it was worked out.
+void GameHintTest::adviceWorkedOutByHand_data()
+{
+    QTest::addColumn<Dice>("inPlay");
+    QTest::addColumn<int>("turnScore");
+    QTest::addColumn<int>("rollCount");
+    QTest::addColumn<int>("annScore");
+    QTest::addColumn<int>("cidScore");
+    QTest::addColumn<Dice>("kept");
+    QTest::addColumn<bool>("bank");
+    QTest::addColumn<int>("diceToRoll");
+    QTest::addColumn<double>("leastValue");
+    QTest::addColumn<double>("mostValue");
+    const double kUnbounded = std::numeric_limits<double>::infinity();
+
+    // Only the 5 scores, and 50 points are no bank (below 350): keep it and roll the other five.
+    QTest::newRow("one scoring die on a fresh roll")
+        << Dice{5, 2, 3, 3, 4, 6} << 0 << 1 << 0 << 0 << Dice{5} << false << 5 << 0.0 << kUnbounded;
+    // The third roll: the 2 and the 3 do not score, so the 1 is the only pick and the turn must bank.
+    QTest::newRow("the third roll leaves only the bank")
+        << Dice{1, 2, 3} << 400 << 3 << 0 << 0 << Dice{1} << true << 0 << 500.0 << 500.0;
+    // A straight is 2,000 for all six dice, any other pick 150 at most. Six
+    // fresh dice score nothing only when no 1, no 5 and no triple shows and
+    // they make no three pairs: two of the faces 2, 3, 4, 6 twice and the
+    // other two once, 6 * 180 = 1,080 rolls of 46,656. Rolling them and
+    // banking whatever scores is worth at least (1 - 1080/46656) * 2,050 > 2,002.
+    QTest::newRow("a straight") << Dice{1, 2, 3, 4, 5, 6} << 0 << 1 << 0 << 0 << Dice{1, 2, 3, 4, 5, 6} << false << 6
+                                << 2002.0 << kUnbounded;
+    // The round's last turn, Cid on 10,000: Ann on 0 needs 10,050 and the
+    // forced bank of 500 cannot pass him, so it wins nothing.
+    QTest::newRow("the last turn, a forced bank short of the win")
+        << Dice{1, 2, 3} << 400 << 3 << 0 << 10000 << Dice{1} << true << 0 << 0.0 << 0.0;
+    // Ann on 9,600 needs 450 to pass Cid's 10,000: keeping the 1 (the only
+    // scoring die) makes 500, a sure win by banking, where a roll may bust.
+    QTest::newRow("the last turn, a bank that wins")
+        << Dice{1, 2, 3} << 400 << 2 << 9600 << 10000 << Dice{1} << true << 0 << 1.0 << 1.0;
+}
+
+void GameHintTest::adviceWorkedOutByHand()
+{
+    QFETCH(Dice, inPlay);
+    QFETCH(int, turnScore);
+    QFETCH(int, rollCount);
+    QFETCH(int, annScore);
+    QFETCH(int, cidScore);
+    QFETCH(Dice, kept);
+    QFETCH(bool, bank);
+    QFETCH(int, diceToRoll);
+    QFETCH(double, leastValue);
+    QFETCH(double, mostValue);
+    GameTable t{"Cid;COMPUTER;NORMAL", "Ann;HUMAN;NORMAL"};
+    t.NewGame({2, 2, 3, 3, 4, 6}); // Cid busts at once
+    ArrangeAnnsRoll(t, inPlay, turnScore, rollCount, cidScore);
+    t.game->Row(1)->m_nScore = annScore;
+
+    const std::optional<GameHint> hint = GameHint::For(*t.game);
+    QVERIFY(hint.has_value());
+    QCOMPARE(hint->aim, cidScore >= CGame::kWinningScore ? GameHint::Aim::Win : GameHint::Aim::Points);
+    QCOMPARE(hint->keptValues, kept);
+    QCOMPARE(hint->bBank, bank);
+    if (!bank)
+        QCOMPARE(hint->nDiceToRoll, diceToRoll);
+    QCOMPARE(hint->nBankPoints, turnScore + CDiceRules::ScoreDice(FaceCounts::Of(kept)));
+    QVERIFY2(hint->dValue >= leastValue && hint->dValue <= mostValue, qPrintable(QString::number(hint->dValue)));
 }
 
 void GameHintTest::noAdviceWhenThereIsNothingToPick_data()

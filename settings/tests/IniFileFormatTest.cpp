@@ -37,6 +37,8 @@ class IniFileFormatTest : public QObject
 private slots:
     void readsAsQtReads_data();
     void readsAsQtReads();
+    void semicolonFirstOnALineMakesAComment_data();
+    void semicolonFirstOnALineMakesAComment();
     void valueReadsAsItsBytes_data();
     void valueReadsAsItsBytes();
     void writesAsQtWrites_data();
@@ -108,6 +110,31 @@ void IniFileFormatTest::readsAsQtReads()
     }
     // What is kept reads the same when written again.
     QCOMPARE(CIniFileFormat::Read(CIniFileFormat::Write(ours)), ours);
+}
+
+// A comment line that looks like an entry holds none, whether blanks come before its ';' or not.
+void IniFileFormatTest::semicolonFirstOnALineMakesAComment_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("at the start") << QByteArray(";E=5\nF=6\n");
+    QTest::newRow("after blanks") << QByteArray("  ;E=5\nF=6\n");
+    QTest::newRow("after a tab, CR line ends") << QByteArray("F=6\r\t;E=5\r");
+    QTest::newRow("in a section") << QByteArray("[General]\n  ;E=5\n;E=7\nF=6\n");
+}
+
+void IniFileFormatTest::semicolonFirstOnALineMakesAComment()
+{
+    QFETCH(QByteArray, file);
+    const CIniFileFormat::Entries ours = CIniFileFormat::Read(file);
+    QCOMPARE(ours.keys(), QStringList{QStringLiteral("F")});
+    QCOMPARE(Shown(IniString(file, "F")), Shown(std::string("6")));
+    const QString path = FreshPath();
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    QCOMPARE(QSettings(path, QSettings::IniFormat).allKeys(), QStringList{QStringLiteral("F")});
 }
 
 // By hand a seat is written without quotes; and names are often in a Western

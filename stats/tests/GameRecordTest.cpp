@@ -1,15 +1,8 @@
-#include "FakeGameWindow.h"
-#include "Game.h"
-#include "GameRecord.h"
-#include "MemoryProfile.h"
-#include "NullDataFile.h"
-#include "PlayToEnd.h"
-#include "ScriptedSeeds.h"
+#include "RecordedGame.h"
 
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 using Outcome = CGameRecord::Outcome;
@@ -24,43 +17,10 @@ struct ScriptedTurn
     std::vector<std::vector<int>> picks;
 };
 
-// A game of the given seats with the record listening, every roll scripted.
-struct RecordedGame
+void Play(RecordedGame& g, const ScriptedTurn& turn)
 {
-    explicit RecordedGame(const std::vector<const char*>& seats)
-    {
-        profile.WriteSeats(seats);
-        game = std::make_unique<CGame>(window.Seams(), seeds, profile, scores);
-        window.endPause = [this] { game->OnPauseOver(); };
-        window.answerComment = [this](const std::string& comment) { game->OnWinnerComment(comment); };
-        game->SetEvents(&record);
-        game->FillPlayerList();
-    }
-
-    void Play(const ScriptedTurn& turn)
-    {
-        for (std::size_t r = 0; r < turn.rolls.size(); ++r) {
-            seeds.PushRoll(turn.rolls[r]);
-            if (r == 0)
-                game->IsGameInProgress() ? game->OnTimer() : game->OnNewGame();
-            else
-                game->OnRoll();
-            if (r >= turn.picks.size())
-                break; // a bust: the turn is over
-            for (int slot : turn.picks[r])
-                game->OnDie(slot);
-        }
-        if (turn.picks.size() == turn.rolls.size())
-            game->OnEndTurn();
-    }
-
-    FakeGameWindow window;
-    ScriptedSeeds seeds;
-    MemoryProfile profile;
-    NullDataFile scores;
-    CGameRecord record;
-    std::unique_ptr<CGame> game;
-};
+    g.PlayTurn(turn.rolls, turn.picks, turn.picks.size() == turn.rolls.size());
+}
 
 const char* const kAnn = "Ann;HUMAN;NORMAL";
 const char* const kBea = "Bea;HUMAN;NORMAL";
@@ -94,7 +54,7 @@ void GameRecordTest::scriptedGameGivesItsRoundScores()
 {
     RecordedGame g({kAnn, "-;INACTIVE;NORMAL", kBea});
     for (const ScriptedTurn& turn : kThreeRounds)
-        g.Play(turn);
+        Play(g, turn);
     g.game->OnTimer(); // the round's end: Ann is over the goal
 
     QVERIFY(!g.game->IsGameInProgress());
@@ -188,7 +148,7 @@ void GameRecordTest::gameEndedMidWayIsNotFinished()
     std::vector<Outcome> seen;
     g.record.SetChangeHandler([&] { seen.push_back(g.record.GetOutcome()); });
     for (std::size_t i = 0; i < 3; ++i)
-        g.Play(kThreeRounds[i]);
+        Play(g, kThreeRounds[i]);
 
     if (how == 0) {
         g.game->AbandonGame();
@@ -225,8 +185,7 @@ void GameRecordTest::gameEndedMidWayIsNotFinished()
 void GameRecordTest::computersGameAgreesWithTheBoard()
 {
     RecordedGame g({"D;COMPUTER;DARING", "N;COMPUTER;NORMAL", "C;COMPUTER;CAUTIOUS", "E;COMPUTER;EXPERT"});
-    g.game->OnNewGame();
-    PlayToEnd(*g.game);
+    g.PlayToTheEnd();
 
     QCOMPARE(g.record.GetOutcome(), Outcome::Finished);
     const auto& rows = g.game->Rows();

@@ -129,6 +129,11 @@ void PlayerStatisticsTest::gamesGiveEachPlayersTotals_data()
     QTest::newRow("one player at two rows plays one game, with the better final score")
         << Games{Finished({Human("Ann", 3000), Human("Ann", 10100)}, {{0, 3000, 5, false}, {1, 10100, 7, false}}, 1)}
         << Players{Totals("Ann", false, "", {1, 1, 1, 2, 13100, 10100, 10100, 10100, 12, 0})};
+    QTest::newRow("one player at two rows, the better one first")
+        << Games{Finished({Human("Ann", 10100), Human("Cy", 600), Human("Ann", 3000)},
+                          {{0, 10100, 7, false}, {1, 600, 2, false}, {2, 3000, 5, false}}, 0)}
+        << Players{Totals("Ann", false, "", {1, 1, 1, 2, 13100, 10100, 10100, 10100, 12, 0}),
+                   Totals("Cy", false, "", {1, 1, 0, 1, 600, 600, 600, 600, 2, 0})};
     const std::string longest(PlayerStatistics::kLongestName, 'x');
     const std::string tooLong(PlayerStatistics::kLongestName + 1, 'x');
     QTest::newRow("a name too long to keep is not counted")

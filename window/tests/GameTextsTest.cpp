@@ -39,7 +39,7 @@ void GameTextsTest::commentaryReadsAsTheRulesWriteIt_data()
         {"game over", Line::GameOver},
     };
     for (const auto& [what, line] : lines)
-        for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("%n and %1 Ölmann")})
+        for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("%n, %2 and %1 Ölmann")})
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(what), name))) << line << name;
 }
 
@@ -85,6 +85,10 @@ void GameTextsTest::translatedTextsKeepWhatFillsThem_data()
     QTest::newRow("de scored") << "de"
                                << "scored"
                                << "Ann erzielt 350 Punkte.";
+    QTest::newRow("de too few points") << "de"
+                                       << "too few"
+                                       << QString::fromUtf8(
+                                              "Ann hat keine 350 Punkte geschafft. Mehr Glück beim nächsten Mal!");
     QTest::newRow("fr game over") << "fr"
                                   << "won"
                                   << "Partie terminée.\nLe gagnant est Ann";
@@ -109,6 +113,8 @@ void GameTextsTest::translatedTextsKeepWhatFillsThem()
     QString text;
     if (shown == QLatin1String("scored"))
         text = GameTexts::Commentary({Line::Scored, &ann, 350});
+    else if (shown == QLatin1String("too few"))
+        text = GameTexts::Commentary({Line::TooFewPoints, &ann, 0});
     else if (shown == QLatin1String("won"))
         text = GameTexts::Commentary({Line::GameOver, &ann, 0});
     else if (shown == QLatin1String("file"))

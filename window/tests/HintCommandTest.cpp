@@ -128,6 +128,9 @@ void HintCommandTest::wordsOfAHint_data()
     const GameHint forTheWin = Hint({1}, {1, 2, 3, 3, 4, 6}, false, 5, 100, Aim::Win, 0.254);
     const GameHint winningBank = Hint({1}, {1, 3}, true, 2, 1100, Aim::Win, 1.0);
     const GameHint twoOfThree = Hint({5, 5}, {2, 3, 5, 5, 5, 6}, false, 4, 100, Aim::Points, 380);
+    const GameHint singleBeforePair = Hint({1, 5, 5}, {1, 2, 3, 5, 5, 6}, false, 3, 200, Aim::Points, 420);
+    // The last turn's only bank, forced on the third roll, falls short of the rival.
+    const GameHint losingBank = Hint({1}, {1, 2, 3}, true, 2, 500, Aim::Win, 0.0);
 
     QTest::newRow("en roll on") << "" << rollOn
                                 << "Hint: keep the 1 and the 5, then roll 4 dice (about 610 points expected).";
@@ -144,6 +147,9 @@ void HintCommandTest::wordsOfAHint_data()
     QTest::newRow("en for the win") << "" << forTheWin << "Hint: keep the 1, then roll 5 dice (a 25 % chance to win).";
     QTest::newRow("en a winning bank") << "" << winningBank
                                        << "Hint: keep the 1, then bank 1100 points, enough to win.";
+    QTest::newRow("en a single before a pair")
+        << "" << singleBeforePair << "Hint: keep the 1 and both 5s, then roll 3 dice (about 420 points expected).";
+    QTest::newRow("en a bank short of the win") << "" << losingBank << "Hint: keep the 1, then bank 500 points.";
 
     QTest::newRow("de roll on") << "de" << rollOn
                                 << "Tipp: Behalte die Eins und die Fünf und würfle dann mit 4 Würfeln "
