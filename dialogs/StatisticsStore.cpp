@@ -64,9 +64,9 @@ std::optional<PlayerStatistics> CStatisticsStore::ReadFile(QWidget* pParent)
         return SetAside(pParent, tr("The statistics file %1 is far larger than any this game writes.").arg(name));
     case CStatisticsFile::ReadResult::Refused:
         m_bWritable = false;
-        m_boxes.Show(pParent, tr("The statistics file %1 could not be read. It is left as it is, and "
-                                 "the games played until Tumbler closes will not be added to it.")
-                                  .arg(name));
+        Tell(pParent, tr("The statistics file %1 could not be read. It is left as it is, and "
+                         "the games played until Tumbler closes will not be added to it.")
+                          .arg(name));
         return std::nullopt;
     case CStatisticsFile::ReadResult::Read:
         break;
@@ -90,14 +90,14 @@ std::optional<PlayerStatistics> CStatisticsStore::SetAside(QWidget* pParent, con
     const QString kept = m_file.KeepAside();
     if (kept.isEmpty()) {
         m_bWritable = false;
-        m_boxes.Show(pParent, tr("%1 It could not be moved aside, so it is left as it is, and the games played "
-                                 "until Tumbler closes will not be added to it.")
-                                  .arg(problem));
+        Tell(pParent, tr("%1 It could not be moved aside, so it is left as it is, and the games played "
+                         "until Tumbler closes will not be added to it.")
+                          .arg(problem));
         return std::nullopt;
     }
-    m_boxes.Show(pParent, tr("%1 It has been kept, unchanged, as %2 in the same folder, and a new record of "
-                             "statistics begins now.")
-                              .arg(problem, Quoted(QFileInfo(kept).fileName())));
+    Tell(pParent, tr("%1 It has been kept, unchanged, as %2 in the same folder, and a new record of "
+                     "statistics begins now.")
+                      .arg(problem, Quoted(QFileInfo(kept).fileName())));
     return PlayerStatistics();
 }
 
@@ -110,10 +110,10 @@ void CStatisticsStore::Count(PlayerStatistics& statistics, const GameSummary& ga
     QStringList names;
     for (const std::string& name : left)
         names << Quoted(StoredText::ToIsolatedDisplay(name));
-    m_boxes.Show(pParent, tr("The statistics already hold %1 players, as many as they keep, so new players are not "
-                             "counted: the games of %2 are left out. Clear Statistics makes room.")
-                              .arg(QLocale().toString(qulonglong(PlayerStatistics::kMostPlayers)),
-                                   QLocale().createSeparatedList(names)));
+    Tell(pParent, tr("The statistics already hold %1 players, as many as they keep, so new players are not "
+                     "counted: the games of %2 are left out. Clear Statistics makes room.")
+                      .arg(QLocale().toString(qulonglong(PlayerStatistics::kMostPlayers)),
+                           QLocale().createSeparatedList(names)));
 }
 
 // Under the lock from reading the file again to replacing it, so that what another
@@ -143,12 +143,23 @@ bool CStatisticsStore::Save(QWidget* pParent)
     return true;
 }
 
+// Over a window, said without waiting, so that nothing the window runs (a
+// game's end among them) waits on it; with no window left, as the program
+// closes, said and waited for.
+void CStatisticsStore::Tell(QWidget* pParent, const QString& text)
+{
+    if (pParent)
+        m_boxes.Open(pParent, text, QMessageBox::Warning, {});
+    else
+        m_boxes.Show(pParent, text);
+}
+
 void CStatisticsStore::TellNotSaved(QWidget* pParent)
 {
     if (m_bToldNotSaved)
         return;
     m_bToldNotSaved = true;
-    m_boxes.Show(pParent, tr("The statistics could not be saved in %1. They are kept until Tumbler "
-                             "closes, and saving is tried again after each game.")
-                              .arg(Quoted(m_file.Path())));
+    Tell(pParent, tr("The statistics could not be saved in %1. They are kept until Tumbler "
+                     "closes, and saving is tried again after each game.")
+                      .arg(Quoted(m_file.Path())));
 }

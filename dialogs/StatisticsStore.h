@@ -41,6 +41,7 @@ private:
     // Adds the game, telling the player once when a new player finds no room.
     void Count(PlayerStatistics& statistics, const GameSummary& game, QWidget* pParent);
     bool Save(QWidget* pParent);
+    void Tell(QWidget* pParent, const QString& text);
     void TellNotSaved(QWidget* pParent);
 
     IMessageBoxes& m_boxes;
