@@ -123,6 +123,21 @@ Result ByRename(const std::string& target, std::string_view bytes, const struct 
     return Result::Done;
 }
 
+bool CreateWhole(const std::string& target, std::string_view bytes, mode_t mode)
+{
+    std::string tempPath;
+    FileDescriptor fd(CreateTempBeside(target, tempPath));
+    if (!fd.IsOpen())
+        return false;
+    bool ok = ::fchmod(fd.Get(), mode) == 0 && WriteAt(fd.Get(), bytes, false) && ::fsync(fd.Get()) == 0;
+    ok = fd.Close() && ok;
+    ok = ok && ::link(tempPath.c_str(), target.c_str()) == 0;
+    ::unlink(tempPath.c_str());
+    if (ok)
+        SyncFolderOf(target);
+    return ok;
+}
+
 bool InPlace(int fd, std::string_view bytes)
 {
     return WriteAt(fd, bytes, true) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;

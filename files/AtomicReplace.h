@@ -21,6 +21,11 @@ enum class Result {
 // killed half-way left behind are removed, those of live processes kept.
 Result ByRename(const std::string& target, std::string_view bytes, const struct stat* pKeep);
 
+// A new file at target that appears whole or not at all: made beside the name, then
+// linked to it, as a link, unlike a rename, never takes the place of a file that
+// appeared there in the meantime. mode: its permission bits.
+bool CreateWhole(const std::string& target, std::string_view bytes, mode_t mode);
+
 // For a file that must keep its inode, owner and links: written over from the start,
 // then cut to length and synced. A write killed before the cut leaves the new bytes
 // first, followed by the end of the old ones.
