@@ -1,5 +1,6 @@
 #include "StatisticsFile.h"
 
+#include "BoundedRead.h"
 #include "RegularFile.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <cstdio>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -42,19 +42,19 @@ QString CStatisticsFile::DefaultPath()
 
 CStatisticsFile::ReadResult CStatisticsFile::Read(qint64 maxBytes, QByteArray& bytes) const
 {
-    switch (RegularFile::Read(m_strPath, maxBytes, bytes)) {
-    case RegularFile::ReadResult::Read:
+    bytes.clear();
+    std::string content;
+    switch (BoundedRead::ReadWhole(QFile::encodeName(m_strPath).toStdString(), std::size_t(maxBytes), content)) {
+    case BoundedRead::Result::Read:
+        bytes = QByteArray(content.data(), qsizetype(content.size()));
         return ReadResult::Read;
-    case RegularFile::ReadResult::Missing:
+    case BoundedRead::Result::Missing:
         return ReadResult::Missing;
-    case RegularFile::ReadResult::Refused:
+    case BoundedRead::Result::TooLarge:
+        return ReadResult::TooLarge;
+    case BoundedRead::Result::Refused:
         break;
     }
-    // stat, not open: it waits for nothing and reads nothing.
-    struct stat info = {};
-    if (::stat(QFile::encodeName(m_strPath).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
-        info.st_size > maxBytes)
-        return ReadResult::TooLarge;
     return ReadResult::Refused;
 }
 

@@ -56,10 +56,10 @@ QStringList KeptFiles()
     return QDir::current().entryList({"statistics.txt.damaged-*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
-// What killed writes leave beside the file: "statistics.txt.<random>.new".
+// What killed writes leave beside the file: ".statistics.txt.<pid>-<stamp>-<n>".
 QStringList Temporaries()
 {
-    return QDir::current().entryList({"statistics.txt.*.new"}, QDir::Files | QDir::Hidden | QDir::System);
+    return QDir::current().entryList({".statistics.txt.*"}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 // One copy of the game in a process of its own: it reads the file as a start does,
