@@ -35,7 +35,9 @@ LAYERS = {
     "testing": ["rules", "stats", "desktop", "settings", "window"],
     "desktop": ["res", "translations", "files"],
     "settings": ["players", "desktop"],
-    "dialogs": ["desktop", "players", "scores", "stats"],
+    # The players' statistics as the game keeps them, beside the settings.
+    "statstore": ["desktop", "stats"],
+    "dialogs": ["desktop", "players", "scores", "stats", "statstore"],
     "window": ["dialogs", "rules", "settings"],
     "app": ["window", "settings"],
     # Outside the layers, on top of them.
