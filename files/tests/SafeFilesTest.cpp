@@ -2,6 +2,7 @@
 #include "BoundedRead.h"
 #include "JudgedOpen.h"
 #include "LockFile.h"
+#include "RenameNoReplace.h"
 #include "OpenWatch.h"
 #include "ScratchFolder.h"
 
@@ -56,6 +57,7 @@ private slots:
     void inPlaceKeepsTheInode();
     void aLockHeldElsewhereIsWaitedForThenGivenUp();
     void aLockIsRefusedAtANameThatIsNoFile();
+    void renameNoReplaceLeavesATakenNameAlone();
 
 private:
     ScratchFolder m_scratch;
@@ -188,6 +190,20 @@ void SafeFilesTest::aLockIsRefusedAtANameThatIsNoFile()
         QCOMPARE(lock.Take(AT_FDCWD, name, 50), LockFile::Result::Failed);
         QCOMPARE(lock.Error(), EINVAL);
     }
+}
+
+void SafeFilesTest::renameNoReplaceLeavesATakenNameAlone()
+{
+    ScratchFolder::Write("file", "new");
+    ScratchFolder::Write("kept", "kept earlier");
+    QVERIFY(!RenameNoReplace("file", "kept"));
+    QCOMPARE(errno, EEXIST);
+    std::string bytes;
+    QCOMPARE(BoundedRead::ReadWhole("kept", 100, bytes), BoundedRead::Result::Read);
+    QCOMPARE(bytes, std::string("kept earlier"));
+
+    QVERIFY(RenameNoReplace("file", "free"));
+    QCOMPARE(ScratchFolder::Entries(), (QStringList{"free", "kept"}));
 }
 
 QTEST_GUILESS_MAIN(SafeFilesTest)
