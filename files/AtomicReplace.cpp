@@ -35,14 +35,20 @@ std::filesystem::path FolderOf(const std::filesystem::path& target)
     return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
+// ".<name>.<pid>-<stamp>-<attempt>": the process that made it can be told from the name.
+std::string TemporaryName(const std::string& fileName, long long stamp, int attempt)
+{
+    return "." + fileName + "." + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
+           std::to_string(attempt);
+}
+
 // Opened with O_EXCL and mode 0666 rather than through mkstemp(), so that a new file
 // gets the permissions the umask allows instead of 0600.
 int CreateTempBeside(const std::filesystem::path& target, std::string& tempPath)
 {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name =
-            AtomicReplace::TemporaryName(target.filename().string(), long(::getpid()), (long long)stamp, attempt);
+        const std::string name = TemporaryName(target.filename().string(), static_cast<long long>(stamp), attempt);
         tempPath = (FolderOf(target) / name).string();
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -97,11 +103,6 @@ bool KeepGroup(int fd, const struct stat& keep)
 } // namespace
 
 namespace AtomicReplace {
-
-std::string TemporaryName(const std::string& fileName, long pid, long long stamp, int attempt)
-{
-    return "." + fileName + "." + std::to_string(pid) + "-" + std::to_string(stamp) + "-" + std::to_string(attempt);
-}
 
 Result ByRename(const std::string& target, std::string_view bytes, const struct stat* pKeep)
 {

@@ -31,7 +31,4 @@ bool CreateWhole(const std::string& target, std::string_view bytes, mode_t mode)
 // first, followed by the end of the old ones.
 bool InPlace(int fd, std::string_view bytes);
 
-// The name of a temporary of target's made by process pid: ".<name>.<pid>-<stamp>-<n>".
-std::string TemporaryName(const std::string& fileName, long pid, long long stamp, int attempt);
-
 } // namespace AtomicReplace

@@ -2,6 +2,7 @@
 
 #include "FileDescriptor.h"
 
+#include <cerrno>
 #include <string>
 
 #include <sys/stat.h>
