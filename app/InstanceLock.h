@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LockFile.h"
+
 #include <QString>
 
 // The mark of the running copy: an flock() on Tumbler.lock in the player's
@@ -17,23 +19,19 @@ public:
     CInstanceLock() = default;
     CInstanceLock(const CInstanceLock&) = delete;
     CInstanceLock& operator=(const CInstanceLock&) = delete;
-    // Removes the file and lets go; the folder must still be open then.
-    ~CInstanceLock();
+    // The lock removes the file and lets go; the folder must still be open then.
 
     // folderFd: the open runtime folder; folderPath names it in Problem().
     Result Take(int folderFd, const QString& folderPath);
-    bool IsHeld() const { return m_nFd >= 0; }
+    bool IsHeld() const { return m_lock.IsHeld(); }
     // Why the last Take failed.
     QString Problem() const { return m_strProblem; }
 
 private:
-    Result Fail(const QString& why);
-    int OpenEntry();
-    bool StillNamedBy(int fd) const;
+    Result Fail(int error);
     void WriteOwner(int fd) const;
 
-    int m_nFolderFd = -1;
-    int m_nFd = -1;
+    LockFile m_lock;
     QString m_strPath;
     QString m_strProblem;
 };

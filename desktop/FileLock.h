@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LockFile.h"
+
 #include <QString>
 
 // The lock a writer holds from reading a file to replacing it, so that two writers
@@ -14,18 +16,11 @@ public:
     static constexpr int kWaitMs = 1000;
 
     explicit CFileLock(const QString& lockPath, int waitMs = kWaitMs);
-    ~CFileLock();
     CFileLock(const CFileLock&) = delete;
     CFileLock& operator=(const CFileLock&) = delete;
 
-    bool IsHeld() const { return m_fd >= 0; }
+    bool IsHeld() const { return m_lock.IsHeld(); }
 
 private:
-    // 1 held, 0 held by someone else for now, -1 cannot be had at all.
-    int TryOnce();
-    // The lock file opened, -1 when the name is not a regular file, or 0 to look again.
-    int OpenEntry();
-
-    QByteArray m_path;
-    int m_fd = -1;
+    LockFile m_lock;
 };

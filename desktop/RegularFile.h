@@ -22,10 +22,10 @@ enum class ReadResult {
 ReadResult Read(const QString& path, qint64 maxBytes, QByteArray& bytes);
 
 // Replaces the file atomically: the new text is written beside it, synced and renamed
-// over it, keeping its permission bits. A link is followed only to a regular file of
-// this user, which is then replaced and the link kept; a name that is, or links to,
-// anything else, a link to a missing file, and a file this user may not write are
-// refused and left as they are.
+// over it, keeping its permission bits and group. A link is followed only to a regular
+// file of this user, which is then replaced and the link kept; a name that is, or links
+// to, anything else, a link to a missing file, a file this user may not write, and one
+// whose group a new file cannot be given are refused and left as they are.
 bool Replace(const QString& path, QByteArrayView bytes);
 
 } // namespace RegularFile

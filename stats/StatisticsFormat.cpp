@@ -160,7 +160,7 @@ Parsed Parse(std::string_view bytes)
     lines.pop_back();
     const std::string_view endLine = lines.back();
     lines.pop_back();
-    if (!endLine.starts_with(kEnd) || lines.size() > PlayerStatistics::kMostPlayers)
+    if (!endLine.starts_with(kEnd))
         return Refused(Verdict::Damaged);
     const std::optional<std::int64_t> count = Count(endLine.substr(kEnd.size()));
     if (!count || std::size_t(*count) != lines.size())
@@ -172,6 +172,9 @@ Parsed Parse(std::string_view bytes)
             return Refused(Verdict::Damaged);
         players.push_back(std::move(*player));
     }
+    // Whole, but more than the game could hold and write back.
+    if (players.size() > PlayerStatistics::kMostPlayers)
+        return Refused(Verdict::TooManyPlayers);
     return {Verdict::Read, PlayerStatistics(std::move(players))};
 }
 

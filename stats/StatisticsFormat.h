@@ -22,10 +22,11 @@ namespace StatisticsFormat {
 inline constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
 
 enum class Verdict {
-    Read,    // statistics hold the file's players
-    Foreign, // not a statistics file at all
-    Newer,   // a statistics file of a later version than this program reads
-    Damaged  // a statistics file that does not hold together: cut short, altered, too large
+    Read,           // statistics hold the file's players
+    Foreign,        // not a statistics file at all
+    Newer,          // a statistics file of a later version than this program reads
+    TooManyPlayers, // a whole statistics file of more players than PlayerStatistics keeps
+    Damaged         // a statistics file that does not hold together: cut short, altered, too large
 };
 
 struct Parsed

@@ -23,17 +23,21 @@ LAYERS = {
     "res": [],
     # The translations: Qt Linguist files only, compiled into resources.
     "translations": [],
+    # Safe opens, reads, replacements and locks, under every store of a file.
+    "files": [],
     "players": [],
-    "scores": [],
+    "scores": ["files"],
     "rules": ["players", "scores"],
     "sim": ["rules"],
     "stats": ["rules"],
     # Test support: the most its headers may stand on; each header is checked
     # where it is included by what it reaches.
     "testing": ["rules", "stats", "desktop", "settings", "window"],
-    "desktop": ["res", "translations"],
+    "desktop": ["res", "translations", "files"],
     "settings": ["players", "desktop"],
-    "dialogs": ["desktop", "players", "scores", "stats"],
+    # The players' statistics as the game keeps them, beside the settings.
+    "statstore": ["desktop", "stats"],
+    "dialogs": ["desktop", "players", "scores", "stats", "statstore"],
     "window": ["dialogs", "rules", "settings"],
     "app": ["window", "settings"],
     # Outside the layers, on top of them.
@@ -42,7 +46,7 @@ LAYERS = {
     "packaging": ["res"],
     "tools": [],
 }
-PLAIN_CPP = {"players", "scores", "rules", "sim", "stats"}
+PLAIN_CPP = {"files", "players", "scores", "rules", "sim", "stats"}
 SUPPORT = {"testing"}
 # Harnesses that borrow test fixtures as tests do.
 HARNESSES = {"bench", "fuzz"}

@@ -1103,6 +1103,10 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
         <source>The statistics already hold %1 players, as many as they keep, so new players are not counted: the games of %2 are left out. Clear Statistics makes room.</source>
         <translation>Die Statistik führt bereits %1 Spieler, so viele, wie sie fassen kann; darum werden neue Spieler nicht gezählt: Die Spiele von %2 bleiben unberücksichtigt. „Statistik löschen“ schafft Platz.</translation>
     </message>
+    <message>
+        <source>The statistics file %1 holds more players than the %2 this game keeps.</source>
+        <translation>Die Statistikdatei %1 führt mehr als die %2 Spieler, die dieses Spiel fassen kann.</translation>
+    </message>
 </context>
 <context>
     <name>CTurnLogTable</name>

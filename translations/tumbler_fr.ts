@@ -1103,6 +1103,10 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
         <source>The statistics already hold %1 players, as many as they keep, so new players are not counted: the games of %2 are left out. Clear Statistics makes room.</source>
         <translation>Les statistiques comptent déjà %1 joueurs, le nombre maximal qu&apos;elles peuvent garder&#xa0;: les nouveaux joueurs ne sont donc pas comptés, et les parties de %2 sont laissées de côté. «&#xa0;Effacer les statistiques&#xa0;» fait de la place.</translation>
     </message>
+    <message>
+        <source>The statistics file %1 holds more players than the %2 this game keeps.</source>
+        <translation>Le fichier de statistiques %1 contient plus de %2 joueurs, le nombre maximal que ce jeu conserve.</translation>
+    </message>
 </context>
 <context>
     <name>CTurnLogTable</name>

@@ -14,6 +14,15 @@ const std::string kAnn = "Ann\tHUMAN\t\t2\t1\t1\t9\t12000\t9000\t10400\t10400\t3
 const std::string kHal = "Hal\tCOMPUTER\tEXPERT\t1\t1\t0\t4\t9900\t4000\t9900\t9900\t12\t1\n";
 const std::string kTwo = kHeader + kAnn + kHal + "end 2\n";
 
+// A whole file of nPlayers players, each line as long as Ann's.
+std::string FileOfPlayers(std::size_t nPlayers)
+{
+    std::string bytes = kHeader;
+    for (std::size_t n = 0; n < nPlayers; ++n)
+        bytes += "P" + std::to_string(100000 + n) + kAnn.substr(3);
+    return bytes + "end " + std::to_string(nPlayers) + "\n";
+}
+
 PlayerStatistics Sample()
 {
     PlayerStatistics statistics;
@@ -120,6 +129,12 @@ void StatisticsFormatTest::aFileThatIsNotWholeIsRefused_data()
                                        << Verdict::Damaged;
     QTest::newRow("the same player twice") << kHeader + kAnn + kAnn + "end 2\n" << Verdict::Damaged;
     QTest::newRow("too large") << kTwo + std::string(StatisticsFormat::kLargestFile, '\n') << Verdict::Damaged;
+    const std::size_t nMost = PlayerStatistics::kMostPlayers;
+    QTest::newRow("as many players as are kept") << FileOfPlayers(nMost) << Verdict::Read;
+    QTest::newRow("a player more than are kept") << FileOfPlayers(nMost + 1) << Verdict::TooManyPlayers;
+    std::string damagedMany = FileOfPlayers(nMost + 1);
+    damagedMany.replace(damagedMany.rfind("\t2\t1\t1\t"), 7, "\t1\t1\t2\t"); // more wins than games
+    QTest::newRow("a player more than are kept, one of them damaged") << damagedMany << Verdict::Damaged;
 }
 
 void StatisticsFormatTest::aFileThatIsNotWholeIsRefused()

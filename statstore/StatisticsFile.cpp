@@ -1,6 +1,8 @@
 #include "StatisticsFile.h"
 
+#include "BoundedRead.h"
 #include "RegularFile.h"
+#include "RenameNoReplace.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,30 +10,10 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <cstdio>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
 constexpr int kMostKeptNames = 100;
-
-// Renames without ever replacing what is at the new name.
-bool RenameNoReplace(const QString& from, const QString& to)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without the flag: a hard link is just as sure not to replace.
-    if (::link(source.constData(), target.constData()) != 0)
-        return false;
-    ::unlink(source.constData());
-    return true;
-}
 
 } // namespace
 
@@ -42,19 +24,19 @@ QString CStatisticsFile::DefaultPath()
 
 CStatisticsFile::ReadResult CStatisticsFile::Read(qint64 maxBytes, QByteArray& bytes) const
 {
-    switch (RegularFile::Read(m_strPath, maxBytes, bytes)) {
-    case RegularFile::ReadResult::Read:
+    bytes.clear();
+    std::string content;
+    switch (BoundedRead::ReadWhole(QFile::encodeName(m_strPath).toStdString(), std::size_t(maxBytes), content)) {
+    case BoundedRead::Result::Read:
+        bytes = QByteArray(content.data(), qsizetype(content.size()));
         return ReadResult::Read;
-    case RegularFile::ReadResult::Missing:
+    case BoundedRead::Result::Missing:
         return ReadResult::Missing;
-    case RegularFile::ReadResult::Refused:
+    case BoundedRead::Result::TooLarge:
+        return ReadResult::TooLarge;
+    case BoundedRead::Result::Refused:
         break;
     }
-    // stat, not open: it waits for nothing and reads nothing.
-    struct stat info = {};
-    if (::stat(QFile::encodeName(m_strPath).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
-        info.st_size > maxBytes)
-        return ReadResult::TooLarge;
     return ReadResult::Refused;
 }
 
@@ -74,7 +56,7 @@ QString CStatisticsFile::KeepAside(const QDateTime& when) const
     const QString stem = m_strPath + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int n = 1; n <= kMostKeptNames; ++n) {
         const QString kept = n == 1 ? stem : stem + u'-' + QString::number(n);
-        if (RenameNoReplace(m_strPath, kept))
+        if (RenameNoReplace(QFile::encodeName(m_strPath).toStdString(), QFile::encodeName(kept).toStdString()))
             return kept;
         if (errno != EEXIST)
             return {};

@@ -56,10 +56,10 @@ QStringList KeptFiles()
     return QDir::current().entryList({"statistics.txt.damaged-*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
-// What killed writes leave beside the file: "statistics.txt.<random>.new".
+// What killed writes leave beside the file: ".statistics.txt.<pid>-<stamp>-<n>".
 QStringList Temporaries()
 {
-    return QDir::current().entryList({"statistics.txt.*.new"}, QDir::Files | QDir::Hidden | QDir::System);
+    return QDir::current().entryList({".statistics.txt.*"}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 // One copy of the game in a process of its own: it reads the file as a start does,
@@ -183,6 +183,15 @@ void StatisticsStoreTest::unusableFileIsKeptAsideToldOnceAndStartedAfresh_data()
     QTest::newRow("a later version") << "" << QByteArray("Tumbler statistics 7\nwhatever it holds\n")
                                      << "later version";
     QTest::newRow("over the size limit") << "over the size limit" << QByteArray() << "far larger";
+    // About 580 KB, well within the size limit, and whole.
+    PlayerStatistics one;
+    one.Add(OneTurnOf("Ann"));
+    std::vector<PlayerTotals> crowd(PlayerStatistics::kMostPlayers + 1, one.Players().front());
+    for (std::size_t n = 0; n < crowd.size(); ++n)
+        crowd[n].strName = std::string(250, 'p') + std::to_string(n);
+    QTest::newRow("more players than are kept")
+        << "" << QByteArray::fromStdString(StatisticsFormat::Serialize(PlayerStatistics(std::move(crowd))))
+        << "more players than the";
 }
 
 void StatisticsStoreTest::unusableFileIsKeptAsideToldOnceAndStartedAfresh()

@@ -79,6 +79,9 @@ std::optional<PlayerStatistics> CStatisticsStore::ReadFile(QWidget* pParent)
         return SetAside(pParent, tr("The file %1 is not a statistics file of this game.").arg(name));
     case StatisticsFormat::Verdict::Newer:
         return SetAside(pParent, tr("The statistics file %1 was written by a later version of Tumbler.").arg(name));
+    case StatisticsFormat::Verdict::TooManyPlayers:
+        return SetAside(pParent, tr("The statistics file %1 holds more players than the %2 this game keeps.")
+                                     .arg(name, QLocale().toString(qulonglong(PlayerStatistics::kMostPlayers))));
     case StatisticsFormat::Verdict::Damaged:
         break;
     }
