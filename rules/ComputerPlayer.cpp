@@ -13,10 +13,7 @@ public:
     void ShowDice(const DiceView&) override {}
     void ShowRoll(const RollSpin&) override {}
     void ShowFields(int, int, const GameCommentary&, int) override {}
-    void RebuildPlayerRows(const std::vector<Player*>&) override {}
-    void DeselectAllRows() override {}
-    void SelectRow(int) override {}
-    void SetRowScore(int, int) override {}
+    void ShowPlayers(const PlayersView&) override {}
 };
 
 CUnseenDice s_unseen;

@@ -164,5 +164,11 @@ void CGame::FillPlayerList()
     m_rows = m_players.ActivePlayers();
     m_pControllerInTurn = nullptr;
     m_controllers.NewLineUp(m_rows.size());
-    m_display.RebuildPlayerRows(m_rows);
+    m_nMarkedRow = -1;
+    ShowPlayers();
+}
+
+void CGame::ShowPlayers()
+{
+    m_display.ShowPlayers({m_rows, m_nMarkedRow});
 }

@@ -154,6 +154,7 @@ private:
     // The line speaks of the player in turn.
     void SetCommentary(GameCommentary::Line line, int nPoints = 0);
     void RefreshDisplay();
+    void ShowPlayers();
     int RowOf(const Player* p) const;
     bool IsPersonToMove() const;
     // The dice's face counts; a value outside 1..6 is reported, the rest scored.
@@ -191,6 +192,7 @@ private:
 
     PlayerSeats m_players;
     std::vector<Player*> m_rows; // the player list: the line-up, one row each
+    int m_nMarkedRow = -1;       // the list's mark: the player in turn, or the winner
     CSeatControllers m_controllers;
     const ISeatController* m_pControllerInTurn = nullptr; // the one playing this turn, once asked
     CWinnerEntry m_winnerEntry;

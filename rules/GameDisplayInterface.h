@@ -3,11 +3,7 @@
 #include "DiceRoll.h"
 #include "DiceView.h"
 #include "GameCommentary.h"
-
-#include <string>
-#include <vector>
-
-class Player;
+#include "PlayersView.h"
 
 // What the game shows. The rules side keeps the state; a display only shows
 // it, so one that ignores every call still plays.
@@ -28,9 +24,7 @@ public:
     // screen; a display that shows the commentator makes its text.
     virtual void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) = 0;
 
-    // The player list: one row per player of the line-up.
-    virtual void RebuildPlayerRows(const std::vector<Player*>& rows) = 0;
-    virtual void DeselectAllRows() = 0;
-    virtual void SelectRow(int row) = 0;
-    virtual void SetRowScore(int row, int nScore) = 0;
+    // The player list as it now is: told when the line-up, a score or the
+    // marked row changes.
+    virtual void ShowPlayers(const PlayersView& view) = 0;
 };

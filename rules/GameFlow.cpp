@@ -85,8 +85,8 @@ void CGame::PassTurn()
 
     if (next == 0) {
         if (Player* pWinner = RoundWinner()) {
-            m_display.DeselectAllRows();
-            m_display.SelectRow(RowOf(pWinner));
+            m_nMarkedRow = RowOf(pWinner);
+            ShowPlayers();
             SetCurrentPlayer(pWinner);
             GameOver();
             return;
@@ -94,8 +94,8 @@ void CGame::PassTurn()
         m_nTurnNumber += 1;
     }
 
-    m_display.DeselectAllRows();
-    m_display.SelectRow(next);
+    m_nMarkedRow = next;
+    ShowPlayers();
     SetCurrentPlayer(m_rows[static_cast<std::size_t>(next)]);
     m_nRollCount = 0;
     m_nTurnScore = 0;
@@ -179,9 +179,7 @@ void CGame::EndTurn(TurnOutcome outcome)
         SetCommentary(GameCommentary::Line::Lost, m_nTurnScore);
     } else {
         m_pCurrentPlayer->m_nScore += m_nTurnScore;
-        const int row = RowOf(m_pCurrentPlayer);
-        if (row >= 0)
-            m_display.SetRowScore(row, m_pCurrentPlayer->m_nScore);
+        ShowPlayers();
         SetCommentary(GameCommentary::Line::Scored, m_nTurnScore);
         bBanked = true;
     }

@@ -60,17 +60,13 @@ public:
         commentator = commentary.Text();
         turnNumber = nTurnNumber;
     }
-    void RebuildPlayerRows(const std::vector<Player*>& players) override
+    void ShowPlayers(const PlayersView& view) override
     {
         rows.clear();
-        for (const Player* p : players)
+        for (const Player* p : view.rows)
             rows.push_back({p->GetName(), p->m_nScore});
-        selectedRow = -1;
-        ++rebuilds;
+        selectedRow = view.nMarkedRow;
     }
-    void DeselectAllRows() override { selectedRow = -1; }
-    void SelectRow(int row) override { selectedRow = row; }
-    void SetRowScore(int row, int nScore) override { rows[static_cast<std::size_t>(row)].score = nScore; }
 
     std::vector<int> Faces() const
     {
@@ -97,7 +93,6 @@ public:
     std::string commentator;
     std::vector<Row> rows;
     int selectedRow = -1;
-    int rebuilds = 0;
     int framesShown = 0;
     int views = 0;
 };

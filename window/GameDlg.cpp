@@ -515,24 +515,9 @@ QTreeWidget* CGameDlg::PlayerList() const
     return m_listPlayers;
 }
 
-void CGameDlg::RebuildPlayerRows(const std::vector<Player*>& rows)
+void CGameDlg::ShowPlayers(const PlayersView& view)
 {
-    m_listPlayers->Rebuild(rows);
-}
-
-void CGameDlg::DeselectAllRows()
-{
-    m_listPlayers->clearSelection();
-}
-
-void CGameDlg::SelectRow(int row)
-{
-    m_listPlayers->SelectRow(row);
-}
-
-void CGameDlg::SetRowScore(int row, int nScore)
-{
-    m_listPlayers->SetRowScore(row, nScore);
+    m_listPlayers->Show(view);
 }
 
 int CGameDlg::PauseLength(int nominalMs) const

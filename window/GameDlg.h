@@ -87,10 +87,7 @@ public:
     void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) override;
     // The commentator's line as its text.
     void ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber);
-    void RebuildPlayerRows(const std::vector<Player*>& rows) override;
-    void DeselectAllRows() override;
-    void SelectRow(int row) override;
-    void SetRowScore(int row, int nScore) override;
+    void ShowPlayers(const PlayersView& view) override;
 
     // Asks before a command ends a running game; true when the command may go on.
     bool ConfirmEndGame();

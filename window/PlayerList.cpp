@@ -59,35 +59,65 @@ CPlayerList::CPlayerList(CSvgLibrary& library, int nBaseX, QWidget* parent)
     connect(this, &QTreeWidget::itemSelectionChanged, this, &CPlayerList::NameRows);
 }
 
-void CPlayerList::Rebuild(const std::vector<Player*>& rows)
+void CPlayerList::Show(const PlayersView& view)
+{
+    if (!IsLineUpShown(view))
+        Rebuild(view);
+    for (std::size_t row = 0; row < view.rows.size(); ++row)
+        if (m_shown[row].nScore != view.rows[row]->m_nScore)
+            SetRowScore(static_cast<int>(row), view.rows[row]->m_nScore);
+    MarkRow(view.nMarkedRow);
+}
+
+// The seats' names and types may have changed under the same players.
+bool CPlayerList::IsLineUpShown(const PlayersView& view) const
+{
+    if (view.rows.size() != m_shown.size())
+        return false;
+    for (std::size_t row = 0; row < m_shown.size(); ++row)
+        if (m_shown[row].strName != view.rows[row]->GetName() || m_shown[row].type != view.rows[row]->Type())
+            return false;
+    return true;
+}
+
+void CPlayerList::Rebuild(const PlayersView& view)
 {
     const QSignalBlocker blocker(this);
     clear();
-    for (const Player* p : rows) {
+    m_shown.clear();
+    for (const Player* p : view.rows) {
         auto* item = new QTreeWidgetItem(this);
         item->setText(0, StoredText::ToIsolatedDisplay(p->GetName()));
         item->setIcon(0, TypeIcon(m_library, p));
         item->setText(1, QString::number(p->m_nScore));
         item->setTextAlignment(1, Qt::AlignCenter);
+        m_shown.push_back({p->GetName(), p->Type(), p->m_nScore});
     }
     clearSelection();
     NameRows();
     FitColumns();
 }
 
-void CPlayerList::SelectRow(int row)
-{
-    if (QTreeWidgetItem* item = topLevelItem(row)) {
-        item->setSelected(true);
-        scrollToItem(item);
-    }
-}
-
 void CPlayerList::SetRowScore(int row, int nScore)
 {
+    m_shown[static_cast<std::size_t>(row)].nScore = nScore;
     if (QTreeWidgetItem* item = topLevelItem(row)) {
         item->setText(1, QString::number(nScore));
         NameRows();
+    }
+}
+
+// The keyboard may have moved the selection: the mark is put back wherever it went.
+void CPlayerList::MarkRow(int row)
+{
+    QTreeWidgetItem* item = topLevelItem(row);
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (item ? (selected.size() == 1 && selected.front() == item) : selected.isEmpty())
+        return;
+    clearSelection();
+    if (item) {
+        item->setSelected(true);
+        scrollToItem(item);
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "PlayersView.h"
+#include "Player.h"
+
 #include <QTreeWidget>
 
+#include <string>
 #include <vector>
 
 class CSvgLibrary;
-class Player;
 
 // The game window's player list: a row per player of the line-up with the
 // player's picture, name and score, the current player's row selected. Each
@@ -21,9 +24,8 @@ public:
     // nBaseX: the horizontal dialog base unit the columns are sized by.
     CPlayerList(CSvgLibrary& library, int nBaseX, QWidget* parent);
 
-    void Rebuild(const std::vector<Player*>& rows);
-    void SelectRow(int row);
-    void SetRowScore(int row, int nScore);
+    // Shows what differs from the rows on show: a new line-up, a score, the mark.
+    void Show(const PlayersView& view);
 
     // "Human #1, 350 points, current player".
     static QString RowName(const QString& name, const QString& score, bool bCurrent);
@@ -36,9 +38,21 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    struct ShownRow
+    {
+        std::string strName;
+        SeatType type;
+        int nScore;
+    };
+
+    bool IsLineUpShown(const PlayersView& view) const;
+    void Rebuild(const PlayersView& view);
+    void SetRowScore(int row, int nScore);
+    void MarkRow(int row);
     void NameRows();
     void FitColumns();
 
     CSvgLibrary& m_library;
     int m_nNameWidth; // the Player column's width when every name fits it
+    std::vector<ShownRow> m_shown;
 };

@@ -1,3 +1,4 @@
+#include "PlayerList.h"
 #include "WindowTable.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@ class PlayerListTest : public QObject
 private slots:
     void namesShowWholeWhereTheyFit_data();
     void namesShowWholeWhereTheyFit();
+    void showsWhatDiffersFromTheView();
 };
 
 void PlayerListTest::namesShowWholeWhereTheyFit_data()
@@ -44,6 +46,36 @@ void PlayerListTest::namesShowWholeWhereTheyFit()
     QVERIFY(nScore >= list->header()->sectionSizeHint(1));
     QVERIFY(nScore >= list->fontMetrics().horizontalAdvance(QStringLiteral("10450")));
     QVERIFY(list->columnWidth(0) + nScore <= list->viewport()->width());
+}
+
+// The game tells the whole list each time; the rows stay and only what
+// changed is redrawn, and the mark comes back wherever the keyboard took it.
+void PlayerListTest::showsWhatDiffersFromTheView()
+{
+    WindowTable t{kAnn, kCid};
+    auto* list = static_cast<CPlayerList*>(t.dlg->PlayerList());
+    const std::vector<Player*>& rows = t.dlg->Game().Rows();
+    QTreeWidgetItem* first = list->topLevelItem(0);
+
+    rows[1]->m_nScore = 350;
+    list->Show({rows, 0});
+    QCOMPARE(list->topLevelItem(0), first);
+    QCOMPARE(list->topLevelItem(1)->text(1), QString("350"));
+    QCOMPARE(list->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString(), QString("Cid, 350 points"));
+    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{first});
+
+    list->clearSelection();
+    list->topLevelItem(1)->setSelected(true);
+    list->Show({rows, 0});
+    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{first});
+    list->Show({rows, -1});
+    QVERIFY(list->selectedItems().isEmpty());
+
+    rows[0]->SetType("COMPUTER");
+    list->Show({rows, -1});
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QVERIFY(list->topLevelItem(0) != first);
+    QCOMPARE(list->topLevelItem(1)->text(1), QString("350"));
 }
 
 QTEST_MAIN(PlayerListTest)
