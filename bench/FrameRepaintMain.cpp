@@ -110,7 +110,7 @@ int main(int argc, char* argv[])
         const int face = (i * 5 + i / 6) % 6 + 1;
         QElapsedTimer timer;
         timer.start();
-        dlg.ShowDieFace(i % 6, face);
+        dlg.Display().ShowDieFace(i % 6, face);
         dlg.DieButton(i % 6)->repaint();
         return static_cast<double>(timer.nsecsElapsed()) / 1e6;
     };

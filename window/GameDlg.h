@@ -3,6 +3,7 @@
 #include "ComputerSpeed.h"
 #include "DialogServices.h"
 #include "Game.h"
+#include "GameDisplay.h"
 #include "GameListeners.h"
 #include "GameNotices.h"
 #include "GamePacer.h"
@@ -10,8 +11,6 @@
 #include "GameSeams.h"
 
 #include <QDialog>
-#include <QIcon>
-#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -20,19 +19,15 @@ class CStatisticsStore;
 
 class CDieButton;
 class CGameChartDlg;
-class CGameDlgAccessibility;
-class CPlayerList;
-class CWhiteStatic;
 class QAction;
-class QLabel;
-class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QTreeWidget;
 
-// The game window: it shows the game it owns and hands the player's clicks,
-// commands and the timer's ticks to it.
-class CGameDlg : public QDialog, public IGameDisplay
+// The game window: it owns the game and the objects behind the game's seams
+// (its display, its notices, its pacer), and hands the player's clicks,
+// commands and the timer's ticks to the game.
+class CGameDlg : public QDialog
 {
     Q_OBJECT
 
@@ -79,23 +74,16 @@ public:
     // Picks the dice the expert would keep, and the commentator says the play.
     void OnHint();
 
-    // IGameDisplay
-    void ShowDice(const DiceView& view) override;
-    void ShowRoll(const RollSpin& spin) override;
-    // One face on one die: a frame of a roll's spin, or a die's new value.
-    void ShowDieFace(int slot, int value);
-    void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) override;
-    // The commentator's line as its text.
-    void ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber);
-    void ShowPlayers(const PlayersView& view) override;
+    // The game as this window shows it.
+    CGameDisplay& Display() { return m_display; }
 
     // Asks before a command ends a running game; true when the command may go on.
     bool ConfirmEndGame();
 
-    QPushButton* RollButton() const { return m_btnRoll; }
-    QPushButton* EndTurnButton() const { return m_btnEndTurn; }
-    CDieButton* DieButton(int slot) const { return m_arrDieButtons[static_cast<std::size_t>(slot)]; }
-    QPushButton* HeldButton(int slot) const { return m_arrHeldButtons[static_cast<std::size_t>(slot)]; }
+    QPushButton* RollButton() const { return m_controls.btnRoll; }
+    QPushButton* EndTurnButton() const { return m_controls.btnEndTurn; }
+    CDieButton* DieButton(int slot) const { return m_controls.dice[static_cast<std::size_t>(slot)]; }
+    QPushButton* HeldButton(int slot) const { return m_controls.held[static_cast<std::size_t>(slot)]; }
     QTreeWidget* PlayerList() const;
     QMenuBar* MenuBar() const { return m_pMenuBar; }
     // The Game Chart once it has been opened.
@@ -112,7 +100,6 @@ private:
     bool ConfirmQuit();
     void SetComputerSpeed(ComputerSpeed speed);
     QAction* SpeedAction(ComputerSpeed speed) const;
-    void ShowCommentary(int nTurnScore, int nRollCount, const QString& commentary, int nTurnNumber);
     void BuildControls();
     void ConnectSignals();
     void OnTick();
@@ -121,16 +108,7 @@ private:
     void ShowPausing(bool bPausing);
     // A won game's chart, once its last notice has closed.
     void ShowChartWhenDue();
-    void ShowDie(int slot, bool bShow);
-    void CheckDie(int slot, bool bCheck);
-    void ShowHeldDie(int slot, int value, bool bShow);
-    void FocusBeforeDie(int slot);
-    void ExplainRoll();
-    void ShowTurnButtons();
-    void UpdateHintCommand();
-    void ShowCommentator(const QString& text);
     void CountGameInStatistics();
-    QIcon FaceIcon(int value) const;
 
     const DialogServices m_services;
     IProfile& m_profile;
@@ -139,25 +117,14 @@ private:
     CGameListeners m_listeners{m_record};
     CStatisticsStore* m_pStatistics = nullptr;
     CGamePacer m_pacer;
+    CGameDisplay m_display;
     CGameNotices m_notices;
     CGame m_game;
 
     QMenuBar* m_pMenuBar = nullptr;
-    std::array<CDieButton*, 6> m_arrDieButtons{};
-    std::array<QPushButton*, 6> m_arrHeldButtons{};
-    QPushButton* m_btnRoll = nullptr;
-    QPushButton* m_btnEndTurn = nullptr;
-    CPlayerList* m_listPlayers = nullptr;
-    QLineEdit* m_editTurnScore = nullptr;
-    QLineEdit* m_editRollCount = nullptr;
-    QLineEdit* m_editTurnNumber = nullptr;
-    CWhiteStatic* m_wndCommentator = nullptr;
-    QAction* m_actHint = nullptr;
-    CGameDlgAccessibility* m_pAccessibility = nullptr;
+    CGameDisplay::Controls m_controls;
     CGameChartDlg* m_pChartDlg = nullptr;
-    bool m_bChartDue = false;                 // a game is won and its notices are still to close
-    DiceView m_shown;                         // the dice as last shown, their faces as the spin left them
-    QPointer<QWidget> m_pFocusBeforeComputer; // the turn's button the keyboard was on when it greyed
+    bool m_bChartDue = false; // a game is won and its notices are still to close
     ComputerSpeed m_speed = ComputerSpeed::Normal;
 
     std::function<void()> m_aboutHandler;

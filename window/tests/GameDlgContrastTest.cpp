@@ -264,7 +264,7 @@ void GameDlgContrastTest::commentaryShowsEveryLetter()
     WindowTable t{(name + ";HUMAN;NORMAL").constData()};
     t.NewGame({1, 1, 1, 3, 4, 6});
     if (won) // the announcement as game over writes it
-        t.dlg->ShowFields(0, 0, "Game Over.\nWinner is " + name.toStdString(), 1);
+        t.dlg->Display().ShowFields(0, 0, "Game Over.\nWinner is " + name.toStdString(), 1);
     const QString expected = won ? "Game Over.\nWinner is " + QString::fromLatin1(name)
                                  : QString::fromLatin1(name) + ", please select your dice.";
     // The words themselves are kept as they are; only their drawing wraps.
