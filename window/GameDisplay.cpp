@@ -18,8 +18,7 @@
 
 CGameDisplay::CGameDisplay(CSvgLibrary& library, CGamePacer& pacer, const QWidget& window)
     : m_library(library), m_pacer(pacer), m_window(window)
-{
-}
+{}
 
 void CGameDisplay::Attach(const Controls& controls, const CGame& game)
 {
@@ -139,7 +138,8 @@ void CGameDisplay::ShowTurnButtons()
     const bool bComputer = m_pGame->IsComputerTurn();
     QWidget* focus = m_window.focusWidget();
     for (QPushButton* button : {m_controls.btnRoll, m_controls.btnEndTurn}) {
-        const bool bEnable = (button == m_controls.btnRoll ? m_pGame->IsRollEnabled() : m_pGame->IsEndTurnEnabled()) && !bComputer;
+        const bool bEnable =
+            (button == m_controls.btnRoll ? m_pGame->IsRollEnabled() : m_pGame->IsEndTurnEnabled()) && !bComputer;
         if (!bEnable && bComputer && focus == button)
             m_pFocusBeforeComputer = button;
         button->setEnabled(bEnable);
@@ -169,7 +169,7 @@ void CGameDisplay::ShowFields(int nTurnScore, int nRollCount, const GameCommenta
     const bool bTurnStarts = commentary.line == GameCommentary::Line::Rolling && nRollCount == 1 && nTurnScore == 0;
     if (bTurnStarts && commentary.pPlayer)
         m_controls.pAccessibility->TurnStarted(StoredText::ToDisplay(commentary.pPlayer->GetName()),
-                                      commentary.pPlayer->Type() == SeatType::Computer);
+                                               commentary.pPlayer->Type() == SeatType::Computer);
     else if (commentary.line == GameCommentary::Line::NewGamePrompt ||
              commentary.line == GameCommentary::Line::GameOver)
         m_controls.pAccessibility->GameEnded();
@@ -204,4 +204,3 @@ void CGameDisplay::ShowPlayers(const PlayersView& view)
 {
     m_controls.listPlayers->Show(view);
 }
-
