@@ -1,5 +1,64 @@
 #include "DiceRules.h"
 
+#include <utility>
+
+namespace {
+
+constexpr int kMostDice = 6;
+constexpr int kFaces = 6;
+
+// How many ways the faces after this one can show at most nLeft dice.
+constexpr int WaysAfter(int face, int nLeft)
+{
+    // C(nLeft + k, k), k being the faces still to come.
+    const int k = kFaces - 1 - face;
+    long n = 1;
+    for (int i = 1; i <= k; ++i)
+        n = n * (nLeft + i) / i;
+    return static_cast<int>(n);
+}
+
+// The offsets that number every set of at most six dice 0 up, face by face:
+// face f showing c dice of the nLeft still free skips the sets where it shows fewer.
+struct SetNumbering
+{
+    int offset[kFaces][kMostDice + 1][kMostDice + 1] = {};
+    constexpr SetNumbering()
+    {
+        for (int f = 0; f < kFaces; ++f)
+            for (int nLeft = 0; nLeft <= kMostDice; ++nLeft)
+                for (int c = 1; c <= nLeft; ++c)
+                    offset[f][nLeft][c] = offset[f][nLeft][c - 1] + WaysAfter(f, nLeft - (c - 1));
+    }
+};
+
+constexpr SetNumbering kNumbering;
+constexpr int kSets = WaysAfter(-1, kMostDice); // 924
+
+// The set's number, or -1 for more than six dice or a negative count. Asked
+// of every roll and pick, face by face unrolled: one look-up and a compare each.
+int NumberOf(const FaceCounts& counts)
+{
+    unsigned nLeft = kMostDice;
+    int n = 0;
+    auto face = [&]<std::size_t f>(std::integral_constant<std::size_t, f>) {
+        const auto c = static_cast<unsigned>(counts.c[f + 1]);
+        if (c > nLeft)
+            return false;
+        n += kNumbering.offset[f][nLeft][c];
+        nLeft -= c;
+        return true;
+    };
+    const bool bFits = [&]<std::size_t... f>(std::index_sequence<f...>)
+    {
+        return (face(std::integral_constant<std::size_t, f>{}) && ...);
+    }
+    (std::make_index_sequence<kFaces>{});
+    return bFits ? n : -1;
+}
+
+} // namespace
+
 FaceCounts FaceCounts::Of(std::span<const int> dice)
 {
     FaceCounts counts;
@@ -58,7 +117,32 @@ int CDiceRules::ScoreDice(const FaceCounts& counts)
     return OrdinaryPoints(counts);
 }
 
+// Every roll and pick is scored, many of them more than once: the worth of
+// each of the 924 sets of at most six dice is worked out once.
 DiceWorth CDiceRules::Worth(const FaceCounts& counts)
+{
+    static const std::array<DiceWorth, kSets> s_worth = [] {
+        std::array<DiceWorth, kSets> worth{};
+        FaceCounts set;
+        auto visit = [&](auto& self, std::size_t f, int nLeft) -> void {
+            if (f > kFaces) {
+                worth[static_cast<std::size_t>(NumberOf(set))] = WorthOf(set);
+                return;
+            }
+            for (int c = 0; c <= nLeft; ++c) {
+                set.c[f] = c;
+                self(self, f + 1, nLeft - c);
+            }
+            set.c[f] = 0;
+        };
+        visit(visit, 1, kMostDice);
+        return worth;
+    }();
+    const int n = NumberOf(counts);
+    return n >= 0 ? s_worth[static_cast<std::size_t>(n)] : WorthOf(counts);
+}
+
+DiceWorth CDiceRules::WorthOf(const FaceCounts& counts)
 {
     if (const int nSpecial = SpecialCombinationScore(counts))
         return {nSpecial, true};
