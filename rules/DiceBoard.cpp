@@ -60,9 +60,9 @@ void CDiceBoard::EnableDie(int slot, bool bEnable)
 
 void CDiceBoard::EnableAllDice(bool bEnable)
 {
-    const ShowWhenDone show(*this);
-    for (int i = 0; i < kDice; ++i)
-        EnableDie(i, bEnable);
+    for (DieSlot& d : m_view.dice)
+        d.bEnabled = bEnable;
+    Show();
 }
 
 void CDiceBoard::SetRollEnabled(bool bEnable)
@@ -98,9 +98,9 @@ RollSpin CDiceBoard::Roll(std::uint32_t seed)
     return spin;
 }
 
+// The whole change is made on the view and shown once.
 void CDiceBoard::SetAsideSelection()
 {
-    const ShowWhenDone show(*this);
     // The dice left in play are the ones in play that were not picked, and
     // none is picked afterwards: both counts follow without counting again.
     FaceCounts left = CountDice(false);
@@ -115,24 +115,27 @@ void CDiceBoard::SetAsideSelection()
     int nKept = 0;
     int nFreeHeld = NextFreeHeld(0);
     for (int slot = kDice - 1; slot >= 0; --slot) {
-        const DieSlot& d = m_view.dice[At(slot)];
+        DieSlot& d = m_view.dice[At(slot)];
         if (d.bInPlay) {
             if (!d.bSelected) {
                 kept[At(nKept++)] = d.value;
             } else if (nFreeHeld < kDice) {
-                SetHeldDie(nFreeHeld, d.value, true);
+                m_view.held[At(nFreeHeld)] = {d.value, true};
                 nFreeHeld = NextFreeHeld(nFreeHeld + 1);
             }
         }
-        SelectDie(slot, false);
+        d.bSelected = false;
     }
     // kept[] holds the remaining values from the highest slot down.
-    for (int i = 0; i < nKept; ++i)
-        SetDieFace(i, kept[At(nKept - 1 - i)]);
-    for (int slot = 0; slot < kDice; ++slot)
-        PutDieInPlay(slot, slot < nKept);
+    for (int slot = 0; slot < kDice; ++slot) {
+        DieSlot& d = m_view.dice[At(slot)];
+        if (slot < nKept)
+            d.value = kept[At(nKept - 1 - slot)];
+        d.bInPlay = slot < nKept;
+    }
     Keep(m_inPlay, left);
     Keep(m_selected, {});
+    Show();
 }
 
 int CDiceBoard::NextFreeHeld(int from) const
@@ -144,26 +147,30 @@ int CDiceBoard::NextFreeHeld(int from) const
 
 void CDiceBoard::RenewDice()
 {
-    const ShowWhenDone show(*this);
-    for (int slot = 0; slot < kDice; ++slot) {
-        PutDieInPlay(slot, true);
-        EnableDie(slot, true);
-        SetHeldDie(slot, m_view.held[At(slot)].value, false);
+    for (DieSlot& d : m_view.dice) {
+        d.bInPlay = true;
+        d.bEnabled = true;
     }
+    for (HeldSlot& h : m_view.held)
+        h.bOccupied = false;
+    m_inPlay.bCounted = false;
+    m_selected.bCounted = false;
+    Show();
 }
 
 void CDiceBoard::ResetDice()
 {
-    const ShowWhenDone show(*this);
-    for (int slot = 0; slot < kDice; ++slot) {
+    for (DieSlot& d : m_view.dice) {
         // A game ended mid-pick leaves no die picked for the next.
-        if (m_view.dice[At(slot)].bSelected)
-            SelectDie(slot, false);
-        PutDieInPlay(slot, true);
-        EnableDie(slot, true);
+        d.bSelected = false;
+        d.bInPlay = true;
+        d.bEnabled = true;
     }
-    for (int slot = 0; slot < kDice; ++slot)
-        SetHeldDie(slot, m_view.held[At(slot)].value, false);
+    for (HeldSlot& h : m_view.held)
+        h.bOccupied = false;
+    m_inPlay.bCounted = false;
+    Keep(m_selected, {});
+    Show();
 }
 
 int CDiceBoard::FaceCountInPlay(int face) const
