@@ -3,30 +3,50 @@
 #include "Game.h"
 
 #include <algorithm>
+#include <bit>
 
-namespace {
-
-// Where the computer tries its pick: nobody sees it.
-class CUnseenDice : public IGameDisplay
+// The computer's pick as it works it out, die by die as a person would: the
+// faces by slot, which slots are in play, which are picked. Picking moves no
+// die in or out of play, so the counts of the dice in play serve the whole pick.
+class CPick
 {
 public:
-    void ShowDice(const DiceView&) override {}
-    void ShowRoll(const RollSpin&) override {}
-    void ShowFields(int, int, const GameCommentary&, int) override {}
-    void RebuildPlayerRows(const std::vector<Player*>&) override {}
-    void DeselectAllRows() override {}
-    void SelectRow(int) override {}
-    void SetRowScore(int, int) override {}
+    explicit CPick(const CDiceBoard& board) : m_inPlay(board.CountDice(false))
+    {
+        for (std::size_t slot = 0; slot < CGame::kDice; ++slot) {
+            const CDiceBoard::DieSlot& d = board.Dice()[slot];
+            m_value[slot] = d.value;
+            const unsigned bit = 1u << slot;
+            m_nInPlay |= d.bInPlay ? bit : 0u;
+            m_nPicked |= d.bInPlay && d.bSelected ? bit : 0u;
+        }
+    }
+
+    const FaceCounts& InPlay() const { return m_inPlay; }
+    bool IsInPlay(int slot) const { return ((m_nInPlay >> slot) & 1u) != 0; }
+    bool IsPicked(int slot) const { return ((m_nPicked >> slot) & 1u) != 0; }
+    int Face(int slot) const { return m_value[static_cast<std::size_t>(slot)]; }
+    void Pick(int slot) { m_nPicked |= 1u << slot; }
+    void PickAll() { m_nPicked = m_nInPlay; }
+    unsigned PickedSlots() const { return m_nPicked; }
+    int CountUnpicked() const { return std::popcount(m_nInPlay & ~m_nPicked); }
+    int PickedPoints() const
+    {
+        FaceCounts picked;
+        for (std::size_t slot = 0; slot < CGame::kDice; ++slot) {
+            const int v = m_value[slot];
+            if (((m_nPicked >> slot) & 1u) != 0 && v >= 1 && v <= 6)
+                ++picked.c[static_cast<std::size_t>(v)];
+        }
+        return CDiceRules::Worth(picked).nPoints;
+    }
+
+private:
+    FaceCounts m_inPlay;
+    std::array<int, CGame::kDice> m_value{};
+    unsigned m_nInPlay = 0;
+    unsigned m_nPicked = 0;
 };
-
-CUnseenDice s_unseen;
-
-std::size_t At(int slot)
-{
-    return static_cast<std::size_t>(slot);
-}
-
-} // namespace
 
 CComputerPlayer::CComputerPlayer(std::unique_ptr<IComputerStrategy> pStrategy) : m_pStrategy(std::move(pStrategy)) {}
 
@@ -34,42 +54,29 @@ std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
 {
     if (const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game); choice && !CanWinNow(game)) {
         unsigned nInPlay = 0;
-        for (int slot = 0; slot < CGame::kDice; ++slot)
-            if (game.Dice()[At(slot)].bInPlay)
+        for (std::size_t slot = 0; slot < CGame::kDice; ++slot)
+            if (game.Dice()[slot].bInPlay)
                 nInPlay |= 1u << slot;
         return TurnMove{choice->nSetAsideSlots & nInPlay, choice->bBank};
     }
 
-    CDiceBoard pick(game.Board(), s_unseen);
-    if (pick.Worth(false).bAllScore) {
-        for (int slot = 0; slot < CGame::kDice; ++slot)
-            if (pick.Dice()[At(slot)].bInPlay)
-                pick.SelectDie(slot, true);
-    } else {
+    CPick pick(game.Board());
+    if (game.Board().Worth(false).bAllScore)
+        pick.PickAll();
+    else
         SelectComputerDice(pick);
-    }
 
     const bool bThreat = IsThreatened(game);
     bool bBank = true;
     if (!CanWinNow(game) && game.IsRollEnabled()) {
-        const ComputerPosition position{pick.CountUnselectedDice(), game.TurnScore() + pick.Worth(true).nPoints,
-                                        bThreat};
+        const ComputerPosition position{pick.CountUnpicked(), game.TurnScore() + pick.PickedPoints(), bThreat};
         const ComputerMove move = m_pStrategy->Decide(game, position);
         bBank = move == ComputerMove::KeepAllAndBank;
         if (move == ComputerMove::RollOn)
-            return TurnMove{SelectedSlots(pick), false};
+            return TurnMove{pick.PickedSlots(), false};
     }
     SelectAllScoringDice(pick);
-    return TurnMove{SelectedSlots(pick), bBank};
-}
-
-unsigned CComputerPlayer::SelectedSlots(const CDiceBoard& pick)
-{
-    unsigned nSlots = 0;
-    for (int slot = 0; slot < CGame::kDice; ++slot)
-        if (pick.Dice()[At(slot)].bInPlay && pick.Dice()[At(slot)].bSelected)
-            nSlots |= 1u << slot;
-    return nSlots;
+    return TurnMove{pick.PickedSlots(), bBank};
 }
 
 bool CComputerPlayer::IsThreatened(const CGame& game)
@@ -92,31 +99,27 @@ bool CComputerPlayer::CanWinNow(const CGame& game)
            nIfBanked >= nBestOther;
 }
 
-void CComputerPlayer::SelectTriple(CDiceBoard& pick, int face)
+void CComputerPlayer::SelectTriple(CPick& pick, int face)
 {
     int n = 0;
     for (int slot = 0; slot < CGame::kDice && n < 3; ++slot) {
-        const CDiceBoard::DieSlot& d = pick.Dice()[static_cast<std::size_t>(slot)];
-        if (d.bInPlay && d.value == face) {
-            pick.SelectDie(slot, true);
+        if (pick.IsInPlay(slot) && pick.Face(slot) == face) {
+            pick.Pick(slot);
             ++n;
         }
     }
 }
 
-void CComputerPlayer::SelectEvery(CDiceBoard& pick, int face)
+void CComputerPlayer::SelectEvery(CPick& pick, int face)
 {
-    for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const CDiceBoard::DieSlot& d = pick.Dice()[static_cast<std::size_t>(slot)];
-        if (d.bInPlay && !d.bSelected && d.value == face)
-            pick.SelectDie(slot, true);
-    }
+    for (int slot = 0; slot < CGame::kDice; ++slot)
+        if (pick.IsInPlay(slot) && pick.Face(slot) == face)
+            pick.Pick(slot);
 }
 
-void CComputerPlayer::SelectComputerDice(CDiceBoard& pick)
+void CComputerPlayer::SelectComputerDice(CPick& pick)
 {
-    // Picking dice moves none in or out of play, so one count serves a whole pick.
-    const FaceCounts inPlay = pick.CountDice(false);
+    const FaceCounts& inPlay = pick.InPlay();
     const int c1 = inPlay.c[1];
     const int c5 = inPlay.c[5];
     if (c1 >= 3) {
@@ -140,13 +143,12 @@ void CComputerPlayer::SelectComputerDice(CDiceBoard& pick)
     int nFirstUnselectedFive = -1;
     int nUnselected = 0;
     for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const CDiceBoard::DieSlot& d = pick.Dice()[static_cast<std::size_t>(slot)];
-        if (!d.bInPlay || d.bSelected)
+        if (!pick.IsInPlay(slot) || pick.IsPicked(slot))
             continue;
         ++nUnselected;
-        if (d.value == 1)
+        if (pick.Face(slot) == 1)
             bUnselectedOne = true;
-        if (d.value == 5 && nFirstUnselectedFive < 0)
+        if (pick.Face(slot) == 5 && nFirstUnselectedFive < 0)
             nFirstUnselectedFive = slot;
     }
     if (bUnselectedOne) {
@@ -154,21 +156,18 @@ void CComputerPlayer::SelectComputerDice(CDiceBoard& pick)
     } else if (nFirstUnselectedFive >= 0) {
         const bool bNothingSelected = nUnselected == inPlay.Total() + inPlay.nInvalid;
         if (nUnselected <= 2 || bNothingSelected)
-            pick.SelectDie(nFirstUnselectedFive, true);
+            pick.Pick(nFirstUnselectedFive);
     }
 
-    if (inPlay.Total() + inPlay.nInvalid == CGame::kDice && pick.CountUnselectedDice() == 2)
+    if (inPlay.Total() + inPlay.nInvalid == CGame::kDice && pick.CountUnpicked() == 2)
         SelectEvery(pick, 5);
 }
 
-void CComputerPlayer::SelectAllScoringDice(CDiceBoard& pick)
+void CComputerPlayer::SelectAllScoringDice(CPick& pick)
 {
-    // Picking dice moves none in or out of play, so one count serves a whole pick.
-    const FaceCounts inPlay = pick.CountDice(false);
+    const FaceCounts& inPlay = pick.InPlay();
     if (CDiceRules::IsSpecialCombination(inPlay)) {
-        for (int slot = 0; slot < CGame::kDice; ++slot)
-            if (pick.Dice()[static_cast<std::size_t>(slot)].bInPlay)
-                pick.SelectDie(slot, true);
+        pick.PickAll();
         return;
     }
     for (int face = 6; face >= 1; --face) {
@@ -177,9 +176,7 @@ void CComputerPlayer::SelectAllScoringDice(CDiceBoard& pick)
             break;
         }
     }
-    for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const CDiceBoard::DieSlot& d = pick.Dice()[static_cast<std::size_t>(slot)];
-        if (d.bInPlay && !d.bSelected && (d.value == 1 || d.value == 5))
-            pick.SelectDie(slot, true);
-    }
+    for (int slot = 0; slot < CGame::kDice; ++slot)
+        if (pick.IsInPlay(slot) && (pick.Face(slot) == 1 || pick.Face(slot) == 5))
+            pick.Pick(slot);
 }
