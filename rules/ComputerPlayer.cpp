@@ -3,11 +3,11 @@
 #include "Game.h"
 
 #include <algorithm>
-#include <bit>
 
-// The computer's pick as it works it out, die by die as a person would: the
-// faces by slot, which slots are in play, which are picked. Picking moves no
-// die in or out of play, so the counts of the dice in play serve the whole pick.
+// The computer's pick as it works it out, die by die as a person would: for
+// each face the slots in play that show it, and the slots picked, as bits.
+// Picking moves no die in or out of play, so the counts of the dice in play
+// serve the whole pick.
 class CPick
 {
 public:
@@ -15,35 +15,50 @@ public:
     {
         for (std::size_t slot = 0; slot < CGame::kDice; ++slot) {
             const CDiceBoard::DieSlot& d = board.Dice()[slot];
-            m_value[slot] = d.value;
+            if (!d.bInPlay)
+                continue;
             const unsigned bit = 1u << slot;
-            m_nInPlay |= d.bInPlay ? bit : 0u;
-            m_nPicked |= d.bInPlay && d.bSelected ? bit : 0u;
+            m_nInPlay |= bit;
+            m_nPicked |= d.bSelected ? bit : 0u;
+            m_slotsOf[d.value >= 1 && d.value <= 6 ? static_cast<std::size_t>(d.value) : 0] |= bit;
         }
     }
 
     const FaceCounts& InPlay() const { return m_inPlay; }
-    bool IsInPlay(int slot) const { return ((m_nInPlay >> slot) & 1u) != 0; }
-    bool IsPicked(int slot) const { return ((m_nPicked >> slot) & 1u) != 0; }
-    int Face(int slot) const { return m_value[static_cast<std::size_t>(slot)]; }
-    void Pick(int slot) { m_nPicked |= 1u << slot; }
+    unsigned Unpicked() const { return m_nInPlay & ~m_nPicked; }
+    unsigned SlotsOf(int face) const { return m_slotsOf[static_cast<std::size_t>(face)]; }
+    void Pick(unsigned nSlots) { m_nPicked |= nSlots; }
     void PickAll() { m_nPicked = m_nInPlay; }
+    // The first three slots showing the face, lowest first.
+    void PickTriple(int face)
+    {
+        unsigned nLeft = SlotsOf(face);
+        for (int i = 0; i < 3 && nLeft != 0; ++i) {
+            m_nPicked |= nLeft & (0u - nLeft);
+            nLeft &= nLeft - 1;
+        }
+    }
     unsigned PickedSlots() const { return m_nPicked; }
-    int CountUnpicked() const { return std::popcount(m_nInPlay & ~m_nPicked); }
+    int CountUnpicked() const { return DiceIn(Unpicked()); }
     int PickedPoints() const
     {
         FaceCounts picked;
-        for (std::size_t slot = 0; slot < CGame::kDice; ++slot) {
-            const int v = m_value[slot];
-            if (((m_nPicked >> slot) & 1u) != 0 && v >= 1 && v <= 6)
-                ++picked.c[static_cast<std::size_t>(v)];
-        }
+        for (std::size_t f = 1; f <= 6; ++f)
+            picked.c[f] = DiceIn(m_slotsOf[f] & m_nPicked);
         return CDiceRules::Worth(picked).nPoints;
     }
+    static int DiceIn(unsigned nSlots) { return kDiceIn[nSlots & 63u]; }
 
 private:
+    static constexpr std::array<int, 64> kDiceIn = [] {
+        std::array<int, 64> n{};
+        for (std::size_t m = 1; m < 64; ++m)
+            n[m] = n[m >> 1] + static_cast<int>(m & 1u);
+        return n;
+    }();
+
     FaceCounts m_inPlay;
-    std::array<int, CGame::kDice> m_value{};
+    std::array<unsigned, 7> m_slotsOf{}; // [0]: the dice out of 1..6
     unsigned m_nInPlay = 0;
     unsigned m_nPicked = 0;
 };
@@ -99,68 +114,40 @@ bool CComputerPlayer::CanWinNow(const CGame& game)
            nIfBanked >= nBestOther;
 }
 
-void CComputerPlayer::SelectTriple(CPick& pick, int face)
-{
-    int n = 0;
-    for (int slot = 0; slot < CGame::kDice && n < 3; ++slot) {
-        if (pick.IsInPlay(slot) && pick.Face(slot) == face) {
-            pick.Pick(slot);
-            ++n;
-        }
-    }
-}
-
-void CComputerPlayer::SelectEvery(CPick& pick, int face)
-{
-    for (int slot = 0; slot < CGame::kDice; ++slot)
-        if (pick.IsInPlay(slot) && pick.Face(slot) == face)
-            pick.Pick(slot);
-}
-
 void CComputerPlayer::SelectComputerDice(CPick& pick)
 {
     const FaceCounts& inPlay = pick.InPlay();
     const int c1 = inPlay.c[1];
     const int c5 = inPlay.c[5];
     if (c1 >= 3) {
-        SelectEvery(pick, 1);
-        SelectEvery(pick, 5);
+        pick.Pick(pick.SlotsOf(1) | pick.SlotsOf(5));
         return;
     }
     if (inPlay.c[2] >= 3 && c1 == 0 && c5 == 0) {
-        SelectTriple(pick, 2);
+        pick.PickTriple(2);
         return;
     }
 
     for (int face = 6; face >= 3; --face) {
         if (inPlay.c[static_cast<std::size_t>(face)] >= 3) {
-            SelectTriple(pick, face);
+            pick.PickTriple(face);
             break;
         }
     }
 
-    bool bUnselectedOne = false;
-    int nFirstUnselectedFive = -1;
-    int nUnselected = 0;
-    for (int slot = 0; slot < CGame::kDice; ++slot) {
-        if (!pick.IsInPlay(slot) || pick.IsPicked(slot))
-            continue;
-        ++nUnselected;
-        if (pick.Face(slot) == 1)
-            bUnselectedOne = true;
-        if (pick.Face(slot) == 5 && nFirstUnselectedFive < 0)
-            nFirstUnselectedFive = slot;
-    }
-    if (bUnselectedOne) {
-        SelectEvery(pick, 1);
-    } else if (nFirstUnselectedFive >= 0) {
+    const unsigned nUnpicked = pick.Unpicked();
+    const unsigned nFives = pick.SlotsOf(5) & nUnpicked;
+    if ((pick.SlotsOf(1) & nUnpicked) != 0) {
+        pick.Pick(pick.SlotsOf(1));
+    } else if (nFives != 0) {
+        const int nUnselected = CPick::DiceIn(nUnpicked);
         const bool bNothingSelected = nUnselected == inPlay.Total() + inPlay.nInvalid;
         if (nUnselected <= 2 || bNothingSelected)
-            pick.Pick(nFirstUnselectedFive);
+            pick.Pick(nFives & (0u - nFives));
     }
 
     if (inPlay.Total() + inPlay.nInvalid == CGame::kDice && pick.CountUnpicked() == 2)
-        SelectEvery(pick, 5);
+        pick.Pick(pick.SlotsOf(5));
 }
 
 void CComputerPlayer::SelectAllScoringDice(CPick& pick)
@@ -172,11 +159,9 @@ void CComputerPlayer::SelectAllScoringDice(CPick& pick)
     }
     for (int face = 6; face >= 1; --face) {
         if (inPlay.c[static_cast<std::size_t>(face)] >= 3) {
-            SelectTriple(pick, face);
+            pick.PickTriple(face);
             break;
         }
     }
-    for (int slot = 0; slot < CGame::kDice; ++slot)
-        if (pick.IsInPlay(slot) && (pick.Face(slot) == 1 || pick.Face(slot) == 5))
-            pick.Pick(slot);
+    pick.Pick(pick.SlotsOf(1) | pick.SlotsOf(5));
 }

@@ -26,9 +26,6 @@ public:
 private:
     static void SelectComputerDice(CPick& pick);
     static void SelectAllScoringDice(CPick& pick);
-    // Selects the first three dice of the face in play, lowest slots first.
-    static void SelectTriple(CPick& pick, int face);
-    static void SelectEvery(CPick& pick, int face);
     static bool IsThreatened(const CGame& game);
     static bool CanWinNow(const CGame& game);
 
