@@ -19,30 +19,39 @@ CDiceBoard::CDiceBoard(const CDiceBoard& other, IGameDisplay& display)
     : m_display(display), m_view(other.m_view), m_inPlay(other.m_inPlay), m_selected(other.m_selected)
 {}
 
-// The die of this slot, about to change; the counts it is in are made again
-// when next asked for (a change of value or play alters both).
-CDiceBoard::DieSlot& CDiceBoard::Change(int slot, bool bInPlayCounts)
+// The die of this slot, about to change its value or play: the counts it is
+// in are made again when next asked for.
+CDiceBoard::DieSlot& CDiceBoard::Change(int slot)
 {
     m_selected.bCounted = false;
-    m_inPlay.bCounted = m_inPlay.bCounted && !bInPlayCounts;
+    m_inPlay.bCounted = false;
     return m_view.dice[At(slot)];
 }
 
 void CDiceBoard::SetDieFace(int slot, int value)
 {
-    Change(slot, true).value = value;
+    Change(slot).value = value;
     Show();
 }
 
 void CDiceBoard::PutDieInPlay(int slot, bool bInPlay)
 {
-    Change(slot, true).bInPlay = bInPlay;
+    Change(slot).bInPlay = bInPlay;
     Show();
 }
 
+// A pick moves one die in or out of the selection: its counts, once made,
+// follow it.
 void CDiceBoard::SelectDie(int slot, bool bSelected)
 {
-    Change(slot, false).bSelected = bSelected;
+    DieSlot& d = m_view.dice[At(slot)];
+    if (d.bInPlay && d.bSelected != bSelected && m_selected.bCounted) {
+        const bool bValid = d.value >= 1 && d.value <= 6;
+        int& n = bValid ? m_selected.counts.c[At(d.value)] : m_selected.counts.nInvalid;
+        n += bSelected ? 1 : -1;
+        m_selected.bWorthKnown = false;
+    }
+    d.bSelected = bSelected;
     Show();
 }
 
@@ -93,7 +102,9 @@ RollSpin CDiceBoard::Roll(std::uint32_t seed)
         rolled.c[At(faces[slot])] += static_cast<int>(bInPlay);
     }
     Keep(m_inPlay, rolled);
-    m_selected.bCounted = false;
+    // A selection of none stays none, whatever the faces.
+    const FaceCounts& selected = m_selected.counts;
+    m_selected.bCounted = m_selected.bCounted && selected.Total() + selected.nInvalid == 0;
     m_display.ShowRoll(spin);
     return spin;
 }

@@ -90,7 +90,7 @@ private:
         bool bWorthKnown = false;
     };
 
-    DieSlot& Change(int slot, bool bInPlayCounts);
+    DieSlot& Change(int slot);
     Tally& TallyOf(bool bSelectedOnly) const { return bSelectedOnly ? m_selected : m_inPlay; }
     const FaceCounts& CountAgain(bool bSelectedOnly) const;
     // The counts become these, to be scored when asked.
