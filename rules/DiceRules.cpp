@@ -1,7 +1,5 @@
 #include "DiceRules.h"
 
-#include <utility>
-
 namespace {
 
 constexpr int kMostDice = 6;
@@ -35,26 +33,62 @@ struct SetNumbering
 constexpr SetNumbering kNumbering;
 constexpr int kSets = WaysAfter(-1, kMostDice); // 924
 
-// The set's number, or -1 for more than six dice or a negative count. Asked
-// of every roll and pick, face by face unrolled: one look-up and a compare each.
+// The number in two look-ups, one for faces 1-3 and one for faces 4-6, each
+// indexed by their three counts packed three bits apiece. The first half
+// gives its share of the number and how many dice it leaves to the second.
+struct HalfNumbers
+{
+    static constexpr int kKeys = 512;
+    static constexpr int kNone = -1;
+    int first[kKeys] = {}; // kNone: more than six dice
+    int leftAfterFirst[kKeys] = {};
+    int second[kMostDice + 1][kKeys] = {}; // kNone: more than the dice left
+    constexpr HalfNumbers()
+    {
+        for (int key = 0; key < kKeys; ++key) {
+            const int c[3] = {key & 7, (key >> 3) & 7, (key >> 6) & 7};
+            int nLeft = kMostDice;
+            int n = 0;
+            for (int i = 0; i < 3 && n != kNone; ++i) {
+                if (c[i] > nLeft) {
+                    n = kNone;
+                } else {
+                    n += kNumbering.offset[i][nLeft][c[i]];
+                    nLeft -= c[i];
+                }
+            }
+            first[key] = n;
+            leftAfterFirst[key] = n == kNone ? 0 : nLeft;
+            for (int nFree = 0; nFree <= kMostDice; ++nFree) {
+                int m = 0;
+                int nRest = nFree;
+                for (int i = 0; i < 3 && m != kNone; ++i) {
+                    if (c[i] > nRest) {
+                        m = kNone;
+                    } else {
+                        m += kNumbering.offset[3 + i][nRest][c[i]];
+                        nRest -= c[i];
+                    }
+                }
+                second[nFree][key] = m;
+            }
+        }
+    }
+};
+
+constexpr HalfNumbers kHalves;
+
+// The set's number, or -1 for more than six dice or a negative count.
 int NumberOf(const FaceCounts& counts)
 {
-    unsigned nLeft = kMostDice;
-    int n = 0;
-    auto face = [&]<std::size_t f>(std::integral_constant<std::size_t, f>) {
-        const auto c = static_cast<unsigned>(counts.c[f + 1]);
-        if (c > nLeft)
-            return false;
-        n += kNumbering.offset[f][nLeft][c];
-        nLeft -= c;
-        return true;
-    };
-    const bool bFits = [&]<std::size_t... f>(std::index_sequence<f...>)
-    {
-        return (face(std::integral_constant<std::size_t, f>{}) && ...);
-    }
-    (std::make_index_sequence<kFaces>{});
-    return bFits ? n : -1;
+    const auto c = [&counts](std::size_t f) { return static_cast<unsigned>(counts.c[f]); };
+    if ((c(1) | c(2) | c(3) | c(4) | c(5) | c(6)) > 7u)
+        return -1;
+    const unsigned lo = c(1) | c(2) << 3 | c(3) << 6;
+    const unsigned hi = c(4) | c(5) << 3 | c(6) << 6;
+    const int nFirst = kHalves.first[lo];
+    const int nSecond = kHalves.second[kHalves.leftAfterFirst[lo]][hi];
+    return (nFirst | nSecond) < 0 ? -1 : nFirst + nSecond;
 }
 
 } // namespace
