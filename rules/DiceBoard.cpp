@@ -92,14 +92,14 @@ RollSpin CDiceBoard::Roll(std::uint32_t seed)
     for (std::size_t slot = 0; slot < kDice; ++slot)
         spin.inPlay[slot] = m_view.dice[slot].bInPlay;
     const std::array<int, kDice> faces = CDiceRoll::FacesOf(spin);
-    // Every die in play lands on a face of 1..6: the roll counts them as it
-    // goes. A die out of play has face 0 and keeps its value; which dice are
-    // in play is not predictable, so no branch asks.
+    // Every die in play lands on a face of 1..6, counted as it lands; a die
+    // out of play keeps its value.
     FaceCounts rolled;
     for (std::size_t slot = 0; slot < kDice; ++slot) {
-        const bool bInPlay = spin.inPlay[slot];
-        m_view.dice[slot].value = faces[slot] + static_cast<int>(!bInPlay) * m_view.dice[slot].value;
-        rolled.c[At(faces[slot])] += static_cast<int>(bInPlay);
+        if (spin.inPlay[slot]) {
+            m_view.dice[slot].value = faces[slot];
+            ++rolled.c[At(faces[slot])];
+        }
     }
     Keep(m_inPlay, rolled);
     // A selection of none stays none, whatever the faces.
