@@ -4,26 +4,64 @@
 
 #include <algorithm>
 
-namespace {
-
-// Where the computer tries its pick: nobody sees it.
-class CUnseenDice : public IGameDisplay
+// The computer's pick as it works it out, die by die as a person would: for
+// each face the slots in play that show it, and the slots picked, as bits.
+// Picking moves no die in or out of play, so the counts of the dice in play
+// serve the whole pick.
+class CPick
 {
 public:
-    void ShowDice(const DiceView&) override {}
-    void ShowRoll(const RollSpin&) override {}
-    void ShowFields(int, int, const GameCommentary&, int) override {}
-    void ShowPlayers(const PlayersView&) override {}
+    explicit CPick(const CDiceBoard& board) : m_inPlay(board.CountDice(false))
+    {
+        for (std::size_t slot = 0; slot < CGame::kDice; ++slot) {
+            const CDiceBoard::DieSlot& d = board.Dice()[slot];
+            if (!d.bInPlay)
+                continue;
+            const unsigned bit = 1u << slot;
+            m_nInPlay |= bit;
+            m_nPicked |= d.bSelected ? bit : 0u;
+            m_slotsOf[d.value >= 1 && d.value <= 6 ? static_cast<std::size_t>(d.value) : 0] |= bit;
+        }
+    }
+
+    const FaceCounts& InPlay() const { return m_inPlay; }
+    unsigned Unpicked() const { return m_nInPlay & ~m_nPicked; }
+    unsigned SlotsOf(int face) const { return m_slotsOf[static_cast<std::size_t>(face)]; }
+    void Pick(unsigned nSlots) { m_nPicked |= nSlots; }
+    void PickAll() { m_nPicked = m_nInPlay; }
+    // The first three slots showing the face, lowest first.
+    void PickTriple(int face)
+    {
+        unsigned nLeft = SlotsOf(face);
+        for (int i = 0; i < 3 && nLeft != 0; ++i) {
+            m_nPicked |= nLeft & (0u - nLeft);
+            nLeft &= nLeft - 1;
+        }
+    }
+    unsigned PickedSlots() const { return m_nPicked; }
+    int CountUnpicked() const { return DiceIn(Unpicked()); }
+    int PickedPoints() const
+    {
+        FaceCounts picked;
+        for (std::size_t f = 1; f <= 6; ++f)
+            picked.c[f] = DiceIn(m_slotsOf[f] & m_nPicked);
+        return CDiceRules::Worth(picked).nPoints;
+    }
+    static int DiceIn(unsigned nSlots) { return kDiceIn[nSlots & 63u]; }
+
+private:
+    static constexpr std::array<int, 64> kDiceIn = [] {
+        std::array<int, 64> n{};
+        for (std::size_t m = 1; m < 64; ++m)
+            n[m] = n[m >> 1] + static_cast<int>(m & 1u);
+        return n;
+    }();
+
+    FaceCounts m_inPlay;
+    std::array<unsigned, 7> m_slotsOf{}; // [0]: the dice out of 1..6
+    unsigned m_nInPlay = 0;
+    unsigned m_nPicked = 0;
 };
-
-CUnseenDice s_unseen;
-
-std::size_t At(int slot)
-{
-    return static_cast<std::size_t>(slot);
-}
-
-} // namespace
 
 CComputerPlayer::CComputerPlayer(std::unique_ptr<IComputerStrategy> pStrategy) : m_pStrategy(std::move(pStrategy)) {}
 
@@ -31,42 +69,29 @@ std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
 {
     if (const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game); choice && !CanWinNow(game)) {
         unsigned nInPlay = 0;
-        for (int slot = 0; slot < CGame::kDice; ++slot)
-            if (game.Dice()[At(slot)].bInPlay)
+        for (std::size_t slot = 0; slot < CGame::kDice; ++slot)
+            if (game.Dice()[slot].bInPlay)
                 nInPlay |= 1u << slot;
         return TurnMove{choice->nSetAsideSlots & nInPlay, choice->bBank};
     }
 
-    CDiceBoard pick(game.Board(), s_unseen);
-    if (pick.Worth(false).bAllScore) {
-        for (int slot = 0; slot < CGame::kDice; ++slot)
-            if (pick.Dice()[At(slot)].bInPlay)
-                pick.SelectDie(slot, true);
-    } else {
+    CPick pick(game.Board());
+    if (game.Board().Worth(false).bAllScore)
+        pick.PickAll();
+    else
         SelectComputerDice(pick);
-    }
 
     const bool bThreat = IsThreatened(game);
     bool bBank = true;
     if (!CanWinNow(game) && game.IsRollEnabled()) {
-        const ComputerPosition position{pick.CountUnselectedDice(), game.TurnScore() + pick.Worth(true).nPoints,
-                                        bThreat};
+        const ComputerPosition position{pick.CountUnpicked(), game.TurnScore() + pick.PickedPoints(), bThreat};
         const ComputerMove move = m_pStrategy->Decide(game, position);
         bBank = move == ComputerMove::KeepAllAndBank;
         if (move == ComputerMove::RollOn)
-            return TurnMove{SelectedSlots(pick), false};
+            return TurnMove{pick.PickedSlots(), false};
     }
     SelectAllScoringDice(pick);
-    return TurnMove{SelectedSlots(pick), bBank};
-}
-
-unsigned CComputerPlayer::SelectedSlots(const CDiceBoard& pick)
-{
-    unsigned nSlots = 0;
-    for (int slot = 0; slot < CGame::kDice; ++slot)
-        if (pick.Dice()[At(slot)].bInPlay && pick.Dice()[At(slot)].bSelected)
-            nSlots |= 1u << slot;
-    return nSlots;
+    return TurnMove{pick.PickedSlots(), bBank};
 }
 
 bool CComputerPlayer::IsThreatened(const CGame& game)
@@ -89,94 +114,54 @@ bool CComputerPlayer::CanWinNow(const CGame& game)
            nIfBanked >= nBestOther;
 }
 
-void CComputerPlayer::SelectTriple(CDiceBoard& pick, int face)
+void CComputerPlayer::SelectComputerDice(CPick& pick)
 {
-    int n = 0;
-    for (int slot = 0; slot < CGame::kDice && n < 3; ++slot) {
-        const CDiceBoard::DieSlot& d = pick.Dice()[static_cast<std::size_t>(slot)];
-        if (d.bInPlay && d.value == face) {
-            pick.SelectDie(slot, true);
-            ++n;
-        }
-    }
-}
-
-void CComputerPlayer::SelectEvery(CDiceBoard& pick, int face)
-{
-    for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const CDiceBoard::DieSlot& d = pick.Dice()[static_cast<std::size_t>(slot)];
-        if (d.bInPlay && !d.bSelected && d.value == face)
-            pick.SelectDie(slot, true);
-    }
-}
-
-void CComputerPlayer::SelectComputerDice(CDiceBoard& pick)
-{
-    // Picking dice moves none in or out of play, so one count serves a whole pick.
-    const FaceCounts inPlay = pick.CountDice(false);
+    const FaceCounts& inPlay = pick.InPlay();
     const int c1 = inPlay.c[1];
     const int c5 = inPlay.c[5];
     if (c1 >= 3) {
-        SelectEvery(pick, 1);
-        SelectEvery(pick, 5);
+        pick.Pick(pick.SlotsOf(1) | pick.SlotsOf(5));
         return;
     }
     if (inPlay.c[2] >= 3 && c1 == 0 && c5 == 0) {
-        SelectTriple(pick, 2);
+        pick.PickTriple(2);
         return;
     }
 
     for (int face = 6; face >= 3; --face) {
         if (inPlay.c[static_cast<std::size_t>(face)] >= 3) {
-            SelectTriple(pick, face);
+            pick.PickTriple(face);
             break;
         }
     }
 
-    bool bUnselectedOne = false;
-    int nFirstUnselectedFive = -1;
-    int nUnselected = 0;
-    for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const CDiceBoard::DieSlot& d = pick.Dice()[static_cast<std::size_t>(slot)];
-        if (!d.bInPlay || d.bSelected)
-            continue;
-        ++nUnselected;
-        if (d.value == 1)
-            bUnselectedOne = true;
-        if (d.value == 5 && nFirstUnselectedFive < 0)
-            nFirstUnselectedFive = slot;
-    }
-    if (bUnselectedOne) {
-        SelectEvery(pick, 1);
-    } else if (nFirstUnselectedFive >= 0) {
+    const unsigned nUnpicked = pick.Unpicked();
+    const unsigned nFives = pick.SlotsOf(5) & nUnpicked;
+    if ((pick.SlotsOf(1) & nUnpicked) != 0) {
+        pick.Pick(pick.SlotsOf(1));
+    } else if (nFives != 0) {
+        const int nUnselected = CPick::DiceIn(nUnpicked);
         const bool bNothingSelected = nUnselected == inPlay.Total() + inPlay.nInvalid;
         if (nUnselected <= 2 || bNothingSelected)
-            pick.SelectDie(nFirstUnselectedFive, true);
+            pick.Pick(nFives & (0u - nFives));
     }
 
-    if (inPlay.Total() + inPlay.nInvalid == CGame::kDice && pick.CountUnselectedDice() == 2)
-        SelectEvery(pick, 5);
+    if (inPlay.Total() + inPlay.nInvalid == CGame::kDice && pick.CountUnpicked() == 2)
+        pick.Pick(pick.SlotsOf(5));
 }
 
-void CComputerPlayer::SelectAllScoringDice(CDiceBoard& pick)
+void CComputerPlayer::SelectAllScoringDice(CPick& pick)
 {
-    // Picking dice moves none in or out of play, so one count serves a whole pick.
-    const FaceCounts inPlay = pick.CountDice(false);
+    const FaceCounts& inPlay = pick.InPlay();
     if (CDiceRules::IsSpecialCombination(inPlay)) {
-        for (int slot = 0; slot < CGame::kDice; ++slot)
-            if (pick.Dice()[static_cast<std::size_t>(slot)].bInPlay)
-                pick.SelectDie(slot, true);
+        pick.PickAll();
         return;
     }
     for (int face = 6; face >= 1; --face) {
         if (inPlay.c[static_cast<std::size_t>(face)] >= 3) {
-            SelectTriple(pick, face);
+            pick.PickTriple(face);
             break;
         }
     }
-    for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const CDiceBoard::DieSlot& d = pick.Dice()[static_cast<std::size_t>(slot)];
-        if (d.bInPlay && !d.bSelected && (d.value == 1 || d.value == 5))
-            pick.SelectDie(slot, true);
-    }
+    pick.Pick(pick.SlotsOf(1) | pick.SlotsOf(5));
 }

@@ -7,9 +7,10 @@
 #include <memory>
 
 class CGame;
+class CPick;
 
-// The computer at one seat. Asked for its move, it works out its pick on a
-// copy of the dice, as a person would pick them one by one, and answers with
+// The computer at one seat. Asked for its move, it works out its pick on the
+// side, as a person would pick them one by one, and answers with
 // the dice to set aside and whether to roll on or bank; the game shows the
 // pick for a while before it plays the rest. What it weighs before rolling
 // on, or the whole move, is its skill's strategy.
@@ -23,14 +24,10 @@ public:
     std::optional<TurnMove> MoveFor(const CGame& game) const override;
 
 private:
-    static void SelectComputerDice(CDiceBoard& pick);
-    static void SelectAllScoringDice(CDiceBoard& pick);
-    // Selects the first three dice of the face in play, lowest slots first.
-    static void SelectTriple(CDiceBoard& pick, int face);
-    static void SelectEvery(CDiceBoard& pick, int face);
+    static void SelectComputerDice(CPick& pick);
+    static void SelectAllScoringDice(CPick& pick);
     static bool IsThreatened(const CGame& game);
     static bool CanWinNow(const CGame& game);
-    static unsigned SelectedSlots(const CDiceBoard& pick);
 
     std::unique_ptr<IComputerStrategy> m_pStrategy;
 };

@@ -19,30 +19,39 @@ CDiceBoard::CDiceBoard(const CDiceBoard& other, IGameDisplay& display)
     : m_display(display), m_view(other.m_view), m_inPlay(other.m_inPlay), m_selected(other.m_selected)
 {}
 
-// The die of this slot, about to change; the counts it is in are made again
-// when next asked for (a change of value or play alters both).
-CDiceBoard::DieSlot& CDiceBoard::Change(int slot, bool bInPlayCounts)
+// The die of this slot, about to change its value or play: the counts it is
+// in are made again when next asked for.
+CDiceBoard::DieSlot& CDiceBoard::Change(int slot)
 {
     m_selected.bCounted = false;
-    m_inPlay.bCounted = m_inPlay.bCounted && !bInPlayCounts;
+    m_inPlay.bCounted = false;
     return m_view.dice[At(slot)];
 }
 
 void CDiceBoard::SetDieFace(int slot, int value)
 {
-    Change(slot, true).value = value;
+    Change(slot).value = value;
     Show();
 }
 
 void CDiceBoard::PutDieInPlay(int slot, bool bInPlay)
 {
-    Change(slot, true).bInPlay = bInPlay;
+    Change(slot).bInPlay = bInPlay;
     Show();
 }
 
+// A pick moves one die in or out of the selection: its counts, once made,
+// follow it.
 void CDiceBoard::SelectDie(int slot, bool bSelected)
 {
-    Change(slot, false).bSelected = bSelected;
+    DieSlot& d = m_view.dice[At(slot)];
+    if (d.bInPlay && d.bSelected != bSelected && m_selected.bCounted) {
+        const bool bValid = d.value >= 1 && d.value <= 6;
+        int& n = bValid ? m_selected.counts.c[At(d.value)] : m_selected.counts.nInvalid;
+        n += bSelected ? 1 : -1;
+        m_selected.bWorthKnown = false;
+    }
+    d.bSelected = bSelected;
     Show();
 }
 
@@ -60,9 +69,9 @@ void CDiceBoard::EnableDie(int slot, bool bEnable)
 
 void CDiceBoard::EnableAllDice(bool bEnable)
 {
-    const ShowWhenDone show(*this);
-    for (int i = 0; i < kDice; ++i)
-        EnableDie(i, bEnable);
+    for (DieSlot& d : m_view.dice)
+        d.bEnabled = bEnable;
+    Show();
 }
 
 void CDiceBoard::SetRollEnabled(bool bEnable)
@@ -83,24 +92,26 @@ RollSpin CDiceBoard::Roll(std::uint32_t seed)
     for (std::size_t slot = 0; slot < kDice; ++slot)
         spin.inPlay[slot] = m_view.dice[slot].bInPlay;
     const std::array<int, kDice> faces = CDiceRoll::FacesOf(spin);
-    // Every die in play lands on a face of 1..6: the roll counts them as it
-    // goes. A die out of play has face 0 and keeps its value; which dice are
-    // in play is not predictable, so no branch asks.
+    // Every die in play lands on a face of 1..6, counted as it lands; a die
+    // out of play keeps its value.
     FaceCounts rolled;
     for (std::size_t slot = 0; slot < kDice; ++slot) {
-        const bool bInPlay = spin.inPlay[slot];
-        m_view.dice[slot].value = faces[slot] + static_cast<int>(!bInPlay) * m_view.dice[slot].value;
-        rolled.c[At(faces[slot])] += static_cast<int>(bInPlay);
+        if (spin.inPlay[slot]) {
+            m_view.dice[slot].value = faces[slot];
+            ++rolled.c[At(faces[slot])];
+        }
     }
     Keep(m_inPlay, rolled);
-    m_selected.bCounted = false;
+    // A selection of none stays none, whatever the faces.
+    const FaceCounts& selected = m_selected.counts;
+    m_selected.bCounted = m_selected.bCounted && selected.Total() + selected.nInvalid == 0;
     m_display.ShowRoll(spin);
     return spin;
 }
 
+// The whole change is made on the view and shown once.
 void CDiceBoard::SetAsideSelection()
 {
-    const ShowWhenDone show(*this);
     // The dice left in play are the ones in play that were not picked, and
     // none is picked afterwards: both counts follow without counting again.
     FaceCounts left = CountDice(false);
@@ -115,24 +126,27 @@ void CDiceBoard::SetAsideSelection()
     int nKept = 0;
     int nFreeHeld = NextFreeHeld(0);
     for (int slot = kDice - 1; slot >= 0; --slot) {
-        const DieSlot& d = m_view.dice[At(slot)];
+        DieSlot& d = m_view.dice[At(slot)];
         if (d.bInPlay) {
             if (!d.bSelected) {
                 kept[At(nKept++)] = d.value;
             } else if (nFreeHeld < kDice) {
-                SetHeldDie(nFreeHeld, d.value, true);
+                m_view.held[At(nFreeHeld)] = {d.value, true};
                 nFreeHeld = NextFreeHeld(nFreeHeld + 1);
             }
         }
-        SelectDie(slot, false);
+        d.bSelected = false;
     }
     // kept[] holds the remaining values from the highest slot down.
-    for (int i = 0; i < nKept; ++i)
-        SetDieFace(i, kept[At(nKept - 1 - i)]);
-    for (int slot = 0; slot < kDice; ++slot)
-        PutDieInPlay(slot, slot < nKept);
+    for (int slot = 0; slot < kDice; ++slot) {
+        DieSlot& d = m_view.dice[At(slot)];
+        if (slot < nKept)
+            d.value = kept[At(nKept - 1 - slot)];
+        d.bInPlay = slot < nKept;
+    }
     Keep(m_inPlay, left);
     Keep(m_selected, {});
+    Show();
 }
 
 int CDiceBoard::NextFreeHeld(int from) const
@@ -144,26 +158,30 @@ int CDiceBoard::NextFreeHeld(int from) const
 
 void CDiceBoard::RenewDice()
 {
-    const ShowWhenDone show(*this);
-    for (int slot = 0; slot < kDice; ++slot) {
-        PutDieInPlay(slot, true);
-        EnableDie(slot, true);
-        SetHeldDie(slot, m_view.held[At(slot)].value, false);
+    for (DieSlot& d : m_view.dice) {
+        d.bInPlay = true;
+        d.bEnabled = true;
     }
+    for (HeldSlot& h : m_view.held)
+        h.bOccupied = false;
+    m_inPlay.bCounted = false;
+    m_selected.bCounted = false;
+    Show();
 }
 
 void CDiceBoard::ResetDice()
 {
-    const ShowWhenDone show(*this);
-    for (int slot = 0; slot < kDice; ++slot) {
+    for (DieSlot& d : m_view.dice) {
         // A game ended mid-pick leaves no die picked for the next.
-        if (m_view.dice[At(slot)].bSelected)
-            SelectDie(slot, false);
-        PutDieInPlay(slot, true);
-        EnableDie(slot, true);
+        d.bSelected = false;
+        d.bInPlay = true;
+        d.bEnabled = true;
     }
-    for (int slot = 0; slot < kDice; ++slot)
-        SetHeldDie(slot, m_view.held[At(slot)].value, false);
+    for (HeldSlot& h : m_view.held)
+        h.bOccupied = false;
+    m_inPlay.bCounted = false;
+    Keep(m_selected, {});
+    Show();
 }
 
 int CDiceBoard::FaceCountInPlay(int face) const

@@ -90,7 +90,7 @@ private:
         bool bWorthKnown = false;
     };
 
-    DieSlot& Change(int slot, bool bInPlayCounts);
+    DieSlot& Change(int slot);
     Tally& TallyOf(bool bSelectedOnly) const { return bSelectedOnly ? m_selected : m_inPlay; }
     const FaceCounts& CountAgain(bool bSelectedOnly) const;
     // The counts become these, to be scored when asked.
@@ -98,31 +98,10 @@ private:
     // The first held slot from this one on that holds no die; kDice if none.
     int NextFreeHeld(int from) const;
 
-    // A change of many dice is shown once, when it is whole.
-    class ShowWhenDone
-    {
-    public:
-        explicit ShowWhenDone(CDiceBoard& board) : m_board(board) { ++m_board.m_nHeld; }
-        ~ShowWhenDone()
-        {
-            if (--m_board.m_nHeld == 0)
-                m_board.Show();
-        }
-        ShowWhenDone(const ShowWhenDone&) = delete;
-        ShowWhenDone& operator=(const ShowWhenDone&) = delete;
-
-    private:
-        CDiceBoard& m_board;
-    };
-    void Show() const
-    {
-        if (m_nHeld == 0)
-            m_display.ShowDice(m_view);
-    }
+    void Show() const { m_display.ShowDice(m_view); }
 
     IGameDisplay& m_display;
     DiceView m_view; // the dice, the held row and the buttons
     mutable Tally m_inPlay;
     mutable Tally m_selected;
-    int m_nHeld = 0; // changes not yet shown
 };

@@ -9,9 +9,14 @@ int FrameCount(Rand15& rand)
     return rand.Next() % 20 + 10;
 }
 
+int FaceOf(int draw)
+{
+    return draw % 6 + 1;
+}
+
 int Face(Rand15& rand)
 {
-    return rand.Next() % 6 + 1;
+    return FaceOf(rand.Next());
 }
 
 } // namespace
@@ -41,8 +46,7 @@ std::array<int, CDiceRoll::kDice> CDiceRoll::FacesOf(const RollSpin& spin)
         if (!spin.inPlay[slot])
             continue;
         // Only the last frame's face stays; the draws before it still happen.
-        rand.Discard(FrameCount(rand) - 1);
-        faces[slot] = Face(rand);
+        faces[slot] = FaceOf(rand.NextAfter(FrameCount(rand) - 1));
     }
     return faces;
 }

@@ -1,5 +1,98 @@
 #include "DiceRules.h"
 
+namespace {
+
+constexpr int kMostDice = 6;
+constexpr int kFaces = 6;
+
+// How many ways the faces after this one can show at most nLeft dice.
+constexpr int WaysAfter(int face, int nLeft)
+{
+    // C(nLeft + k, k), k being the faces still to come.
+    const int k = kFaces - 1 - face;
+    long n = 1;
+    for (int i = 1; i <= k; ++i)
+        n = n * (nLeft + i) / i;
+    return static_cast<int>(n);
+}
+
+// The offsets that number every set of at most six dice 0 up, face by face:
+// face f showing c dice of the nLeft still free skips the sets where it shows fewer.
+struct SetNumbering
+{
+    int offset[kFaces][kMostDice + 1][kMostDice + 1] = {};
+    constexpr SetNumbering()
+    {
+        for (int f = 0; f < kFaces; ++f)
+            for (int nLeft = 0; nLeft <= kMostDice; ++nLeft)
+                for (int c = 1; c <= nLeft; ++c)
+                    offset[f][nLeft][c] = offset[f][nLeft][c - 1] + WaysAfter(f, nLeft - (c - 1));
+    }
+};
+
+constexpr SetNumbering kNumbering;
+constexpr int kSets = WaysAfter(-1, kMostDice); // 924
+
+// The number in two look-ups, one for faces 1-3 and one for faces 4-6, each
+// indexed by their three counts packed three bits apiece. The first half
+// gives its share of the number and how many dice it leaves to the second.
+struct HalfNumbers
+{
+    static constexpr int kKeys = 512;
+    static constexpr int kNone = -1;
+    int first[kKeys] = {}; // kNone: more than six dice
+    int leftAfterFirst[kKeys] = {};
+    int second[kMostDice + 1][kKeys] = {}; // kNone: more than the dice left
+    constexpr HalfNumbers()
+    {
+        for (int key = 0; key < kKeys; ++key) {
+            const int c[3] = {key & 7, (key >> 3) & 7, (key >> 6) & 7};
+            int nLeft = kMostDice;
+            int n = 0;
+            for (int i = 0; i < 3 && n != kNone; ++i) {
+                if (c[i] > nLeft) {
+                    n = kNone;
+                } else {
+                    n += kNumbering.offset[i][nLeft][c[i]];
+                    nLeft -= c[i];
+                }
+            }
+            first[key] = n;
+            leftAfterFirst[key] = n == kNone ? 0 : nLeft;
+            for (int nFree = 0; nFree <= kMostDice; ++nFree) {
+                int m = 0;
+                int nRest = nFree;
+                for (int i = 0; i < 3 && m != kNone; ++i) {
+                    if (c[i] > nRest) {
+                        m = kNone;
+                    } else {
+                        m += kNumbering.offset[3 + i][nRest][c[i]];
+                        nRest -= c[i];
+                    }
+                }
+                second[nFree][key] = m;
+            }
+        }
+    }
+};
+
+constexpr HalfNumbers kHalves;
+
+// The set's number, or -1 for more than six dice or a negative count.
+int NumberOf(const FaceCounts& counts)
+{
+    const auto c = [&counts](std::size_t f) { return static_cast<unsigned>(counts.c[f]); };
+    if ((c(1) | c(2) | c(3) | c(4) | c(5) | c(6)) > 7u)
+        return -1;
+    const unsigned lo = c(1) | c(2) << 3 | c(3) << 6;
+    const unsigned hi = c(4) | c(5) << 3 | c(6) << 6;
+    const int nFirst = kHalves.first[lo];
+    const int nSecond = kHalves.second[kHalves.leftAfterFirst[lo]][hi];
+    return (nFirst | nSecond) < 0 ? -1 : nFirst + nSecond;
+}
+
+} // namespace
+
 FaceCounts FaceCounts::Of(std::span<const int> dice)
 {
     FaceCounts counts;
@@ -58,7 +151,32 @@ int CDiceRules::ScoreDice(const FaceCounts& counts)
     return OrdinaryPoints(counts);
 }
 
+// Every roll and pick is scored, many of them more than once: the worth of
+// each of the 924 sets of at most six dice is worked out once.
 DiceWorth CDiceRules::Worth(const FaceCounts& counts)
+{
+    static const std::array<DiceWorth, kSets> s_worth = [] {
+        std::array<DiceWorth, kSets> worth{};
+        FaceCounts set;
+        auto visit = [&](auto& self, std::size_t f, int nLeft) -> void {
+            if (f > kFaces) {
+                worth[static_cast<std::size_t>(NumberOf(set))] = WorthOf(set);
+                return;
+            }
+            for (int c = 0; c <= nLeft; ++c) {
+                set.c[f] = c;
+                self(self, f + 1, nLeft - c);
+            }
+            set.c[f] = 0;
+        };
+        visit(visit, 1, kMostDice);
+        return worth;
+    }();
+    const int n = NumberOf(counts);
+    return n >= 0 ? s_worth[static_cast<std::size_t>(n)] : WorthOf(counts);
+}
+
+DiceWorth CDiceRules::WorthOf(const FaceCounts& counts)
 {
     if (const int nSpecial = SpecialCombinationScore(counts))
         return {nSpecial, true};

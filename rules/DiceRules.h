@@ -44,6 +44,7 @@ public:
     static constexpr int kPointStep = 50;
 
 private:
+    static DiceWorth WorthOf(const FaceCounts& counts);
     static int SpecialCombinationScore(const FaceCounts& counts);
     // The triples, and the ones and fives beyond them, of dice that make no six-dice combination.
     static int OrdinaryPoints(const FaceCounts& counts);

@@ -40,11 +40,12 @@ public:
         m_state = m_state * rand15::kMultiplier + rand15::kIncrement;
         return static_cast<int>((m_state >> 16) & 0x7FFFu);
     }
-    // Advances by n draws (0 to 64) at the cost of one.
-    void Discard(int n)
+    // The draw after n discarded ones (n from 0 to 63), at the cost of one.
+    int NextAfter(int n)
     {
-        const rand15::Jump& j = rand15::kJumps[static_cast<std::size_t>(n)];
+        const rand15::Jump& j = rand15::kJumps[static_cast<std::size_t>(n + 1)];
         m_state = m_state * j.multiplier + j.increment;
+        return static_cast<int>((m_state >> 16) & 0x7FFFu);
     }
 
 private:
