@@ -1,3 +1,4 @@
+#include "AssistiveActions.h"
 #include "DieButton.h"
 #include "GameChartDlg.h"
 #include "WindowTable.h"
@@ -6,9 +7,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -35,17 +33,8 @@ enum class Command {
 QString Position(const WindowTable& t)
 {
     const CGame& game = t.dlg->Game();
-    QStringList dice;
-    for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const auto& d = game.Dice()[static_cast<std::size_t>(slot)];
-        dice << QStringLiteral("%1%2%3%4")
-                    .arg(d.value)
-                    .arg(d.bInPlay ? "" : "-")
-                    .arg(d.bSelected ? "s" : "")
-                    .arg(t.dlg->DieButton(slot)->isChecked() ? "c" : "");
-    }
     return QStringLiteral("%1; roll %2; turn %3; %4 in turn; phase %5; rolls drawn %6")
-        .arg(dice.join(' '))
+        .arg(DiceShown(*t.dlg))
         .arg(game.RollCount())
         .arg(game.TurnScore())
         .arg(QString::fromStdString(game.CurrentPlayer()->GetName()))
@@ -81,10 +70,6 @@ void EnterPause(WindowTable& t, PauseKind kind)
 void Act(WindowTable& t, Command command)
 {
     CGameDlg& dlg = *t.dlg;
-    auto accessible = [](QWidget* w, const QString& action) {
-        QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(action);
-        QTest::qWait(150); // a press shows the button going down before it clicks
-    };
     switch (command) {
     case Command::Roll:
         t.Click(dlg.RollButton());
@@ -104,10 +89,10 @@ void Act(WindowTable& t, Command command)
         dlg.OnHint();
         break;
     case Command::PressRoll:
-        accessible(dlg.RollButton(), QAccessibleActionInterface::pressAction());
+        DoAssistiveAction(dlg.RollButton(), QAccessibleActionInterface::pressAction());
         break;
     case Command::ToggleDie:
-        accessible(dlg.DieButton(1), QAccessibleActionInterface::toggleAction());
+        DoAssistiveAction(dlg.DieButton(1), QAccessibleActionInterface::toggleAction());
         break;
     case Command::FileMenu:
         QTest::keyClick(&dlg, Qt::Key_F, Qt::AltModifier);
@@ -146,7 +131,7 @@ private slots:
 
 void PauseCommandsTest::initTestCase()
 {
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    ActivateAccessibility();
 }
 
 void PauseCommandsTest::commandsDuringAPause_data()
