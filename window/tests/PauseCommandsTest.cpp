@@ -114,6 +114,47 @@ void Act(WindowTable& t, Command command)
     }
 }
 
+// What the command itself shows: its menu, its window, its question, or nothing.
+void CheckAnswer(WindowTable& t, Command command, int nAsked)
+{
+    switch (command) {
+    case Command::FileMenu: {
+        // Within the pause, which would last half an hour.
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), 1000);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(menu->title(), QString("&File"));
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        break;
+    }
+    case Command::GameChart:
+        QVERIFY(t.dlg->GameChart() && t.dlg->GameChart()->isVisible());
+        break;
+    case Command::NewGameYes:
+        // At once: the old pause is dropped and the new game's first roll is on show.
+        QCOMPARE(nAsked, 1);
+        QCOMPARE(t.boxes.back().text, kEndQuestion);
+        QCOMPARE(t.dlg->Game().CurrentPlayer(), t.dlg->Game().Rows()[0]);
+        QCOMPARE(t.dlg->Game().TurnNumber(), 1);
+        QCOMPARE(t.dlg->Game().RollCount(), 1);
+        QVERIFY(t.dlg->Game().IsGameInProgress());
+        break;
+    case Command::CloseBoxYes:
+        QCOMPARE(nAsked, 1);
+        QCOMPARE(t.boxes.back().text, kQuitQuestion);
+        QVERIFY(!t.dlg->isVisible());
+        break;
+    case Command::NewGameNo:
+    case Command::CloseBoxNo:
+        QCOMPARE(nAsked, 1);
+        QCOMPARE(t.boxes.back().text, command == Command::NewGameNo ? kEndQuestion : kQuitQuestion);
+        break;
+    default:
+        QCOMPARE(nAsked, 0);
+        break;
+    }
+}
+
 } // namespace
 
 // Every pause of the game's flow against every command a player has: the
@@ -178,42 +219,9 @@ void PauseCommandsTest::commandsDuringAPause()
     Act(t, command);
 
     const int nAsked = static_cast<int>(t.boxes.size()) - nBoxesBefore;
-    switch (command) {
-    case Command::FileMenu: {
-        // Within the pause, which would last half an hour.
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), 1000);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QCOMPARE(menu->title(), QString("&File"));
-        menu->close();
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        break;
-    }
-    case Command::GameChart:
-        QVERIFY(t.dlg->GameChart() && t.dlg->GameChart()->isVisible());
-        break;
-    case Command::NewGameYes:
-        // At once: the old pause is dropped and the new game's first roll is on show.
-        QCOMPARE(nAsked, 1);
-        QCOMPARE(t.boxes.back().text, kEndQuestion);
-        QCOMPARE(t.dlg->Game().CurrentPlayer(), t.dlg->Game().Rows()[0]);
-        QCOMPARE(t.dlg->Game().TurnNumber(), 1);
-        QCOMPARE(t.dlg->Game().RollCount(), 1);
-        QVERIFY(t.dlg->Game().IsGameInProgress());
-        break;
-    case Command::CloseBoxYes:
-        QCOMPARE(nAsked, 1);
-        QCOMPARE(t.boxes.back().text, kQuitQuestion);
-        QVERIFY(!t.dlg->isVisible());
-        break;
-    case Command::NewGameNo:
-    case Command::CloseBoxNo:
-        QCOMPARE(nAsked, 1);
-        QCOMPARE(t.boxes.back().text, command == Command::NewGameNo ? kEndQuestion : kQuitQuestion);
-        break;
-    default:
-        QCOMPARE(nAsked, 0);
-        break;
-    }
+    CheckAnswer(t, command, nAsked);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     if (command == Command::NewGameYes || command == Command::CloseBoxYes)
         return;
