@@ -97,7 +97,7 @@ void AssistiveTurnTest::assistiveActionsAreRefusedInPauses()
     QString before, after;
     bool bActed = false;
     auto actSoon = [&] {
-        // Inside the pause's own wait, where the held keyboard and mouse are.
+        // From the event loop while the pause is on, as a screen reader's action would come.
         QTimer::singleShot(0, [&] {
             if (std::exchange(bActed, true))
                 return;
