@@ -111,3 +111,12 @@ inline QString DiceShown(const CGameDlg& dlg)
     }
     return dice.join(' ');
 }
+
+// Sets the dice of these slots aside and rolls the rest to the given values.
+inline void RollKeeping(WindowTable& t, const QList<int>& aside, const Dice& next)
+{
+    for (int slot : aside)
+        t.Click(t.dlg->DieButton(slot));
+    t.seeds.PushRoll(next);
+    t.dlg->RollButton()->click();
+}
