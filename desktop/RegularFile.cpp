@@ -64,6 +64,7 @@ ReadResult Read(const QString& path, qint64 maxBytes, QByteArray& bytes)
     case BoundedRead::Result::Missing:
         return ReadResult::Missing;
     case BoundedRead::Result::TooLarge:
+        return ReadResult::TooLarge;
     case BoundedRead::Result::Refused:
         break;
     }

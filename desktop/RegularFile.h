@@ -12,9 +12,10 @@
 namespace RegularFile {
 
 enum class ReadResult {
-    Read,    // bytes holds the whole file
-    Missing, // nothing at that name, or a folder on the way is missing or a file
-    Refused  // not a regular file, larger than the limit, or not readable
+    Read,     // bytes holds the whole file
+    Missing,  // nothing at that name, or a folder on the way is missing or a file
+    TooLarge, // a regular file larger than the limit
+    Refused   // not a regular file, or not readable
 };
 
 // Follows links, opens only what is a regular file of at most maxBytes, without waiting

@@ -12,6 +12,7 @@
 #include "ScoreChartView.h"
 #include "ScreenFit.h"
 #include "StoredText.h"
+#include "TableCell.h"
 #include "TurnLogTable.h"
 
 #include <QHBoxLayout>
@@ -23,25 +24,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-void SetText(QTableWidget* table, int row, int column, const QString& text, const QString& spoken)
-{
-    QTableWidgetItem* item = table->item(row, column);
-    if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        table->setItem(row, column, item);
-    }
-    if (item->text() != text)
-        item->setText(text);
-    if (item->data(Qt::AccessibleTextRole).toString() != spoken)
-        item->setData(Qt::AccessibleTextRole, spoken);
-}
-
-} // namespace
 
 CGameChartDlg::CGameChartDlg(const DialogServices& services, CGameRecord& record, QWidget* parent)
     // A dialog of the game window, so that the window manager keeps it above the game, which runs modal.
@@ -169,14 +151,15 @@ void CGameChartDlg::FillTable()
             const ScoreChartData::Series& s = data.series[std::size_t(column)];
             if (row < int(s.scores.size())) {
                 const QString score = DisplayNumbers::Of(s.scores[std::size_t(row)]);
-                SetText(m_table, row, column, score,
-                        CGameChartDlg::tr("%1 after round %2: %3")
-                            .arg(StoredText::Isolated(s.name))
-                            .arg(row + 1)
-                            .arg(score));
+                SetTableCell(m_table, row, column, Qt::AlignRight | Qt::AlignVCenter, score,
+                             CGameChartDlg::tr("%1 after round %2: %3")
+                                 .arg(StoredText::Isolated(s.name))
+                                 .arg(row + 1)
+                                 .arg(score));
             } else {
-                SetText(m_table, row, column, {},
-                        CGameChartDlg::tr("%1 has not played round %2").arg(StoredText::Isolated(s.name)).arg(row + 1));
+                SetTableCell(
+                    m_table, row, column, Qt::AlignRight | Qt::AlignVCenter, {},
+                    CGameChartDlg::tr("%1 has not played round %2").arg(StoredText::Isolated(s.name)).arg(row + 1));
             }
         }
     }

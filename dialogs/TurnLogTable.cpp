@@ -1,6 +1,7 @@
 #include "TurnLogTable.h"
 
 #include "Game.h"
+#include "TableCell.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -8,6 +9,9 @@
 #include <algorithm>
 
 namespace {
+
+// Rolls run to several lines; every cell starts at the top.
+constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignTop;
 
 QString Faces(std::vector<int> values, bool bSorted = false)
 {
@@ -18,21 +22,6 @@ QString Faces(std::vector<int> values, bool bSorted = false)
     for (int value : values)
         faces << QString::number(value);
     return faces.join(QLatin1Char(' '));
-}
-
-void SetCell(QTableWidget* table, int row, int column, const QString& text, const QString& spoken)
-{
-    QTableWidgetItem* item = table->item(row, column);
-    if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-        table->setItem(row, column, item);
-    }
-    if (item->text() != text)
-        item->setText(text);
-    if (item->data(Qt::AccessibleTextRole).toString() != spoken)
-        item->setData(Qt::AccessibleTextRole, spoken);
 }
 
 } // namespace
@@ -91,11 +80,11 @@ void CTurnLogTable::FillRow(int row, const CGameRecord::Turn& turn, const QStrin
     const QString rolls = RollsText(turn, bInProgress);
     const QString result = ResultText(turn, bInProgress);
     const QString whose = CTurnLogTable::tr("Round %1, %2").arg(round, name);
-    SetCell(this, row, RoundColumn, round, whose);
-    SetCell(this, row, PlayerColumn, name, whose);
-    SetCell(this, row, RollsColumn, rolls,
-            CTurnLogTable::tr("%1: %2").arg(whose, RollLines(turn, bInProgress).join(QStringLiteral("; "))));
-    SetCell(this, row, ResultColumn, result, CTurnLogTable::tr("%1: %2").arg(whose, result));
+    SetTableCell(this, row, RoundColumn, kCellAlignment, round, whose);
+    SetTableCell(this, row, PlayerColumn, kCellAlignment, name, whose);
+    SetTableCell(this, row, RollsColumn, kCellAlignment, rolls,
+                 CTurnLogTable::tr("%1: %2").arg(whose, RollLines(turn, bInProgress).join(QStringLiteral("; "))));
+    SetTableCell(this, row, ResultColumn, kCellAlignment, result, CTurnLogTable::tr("%1: %2").arg(whose, result));
     resizeRowToContents(row);
 }
 

@@ -102,8 +102,6 @@ public:
     int CountUnselectedDice() const { return m_board.CountUnselectedDice(); }
     int CountDiceInPlay() const { return m_board.CountDiceInPlay(); }
     int FaceCountInPlay(int face) const { return m_board.FaceCountInPlay(face); }
-    // The face counts of all the dice in play.
-    const FaceCounts& InPlayCounts() const { return m_board.CountDice(false); }
 
     const std::array<DieSlot, kDice>& Dice() const { return m_board.Dice(); }
     const std::array<HeldSlot, kDice>& HeldDice() const { return m_board.HeldDice(); }

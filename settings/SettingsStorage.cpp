@@ -45,6 +45,7 @@ std::optional<CIniFileFormat::Entries> ReadSettingsFile(const QString& path)
         return CIniFileFormat::Read(bytes);
     case RegularFile::ReadResult::Missing:
         return CIniFileFormat::Entries();
+    case RegularFile::ReadResult::TooLarge:
     case RegularFile::ReadResult::Refused:
         break;
     }

@@ -1,6 +1,5 @@
 #include "StatisticsFile.h"
 
-#include "BoundedRead.h"
 #include "RegularFile.h"
 #include "RenameNoReplace.h"
 
@@ -24,20 +23,7 @@ QString CStatisticsFile::DefaultPath()
 
 CStatisticsFile::ReadResult CStatisticsFile::Read(qint64 maxBytes, QByteArray& bytes) const
 {
-    bytes.clear();
-    std::string content;
-    switch (BoundedRead::ReadWhole(QFile::encodeName(m_strPath).toStdString(), std::size_t(maxBytes), content)) {
-    case BoundedRead::Result::Read:
-        bytes = QByteArray(content.data(), qsizetype(content.size()));
-        return ReadResult::Read;
-    case BoundedRead::Result::Missing:
-        return ReadResult::Missing;
-    case BoundedRead::Result::TooLarge:
-        return ReadResult::TooLarge;
-    case BoundedRead::Result::Refused:
-        break;
-    }
-    return ReadResult::Refused;
+    return RegularFile::Read(m_strPath, maxBytes, bytes);
 }
 
 CFileLock CStatisticsFile::Lock() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileLock.h"
+#include "RegularFile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,12 +14,7 @@
 class CStatisticsFile
 {
 public:
-    enum class ReadResult {
-        Read,     // bytes holds the whole file
-        Missing,  // nothing at the name yet
-        TooLarge, // a regular file larger than the limit
-        Refused   // a FIFO, a device, a folder, or a file this user may not read
-    };
+    using ReadResult = RegularFile::ReadResult;
 
     // Where the game keeps it: statistics.txt in the user's data folder.
     static QString DefaultPath();

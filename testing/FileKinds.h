@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // What a name is, without following a link: a kind and, for a device, its number.
@@ -60,4 +62,27 @@ inline QString MakeAt(const QString& path, const QString& kind, const QString& e
     if (kind == "link to another user's file" && ::chown(QFile::encodeName(target).constData(), 65534, 65534) != 0)
         return QString();
     return linkTo(target);
+}
+
+// The rows of a test of the nodes no opener may open: a FIFO and a character device,
+// each at the name itself and behind a link ("kind", "bThroughLink").
+inline void AddNodeRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("bThroughLink");
+
+    QTest::newRow("FIFO") << "FIFO" << false;
+    QTest::newRow("link to a FIFO") << "FIFO" << true;
+    QTest::newRow("character device") << "device" << false;
+    QTest::newRow("link to a character device") << "device" << true;
+}
+
+// Makes the node of such a row at path: a FIFO, or the character device of that minor
+// number on major 1 (3 is what /dev/null is, 5 /dev/zero). False when it could not be
+// made; making a device needs root.
+inline bool MakeNode(const char* path, const QString& kind, unsigned int deviceMinor)
+{
+    if (kind == "FIFO")
+        return ::mkfifo(path, 0666) == 0;
+    return ::mknod(path, S_IFCHR | 0666, makedev(1, deviceMinor)) == 0;
 }

@@ -166,7 +166,7 @@ void CGameDlg::ConnectSignals()
     connect(m_controls.btnEndTurn, &QPushButton::clicked, this, [this] { m_game.OnEndTurn(); });
     // A click, Space and an assistive tool's Toggle all flip the button; the
     // flip, not the click, is what selects, so no way of ticking a die is missed.
-    // The rules' own changes come through CheckDie with the signal blocked.
+    // The display's own changes (CGameDisplay::CheckDie) are made with the signal blocked.
     for (int slot = 0; slot < kDice; ++slot)
         connect(m_controls.dice[static_cast<std::size_t>(slot)], &QPushButton::toggled, this,
                 [this, slot] { m_game.OnDie(slot); });

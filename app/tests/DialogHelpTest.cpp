@@ -11,9 +11,9 @@
 #include "HelpTables.h"
 #include "HighScoresDlg.h"
 #include "MemoryDataFile.h"
+#include "MemoryGameWindow.h"
 #include "MemoryProfile.h"
 #include "NewHighScoreDlg.h"
-#include "ScriptedSeeds.h"
 #include "SelectPlayersDlg.h"
 #include "StatisticsDlg.h"
 #include "StatisticsStore.h"
@@ -37,15 +37,7 @@ namespace {
 
 using DialogFactory = std::function<std::unique_ptr<QDialog>()>;
 
-struct Game
-{
-    explicit Game(const DialogServices& services) : dlg{services, seeds, profile, scores} {}
-
-    ScriptedSeeds seeds;
-    MemoryProfile profile;
-    MemoryDataFile scores;
-    CGameDlg dlg;
-};
+using Game = MemoryGameWindow;
 
 PlayerSeats& DefaultSeats()
 {

@@ -63,6 +63,36 @@ protected:
     }
 };
 
+// For a game run in this process: two computer seats and no startup screen in settings
+// of a scratch folder, which is the start folder and holds the data folder until it goes.
+class ComputersAtHome
+{
+public:
+    ComputersAtHome()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath("config"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, m_dir.filePath("system"));
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Corvane", "Tumbler");
+        settings.setValue("ShowStartupScreen", 0);
+        settings.setValue("Player1Data", "Dora;COMPUTER;DARING");
+        settings.setValue("Player2Data", "Cato;COMPUTER;CAUTIOUS");
+        QDir::setCurrent(m_dir.path());
+        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
+    }
+    ~ComputersAtHome()
+    {
+        QDir::setCurrent(m_strOldDir);
+        qputenv("XDG_DATA_HOME", m_oldDataHome);
+    }
+    ComputersAtHome(const ComputersAtHome&) = delete;
+    ComputersAtHome& operator=(const ComputersAtHome&) = delete;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_strOldDir = QDir::currentPath();
+    QByteArray m_oldDataHome = qgetenv("XDG_DATA_HOME");
+};
+
 int ThreadCount()
 {
     return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -404,23 +434,7 @@ void GameAppTest::exitSignalEndsAGameInProgressWithoutAsking()
     QFETCH(int, signal);
     QFETCH(bool, bAskedFirst);
     QFETCH(bool, bInPause);
-    QTemporaryDir home;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath("config"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, home.filePath("system"));
-    {
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Corvane", "Tumbler");
-        settings.setValue("ShowStartupScreen", 0);
-        settings.setValue("Player1Data", "Dora;COMPUTER;DARING");
-        settings.setValue("Player2Data", "Cato;COMPUTER;CAUTIOUS");
-    }
-    const QString oldDir = QDir::currentPath();
-    QDir::setCurrent(home.path());
-    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
-    const auto restore = qScopeGuard([&] {
-        QDir::setCurrent(oldDir);
-        qputenv("XDG_DATA_HOME", oldData);
-    });
+    const ComputersAtHome home;
 
     bool bPlaying = false;
     QStringList boxes;

@@ -6,10 +6,10 @@
 #include "HelpWindow.h"
 #include "HighScoresDlg.h"
 #include "MemoryDataFile.h"
+#include "MemoryGameWindow.h"
 #include "MemoryProfile.h"
 #include "NewHighScoreDlg.h"
 #include "ScreenFit.h"
-#include "ScriptedSeeds.h"
 #include "SelectPlayersDlg.h"
 #include "StatisticsDlg.h"
 #include "StatisticsStore.h"
@@ -21,15 +21,7 @@
 
 namespace {
 
-struct Game
-{
-    explicit Game(const DialogServices& services) : dlg{services, seeds, profile, scores} {}
-
-    ScriptedSeeds seeds;
-    MemoryProfile profile;
-    MemoryDataFile scores;
-    CGameDlg dlg;
-};
+using Game = MemoryGameWindow;
 
 // Each window as the game opens it; the game window stands behind its dialogs.
 struct Windows

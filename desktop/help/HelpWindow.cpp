@@ -73,6 +73,29 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_contents->setRootIsDecorated(true);
     m_contents->setIndentation(16);
 
+    QWidget* indexPage = MakeIndexPage();
+    m_tabs = new QTabWidget;
+    m_tabs->addTab(m_contents, tr("&Contents"));
+    m_tabs->addTab(indexPage, tr("I&ndex"));
+
+    QWidget* pagePanel = MakePagePanel();
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(pagePanel);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({250, 630});
+    splitter->setChildrenCollapsible(false);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(splitter);
+
+    DescribeControls();
+    ConnectControls();
+    UpdateButtons();
+}
+
+// The keyword filter, the keywords it leaves and Display.
+QWidget* CHelpWindow::MakeIndexPage()
+{
     m_indexFilter = new QLineEdit;
     m_indexFilter->setPlaceholderText(tr("Type a word to look for"));
     m_indexFilter->setClearButtonEnabled(true);
@@ -88,11 +111,12 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     displayRow->addStretch(1);
     displayRow->addWidget(m_display);
     indexLayout->addLayout(displayRow);
+    return indexPage;
+}
 
-    m_tabs = new QTabWidget;
-    m_tabs->addTab(m_contents, tr("&Contents"));
-    m_tabs->addTab(indexPage, tr("I&ndex"));
-
+// Back, Forward and the topic's page under them.
+QWidget* CHelpWindow::MakePagePanel()
+{
     // The style makes a new icon at every call, and each new icon is rendered
     // and cached anew; one of each serves every help window.
     static const QIcon backIcon = style()->standardIcon(QStyle::SP_ArrowBack);
@@ -120,18 +144,11 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addStretch(1);
     pageLayout->addLayout(buttons);
     pageLayout->addWidget(m_browser, 1);
+    return pagePanel;
+}
 
-    auto* splitter = new QSplitter;
-    splitter->addWidget(m_tabs);
-    splitter->addWidget(pagePanel);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({250, 630});
-    splitter->setChildrenCollapsible(false);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(splitter);
-
-    DescribeControls();
-
+void CHelpWindow::ConnectControls()
+{
     connect(m_browser, &QTextBrowser::anchorClicked, this, &CHelpWindow::OnAnchorClicked);
     connect(m_contents, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { OnContentsItem(item); });
@@ -142,7 +159,6 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_display, &QPushButton::clicked, this, &CHelpWindow::OnIndexChosen);
     connect(m_back, &QPushButton::clicked, this, &CHelpWindow::OnBack);
     connect(m_forward, &QPushButton::clicked, this, &CHelpWindow::OnForward);
-    UpdateButtons();
 }
 
 // The page's colours, its links' and its tables' rows are made for a light

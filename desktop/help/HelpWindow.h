@@ -42,7 +42,10 @@ private:
     static constexpr const char* kMissingPage = "missing:";
 
     void KeepThePageLight();
+    QWidget* MakeIndexPage();
+    QWidget* MakePagePanel();
     void DescribeControls();
+    void ConnectControls();
     void BuildContents();
     void BuildIndex();
     void Go(const QString& page);

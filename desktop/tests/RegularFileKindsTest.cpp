@@ -1,6 +1,7 @@
 // A FIFO or a device at the name of one of the program's own files, or a link to one,
 // is judged by its name and never opened: opening a FIFO can wait for a writer, and
 // opening a device talks to its driver.
+#include "FileKinds.h"
 #include "FileLock.h"
 #include "OpenWatch.h"
 #include "RegularFile.h"
@@ -11,7 +12,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 class RegularFileKindsTest : public QObject
@@ -31,13 +31,7 @@ private:
 
 void RegularFileKindsTest::nodesAreNeverOpened_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("bThroughLink");
-
-    QTest::newRow("FIFO") << "FIFO" << false;
-    QTest::newRow("link to a FIFO") << "FIFO" << true;
-    QTest::newRow("character device") << "device" << false;
-    QTest::newRow("link to a character device") << "device" << true;
+    AddNodeRows();
 }
 
 void RegularFileKindsTest::nodesAreNeverOpened()
@@ -45,17 +39,16 @@ void RegularFileKindsTest::nodesAreNeverOpened()
     QFETCH(QString, kind);
     QFETCH(bool, bThroughLink);
     const char* node = bThroughLink ? "node" : "file";
-    if (kind == "FIFO") {
-        QVERIFY(::mkfifo(node, 0666) == 0);
-    } else if (::mknod(node, S_IFCHR | 0666, makedev(1, 5)) != 0) { // what /dev/zero is
+    constexpr unsigned int kZero = 5;
+    if (kind == "FIFO")
+        QVERIFY(MakeNode(node, kind, kZero));
+    else if (!MakeNode(node, kind, kZero))
         QSKIP("making a device needs root");
-    }
     if (bThroughLink) {
         QVERIFY(::symlink(node, "file") == 0);
         QVERIFY(::symlink(node, "file.lock") == 0);
     } else {
-        QVERIFY(kind == "FIFO" ? ::mkfifo("file.lock", 0666) == 0
-                               : ::mknod("file.lock", S_IFCHR | 0666, makedev(1, 5)) == 0);
+        QVERIFY(MakeNode("file.lock", kind, kZero));
     }
     OpenWatch watchFile(node);
     OpenWatch watchLock(bThroughLink ? node : "file.lock");

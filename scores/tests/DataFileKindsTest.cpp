@@ -1,4 +1,5 @@
 #include "DataFile.h"
+#include "FileKinds.h"
 #include "ImmutableFlag.h"
 #include "NoRootOverride.h"
 #include "OpenWatch.h"
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -149,13 +149,7 @@ void DataFileKindsTest::saveKeepsWhatTheFileIs()
 
 void DataFileKindsTest::onlyRegularFilesAreOpened_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("bThroughLink");
-
-    QTest::newRow("FIFO") << "FIFO" << false;
-    QTest::newRow("link to a FIFO") << "FIFO" << true;
-    QTest::newRow("character device") << "device" << false;
-    QTest::newRow("link to a character device") << "device" << true;
+    AddNodeRows();
 }
 
 // Opening a FIFO can wait for a writer, and opening a device talks to its
@@ -165,11 +159,11 @@ void DataFileKindsTest::onlyRegularFilesAreOpened()
     QFETCH(QString, kind);
     QFETCH(bool, bThroughLink);
     const char* node = bThroughLink ? "node" : "Tumbler.dat";
-    if (kind == "FIFO") {
-        QVERIFY(::mkfifo(node, 0666) == 0);
-    } else if (::mknod(node, S_IFCHR | 0666, makedev(1, 3)) != 0) { // what /dev/null is
+    constexpr unsigned int kNull = 3;
+    if (kind == "FIFO")
+        QVERIFY(MakeNode(node, kind, kNull));
+    else if (!MakeNode(node, kind, kNull))
         QSKIP("making a device needs root");
-    }
     if (bThroughLink)
         QVERIFY(::symlink(node, "Tumbler.dat") == 0);
     OpenWatch watch(node);

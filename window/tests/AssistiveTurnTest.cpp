@@ -1,4 +1,5 @@
 #include "Announcer.h"
+#include "AssistiveActions.h"
 #include "DieButton.h"
 #include "GameDlgAccessibility.h"
 #include "WindowTable.h"
@@ -8,9 +9,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <functional>
 
@@ -23,20 +21,11 @@ enum class Action { Roll, EndTurn, Toggle };
 QString Position(const WindowTable& t)
 {
     const CGame& game = t.dlg->Game();
-    QStringList dice;
-    for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const auto& d = game.Dice()[static_cast<std::size_t>(slot)];
-        dice << QStringLiteral("%1%2%3%4")
-                    .arg(d.value)
-                    .arg(d.bInPlay ? "" : "-")
-                    .arg(d.bSelected ? "s" : "")
-                    .arg(t.dlg->DieButton(slot)->isChecked() ? "c" : "");
-    }
     QStringList scores;
     for (const Player* p : game.Rows())
         scores << QString::number(p->m_nScore);
     return QStringLiteral("dice %1; roll %2; turn %3 of %4; round %5; %6 in turn; scores %7; boxes %8")
-        .arg(dice.join(' '))
+        .arg(DiceShown(*t.dlg))
         .arg(game.RollCount())
         .arg(game.TurnScore())
         .arg(QString::fromStdString(game.CurrentPlayer()->GetName()))
@@ -54,18 +43,15 @@ QWidget* FirstDieShown(const CGameDlg& dlg)
     return nullptr;
 }
 
-// What a screen reader's Press or Toggle does, as the AT-SPI bridge hands it on.
+// The action's Press or Toggle on its control.
 void Act(const CGameDlg& dlg, Action action)
 {
     QWidget* target = action == Action::Roll      ? dlg.RollButton()
                       : action == Action::EndTurn ? static_cast<QWidget*>(dlg.EndTurnButton())
                                                   : FirstDieShown(dlg);
     QVERIFY(target);
-    const QString name = action == Action::Toggle ? QAccessibleActionInterface::toggleAction()
-                                                  : QAccessibleActionInterface::pressAction();
-    QAccessible::queryAccessibleInterface(target)->actionInterface()->doAction(name);
-    // A press shows the button going down before it clicks.
-    QTest::qWait(150);
+    DoAssistiveAction(target, action == Action::Toggle ? QAccessibleActionInterface::toggleAction()
+                                                       : QAccessibleActionInterface::pressAction());
 }
 
 } // namespace
@@ -84,7 +70,7 @@ private slots:
 
 void AssistiveTurnTest::initTestCase()
 {
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    ActivateAccessibility();
 }
 
 void AssistiveTurnTest::assistiveActionsAreRefusedInPauses_data()
@@ -111,7 +97,7 @@ void AssistiveTurnTest::assistiveActionsAreRefusedInPauses()
     QString before, after;
     bool bActed = false;
     auto actSoon = [&] {
-        // Inside the pause's own wait, where the held keyboard and mouse are.
+        // From the event loop while the pause is on, as a screen reader's action would come.
         QTimer::singleShot(0, [&] {
             if (std::exchange(bActed, true))
                 return;

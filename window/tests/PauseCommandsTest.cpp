@@ -1,3 +1,4 @@
+#include "AssistiveActions.h"
 #include "DieButton.h"
 #include "GameChartDlg.h"
 #include "WindowTable.h"
@@ -6,9 +7,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -35,17 +33,8 @@ enum class Command {
 QString Position(const WindowTable& t)
 {
     const CGame& game = t.dlg->Game();
-    QStringList dice;
-    for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const auto& d = game.Dice()[static_cast<std::size_t>(slot)];
-        dice << QStringLiteral("%1%2%3%4")
-                    .arg(d.value)
-                    .arg(d.bInPlay ? "" : "-")
-                    .arg(d.bSelected ? "s" : "")
-                    .arg(t.dlg->DieButton(slot)->isChecked() ? "c" : "");
-    }
     return QStringLiteral("%1; roll %2; turn %3; %4 in turn; phase %5; rolls drawn %6")
-        .arg(dice.join(' '))
+        .arg(DiceShown(*t.dlg))
         .arg(game.RollCount())
         .arg(game.TurnScore())
         .arg(QString::fromStdString(game.CurrentPlayer()->GetName()))
@@ -81,10 +70,6 @@ void EnterPause(WindowTable& t, PauseKind kind)
 void Act(WindowTable& t, Command command)
 {
     CGameDlg& dlg = *t.dlg;
-    auto accessible = [](QWidget* w, const QString& action) {
-        QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(action);
-        QTest::qWait(150); // a press shows the button going down before it clicks
-    };
     switch (command) {
     case Command::Roll:
         t.Click(dlg.RollButton());
@@ -104,10 +89,10 @@ void Act(WindowTable& t, Command command)
         dlg.OnHint();
         break;
     case Command::PressRoll:
-        accessible(dlg.RollButton(), QAccessibleActionInterface::pressAction());
+        DoAssistiveAction(dlg.RollButton(), QAccessibleActionInterface::pressAction());
         break;
     case Command::ToggleDie:
-        accessible(dlg.DieButton(1), QAccessibleActionInterface::toggleAction());
+        DoAssistiveAction(dlg.DieButton(1), QAccessibleActionInterface::toggleAction());
         break;
     case Command::FileMenu:
         QTest::keyClick(&dlg, Qt::Key_F, Qt::AltModifier);
@@ -129,6 +114,47 @@ void Act(WindowTable& t, Command command)
     }
 }
 
+// What the command itself shows: its menu, its window, its question, or nothing.
+void CheckAnswer(WindowTable& t, Command command, int nAsked)
+{
+    switch (command) {
+    case Command::FileMenu: {
+        // Within the pause, which would last half an hour.
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), 1000);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(menu->title(), QString("&File"));
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        break;
+    }
+    case Command::GameChart:
+        QVERIFY(t.dlg->GameChart() && t.dlg->GameChart()->isVisible());
+        break;
+    case Command::NewGameYes:
+        // At once: the old pause is dropped and the new game's first roll is on show.
+        QCOMPARE(nAsked, 1);
+        QCOMPARE(t.boxes.back().text, kEndQuestion);
+        QCOMPARE(t.dlg->Game().CurrentPlayer(), t.dlg->Game().Rows()[0]);
+        QCOMPARE(t.dlg->Game().TurnNumber(), 1);
+        QCOMPARE(t.dlg->Game().RollCount(), 1);
+        QVERIFY(t.dlg->Game().IsGameInProgress());
+        break;
+    case Command::CloseBoxYes:
+        QCOMPARE(nAsked, 1);
+        QCOMPARE(t.boxes.back().text, kQuitQuestion);
+        QVERIFY(!t.dlg->isVisible());
+        break;
+    case Command::NewGameNo:
+    case Command::CloseBoxNo:
+        QCOMPARE(nAsked, 1);
+        QCOMPARE(t.boxes.back().text, command == Command::NewGameNo ? kEndQuestion : kQuitQuestion);
+        break;
+    default:
+        QCOMPARE(nAsked, 0);
+        break;
+    }
+}
+
 } // namespace
 
 // Every pause of the game's flow against every command a player has: the
@@ -146,7 +172,7 @@ private slots:
 
 void PauseCommandsTest::initTestCase()
 {
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    ActivateAccessibility();
 }
 
 void PauseCommandsTest::commandsDuringAPause_data()
@@ -193,42 +219,9 @@ void PauseCommandsTest::commandsDuringAPause()
     Act(t, command);
 
     const int nAsked = static_cast<int>(t.boxes.size()) - nBoxesBefore;
-    switch (command) {
-    case Command::FileMenu: {
-        // Within the pause, which would last half an hour.
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), 1000);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QCOMPARE(menu->title(), QString("&File"));
-        menu->close();
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        break;
-    }
-    case Command::GameChart:
-        QVERIFY(t.dlg->GameChart() && t.dlg->GameChart()->isVisible());
-        break;
-    case Command::NewGameYes:
-        // At once: the old pause is dropped and the new game's first roll is on show.
-        QCOMPARE(nAsked, 1);
-        QCOMPARE(t.boxes.back().text, kEndQuestion);
-        QCOMPARE(t.dlg->Game().CurrentPlayer(), t.dlg->Game().Rows()[0]);
-        QCOMPARE(t.dlg->Game().TurnNumber(), 1);
-        QCOMPARE(t.dlg->Game().RollCount(), 1);
-        QVERIFY(t.dlg->Game().IsGameInProgress());
-        break;
-    case Command::CloseBoxYes:
-        QCOMPARE(nAsked, 1);
-        QCOMPARE(t.boxes.back().text, kQuitQuestion);
-        QVERIFY(!t.dlg->isVisible());
-        break;
-    case Command::NewGameNo:
-    case Command::CloseBoxNo:
-        QCOMPARE(nAsked, 1);
-        QCOMPARE(t.boxes.back().text, command == Command::NewGameNo ? kEndQuestion : kQuitQuestion);
-        break;
-    default:
-        QCOMPARE(nAsked, 0);
-        break;
-    }
+    CheckAnswer(t, command, nAsked);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     if (command == Command::NewGameYes || command == Command::CloseBoxYes)
         return;

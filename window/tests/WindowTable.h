@@ -2,6 +2,7 @@
 
 #include "DataFile.h"
 #include "DialogItems.h"
+#include "DieButton.h"
 #include "FakeDialogServices.h"
 #include "GameDlg.h"
 #include "GameDlgLayout.h"
@@ -94,4 +95,28 @@ inline Dice InPlay(const CGameDlg& dlg)
         if (d.bInPlay)
             values.push_back(d.value);
     return values;
+}
+
+// Each die's value, whether it is out of play ("-"), selected ("s") and its button checked ("c").
+inline QString DiceShown(const CGameDlg& dlg)
+{
+    QStringList dice;
+    for (int slot = 0; slot < CGame::kDice; ++slot) {
+        const auto& d = dlg.Game().Dice()[static_cast<std::size_t>(slot)];
+        dice << QStringLiteral("%1%2%3%4")
+                    .arg(d.value)
+                    .arg(d.bInPlay ? "" : "-")
+                    .arg(d.bSelected ? "s" : "")
+                    .arg(dlg.DieButton(slot)->isChecked() ? "c" : "");
+    }
+    return dice.join(' ');
+}
+
+// Sets the dice of these slots aside and rolls the rest to the given values.
+inline void RollKeeping(WindowTable& t, const QList<int>& aside, const Dice& next)
+{
+    for (int slot : aside)
+        t.Click(t.dlg->DieButton(slot));
+    t.seeds.PushRoll(next);
+    t.dlg->RollButton()->click();
 }
