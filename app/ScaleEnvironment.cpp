@@ -71,14 +71,24 @@ double BoundScreenFactors(const QByteArray& text, std::vector<CScaleEnvironment:
     return largest;
 }
 
+// Qt reads these as it reads any whole number from the environment: in C's
+// bases (0x300 is 768, 0140 is 96), and not at all past 13 characters.
+std::optional<int> DpiAsQtReadsIt(const QByteArray& text)
+{
+    constexpr qsizetype kLongestQtReads = 13;
+    bool bNumber = false;
+    const int dpi = text.trimmed().toInt(&bNumber, 0);
+    if (!bNumber || text.size() > kLongestQtReads || dpi == 0)
+        return std::nullopt;
+    return dpi;
+}
+
 double BoundDpi(const char* name, const QByteArray& text, std::vector<CScaleEnvironment::Change>& changes)
 {
-    // Qt reads these as whole numbers; anything else it leaves alone.
-    bool bNumber = false;
-    const int dpi = text.trimmed().toInt(&bNumber);
-    if (!bNumber || dpi == 0)
+    const std::optional<int> dpi = DpiAsQtReadsIt(text);
+    if (!dpi)
         return 1.0;
-    const Factor factor = BoundFactor(text, kNormalDpi);
+    const Factor factor = BoundFactor(QByteArray::number(*dpi), kNormalDpi);
     if (!factor.used) {
         changes.push_back({name, QByteArray(), Outside(name, text, Number(kNormalDpi), kNormalDpi)});
         return 1.0;

@@ -61,10 +61,29 @@ void CTurnLogTable::Show(const CGameRecord& record)
             seat < record.LineUp().size() ? QString::fromStdString(record.LineUp()[seat].strName) : QString();
         FillRow(nTurns - 1 - i, turn, name, bInProgress);
     }
-    // Measured once a turn, when one ends, rather than at every roll: a long game stays cheap.
-    if (nFirstToFill < int(turns.size()))
-        for (int column : {RoundColumn, PlayerColumn, ResultColumn})
+    // Measured once a turn, when one ends, rather than at every roll, and only the
+    // rows written now once the log is under way: a long game stays cheap.
+    if (nFirstToFill >= int(turns.size()))
+        return;
+    for (int column : {RoundColumn, PlayerColumn, ResultColumn}) {
+        if (nFirstToFill == 0)
             resizeColumnToContents(column);
+        else
+            WidenToFit(column, nTurns - nFirstToFill);
+    }
+}
+
+void CTurnLogTable::WidenToFit(int column, int nRows)
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int width = columnWidth(column);
+    for (int row = 0; row < nRows; ++row) {
+        const QModelIndex index = model()->index(row, column);
+        width = std::max(width, itemDelegateForIndex(index)->sizeHint(option, index).width() + (showGrid() ? 1 : 0));
+    }
+    if (width != columnWidth(column))
+        setColumnWidth(column, width);
 }
 
 void CTurnLogTable::Restart(int nGame)

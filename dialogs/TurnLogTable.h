@@ -30,6 +30,8 @@ public:
 private:
     void Restart(int nGame);
     void FillRow(int row, const CGameRecord::Turn& turn, const QString& name, bool bInProgress);
+    // The top nRows rows, measured in column, widen it where they need.
+    void WidenToFit(int column, int nRows);
     static QStringList RollLines(const CGameRecord::Turn& turn, bool bInProgress);
 
     int m_nGameShown = -1;

@@ -23,14 +23,15 @@ bool TryLock(int fd)
 }
 
 // The whole of a regular file of this user's, reached by its own name and not through
-// a link, within DataFile::kMostBytes; its permission bits in mode.
+// a link, within DataFile::kMostBytes; in mode the permission bits its copy takes.
 bool ReadOwnFile(const std::string& path, std::string& bytes, mode_t& mode)
 {
     const JudgedOpen::Opened opened = JudgedOpen::OpenRegular(path, O_RDONLY, JudgedOpen::Links::Refuse);
     if (!opened.fd.IsOpen() || opened.file.st_uid != ::geteuid() ||
         static_cast<std::size_t>(opened.file.st_size) > DataFile::kMostBytes)
         return false;
-    mode = opened.file.st_mode & 0666;
+    // The copy is the player's own table, to be written whatever the older one allowed.
+    mode = (opened.file.st_mode & 0666) | S_IRUSR | S_IWUSR;
     return TryLock(opened.fd.Get()) && BoundedRead::ReadFrom(opened.fd.Get(), DataFile::kMostBytes, 0, bytes);
 }
 

@@ -58,6 +58,12 @@ void ScaleEnvironmentTest::factorsStayWithinBounds_data()
     QTest::newRow("font dpi 10") << Variables{{"QT_FONT_DPI", "10"}} << QByteArray("QT_FONT_DPI=48") << 1;
     QTest::newRow("font dpi negative") << Variables{{"QT_FONT_DPI", "-96"}} << QByteArray() << 1;
     QTest::newRow("font dpi 144") << Variables{{"QT_FONT_DPI", "144"}} << QByteArray("QT_FONT_DPI=144") << 0;
+    // Read in C's bases, and ignored past 13 characters, as Qt reads them.
+    QTest::newRow("font dpi hex") << Variables{{"QT_FONT_DPI", "0x1000"}} << QByteArray("QT_FONT_DPI=768") << 1;
+    QTest::newRow("font dpi octal") << Variables{{"QT_FONT_DPI", "01000"}} << QByteArray("QT_FONT_DPI=01000") << 0;
+    QTest::newRow("font dpi too long for Qt")
+        << Variables{{"QT_FONT_DPI", "00000000000002000"}} << QByteArray("QT_FONT_DPI=00000000000002000") << 0;
+    QTest::newRow("font dpi with blanks") << Variables{{"QT_FONT_DPI", " 2000 "}} << QByteArray("QT_FONT_DPI=768") << 1;
     QTest::newRow("wayland dpi") << Variables{{"QT_WAYLAND_FORCE_DPI", "9600"}}
                                  << QByteArray("QT_WAYLAND_FORCE_DPI=768") << 1;
 

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
+#include <QStyledItemDelegate>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -63,6 +64,19 @@ QPalette Palette(const QColor& base, const QColor& text)
     return palette;
 }
 
+// Counts the cells measured, which is what a turn's end costs the log.
+class CountingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        ++m_nMeasured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int m_nMeasured = 0;
+};
+
 } // namespace
 
 class GameChartDlgTest : public QObject
@@ -77,6 +91,7 @@ private slots:
     void turnLogTellsEachRollAndTheResult_data();
     void turnLogTellsEachRollAndTheResult();
     void turnLogFollowsTheGameNewestFirst();
+    void turnLogMeasuresOnlyNewTurns();
     void seatsReadableInEveryPalette_data();
     void seatsReadableInEveryPalette();
     void axesHoldEveryScoreAndTheGoal_data();
@@ -302,6 +317,39 @@ void GameChartDlgTest::turnLogFollowsTheGameNewestFirst()
     QCOMPARE(log->rowCount(), 1);
     QCOMPARE(log->item(0, CTurnLogTable::ResultColumn)->text(), QStringLiteral("Bust"));
     QCOMPARE(UnnamedControls(&dlg), QString());
+}
+
+// A game of hundreds of rounds: each turn's end measures its own row, not every
+// row the log holds, and the columns still widen for a wider text that comes late.
+void GameChartDlgTest::turnLogMeasuresOnlyNewTurns()
+{
+    Player ann("Ann", "HUMAN", "NORMAL");
+    Player bea("Bea", "HUMAN", "NORMAL");
+    CGameRecord record;
+    record.GameStarted({&ann, &bea});
+    CTurnLogTable log;
+    auto* delegate = new CountingDelegate(&log);
+    log.setItemDelegate(delegate);
+    log.show();
+    const auto playTurn = [&](int nTurn, int nBanked = 0) {
+        record.TurnStarted(nTurn % 2, nTurn / 2 + 1);
+        record.DiceRolled({});
+        record.Rolled(nBanked > 0);
+        record.TurnScored(nTurn % 2, nTurn / 2 + 1, nBanked, nBanked == 0);
+        log.Show(record);
+    };
+    constexpr int kTurns = 600;
+    for (int nTurn = 0; nTurn < kTurns; ++nTurn)
+        playTurn(nTurn);
+    QCOMPARE(log.rowCount(), kTurns);
+    delegate->m_nMeasured = 0;
+    playTurn(kTurns);
+    QVERIFY2(delegate->m_nMeasured < 40, qPrintable(QString::number(delegate->m_nMeasured)));
+
+    const int before = log.columnWidth(CTurnLogTable::ResultColumn);
+    playTurn(kTurns + 1, 12350);
+    QCOMPARE(log.item(0, CTurnLogTable::ResultColumn)->text(), QStringLiteral("Banked 12,350"));
+    QVERIFY(log.columnWidth(CTurnLogTable::ResultColumn) > before);
 }
 
 void GameChartDlgTest::seatsReadableInEveryPalette_data()

@@ -1,5 +1,6 @@
 #include "FileKinds.h"
 #include "ForeignLock.h"
+#include "NoRootOverride.h"
 #include "ScoreFilePlace.h"
 #include "StdStringToString.h"
 
@@ -68,6 +69,7 @@ private slots:
     void choosesAndCopiesOnce_data();
     void choosesAndCopiesOnce();
     void firstSaveMakesOnlyTheOwnFolder();
+    void readOnlyOlderTableCopiedWritable();
 
 private:
     QString DataFolder() const { return m_pRoot->filePath("share/Corvane/Tumbler"); }
@@ -178,6 +180,22 @@ void ScoreFilePlaceTest::firstSaveMakesOnlyTheOwnFolder()
     DataFile shared = ScoreFilePlace::Choose(Local(SharedTable()), Local(DataFolder()), Local(WorkingFolder()));
     QVERIFY(!shared.ReplaceAll(kOwn.toStdString()));
     QCOMPARE(KindOf(QFileInfo(SharedTable()).path()), QString("missing"));
+}
+
+// A table kept read-only in the start folder (unpacked so, or on a read-only
+// medium) must not make the player's own copy one that no high score reaches.
+void ScoreFilePlaceTest::readOnlyOlderTableCopiedWritable()
+{
+    WriteTable(WorkingFolder() + "/Tumbler.dat", kOlder, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    NoRootOverride asPlayer;
+    QVERIFY(asPlayer.IsActive());
+    DataFile own = ScoreFilePlace::Choose("", Local(DataFolder()), Local(WorkingFolder()));
+    QCOMPARE(Contents(DataFolder() + "/Tumbler.dat"), kOlder);
+    struct stat copied = {};
+    QCOMPARE(::stat(QFile::encodeName(DataFolder() + "/Tumbler.dat").constData(), &copied), 0);
+    QCOMPARE(copied.st_mode & 07777, mode_t(0644));
+    QVERIFY(own.ReplaceAll(kOwn.toStdString()));
+    QCOMPARE(Contents(DataFolder() + "/Tumbler.dat"), kOwn);
 }
 
 QTEST_GUILESS_MAIN(ScoreFilePlaceTest)
