@@ -15,10 +15,6 @@ CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display)
         m_view.dice[At(i)].value = i + 1;
 }
 
-CDiceBoard::CDiceBoard(const CDiceBoard& other, IGameDisplay& display)
-    : m_display(display), m_view(other.m_view), m_inPlay(other.m_inPlay), m_selected(other.m_selected)
-{}
-
 // The die of this slot, about to change its value or play: the counts it is
 // in are made again when next asked for.
 CDiceBoard::DieSlot& CDiceBoard::Change(int slot)
@@ -120,40 +116,33 @@ void CDiceBoard::SetAsideSelection()
         left.c[f] -= picked.c[f];
     left.nInvalid -= picked.nInvalid;
 
-    // Visiting downward fills the held row right to left in slot terms: the
-    // selected die of the highest slot lands in the first free held slot.
-    std::array<int, kDice> kept{};
-    int nKept = 0;
-    int nFreeHeld = NextFreeHeld(0);
+    // The selected die of the highest slot lands in the first free held slot,
+    // the next one down in the next free one.
+    int nFreeHeld = 0;
     for (int slot = kDice - 1; slot >= 0; --slot) {
-        DieSlot& d = m_view.dice[At(slot)];
-        if (d.bInPlay) {
-            if (!d.bSelected) {
-                kept[At(nKept++)] = d.value;
-            } else if (nFreeHeld < kDice) {
-                m_view.held[At(nFreeHeld)] = {d.value, true};
-                nFreeHeld = NextFreeHeld(nFreeHeld + 1);
-            }
-        }
-        d.bSelected = false;
+        const DieSlot& d = m_view.dice[At(slot)];
+        if (!d.bInPlay || !d.bSelected)
+            continue;
+        while (nFreeHeld < kDice && m_view.held[At(nFreeHeld)].bOccupied)
+            ++nFreeHeld;
+        if (nFreeHeld == kDice)
+            break;
+        m_view.held[At(nFreeHeld++)] = {d.value, true};
     }
-    // kept[] holds the remaining values from the highest slot down.
+    // The dice left close up from slot 0 in their order; a slot is only ever
+    // written from itself or one above it, so none is read after it is written.
+    int nKept = 0;
+    for (DieSlot& d : m_view.dice)
+        if (d.bInPlay && !d.bSelected)
+            m_view.dice[At(nKept++)].value = d.value;
     for (int slot = 0; slot < kDice; ++slot) {
         DieSlot& d = m_view.dice[At(slot)];
-        if (slot < nKept)
-            d.value = kept[At(nKept - 1 - slot)];
+        d.bSelected = false;
         d.bInPlay = slot < nKept;
     }
     Keep(m_inPlay, left);
     Keep(m_selected, {});
     Show();
-}
-
-int CDiceBoard::NextFreeHeld(int from) const
-{
-    while (from < kDice && m_view.held[At(from)].bOccupied)
-        ++from;
-    return from;
 }
 
 void CDiceBoard::RenewDice()
