@@ -116,29 +116,32 @@ void CDiceBoard::SetAsideSelection()
         left.c[f] -= picked.c[f];
     left.nInvalid -= picked.nInvalid;
 
-    // The selected die of the highest slot lands in the first free held slot,
-    // the next one down in the next free one.
+    // One pass upward: the dice left close up from slot 0 in their order (a
+    // slot is only written from itself or one above it, after it was read),
+    // and the picked values are gathered for the held row.
+    const int nLeft = left.Total() + left.nInvalid;
+    std::array<int, kDice> picks{};
+    int nPicks = 0;
+    int nKept = 0;
+    for (int slot = 0; slot < kDice; ++slot) {
+        DieSlot& d = m_view.dice[At(slot)];
+        const int value = d.value;
+        if (d.bInPlay && d.bSelected)
+            picks[At(nPicks++)] = value;
+        else if (d.bInPlay)
+            m_view.dice[At(nKept++)].value = value;
+        d.bSelected = false;
+        d.bInPlay = slot < nLeft;
+    }
+    // The pick of the highest slot lands in the first free held slot, the next
+    // one down in the next free one.
     int nFreeHeld = 0;
-    for (int slot = kDice - 1; slot >= 0; --slot) {
-        const DieSlot& d = m_view.dice[At(slot)];
-        if (!d.bInPlay || !d.bSelected)
-            continue;
+    while (nPicks > 0) {
         while (nFreeHeld < kDice && m_view.held[At(nFreeHeld)].bOccupied)
             ++nFreeHeld;
         if (nFreeHeld == kDice)
             break;
-        m_view.held[At(nFreeHeld++)] = {d.value, true};
-    }
-    // The dice left close up from slot 0 in their order; a slot is only ever
-    // written from itself or one above it, so none is read after it is written.
-    int nKept = 0;
-    for (DieSlot& d : m_view.dice)
-        if (d.bInPlay && !d.bSelected)
-            m_view.dice[At(nKept++)].value = d.value;
-    for (int slot = 0; slot < kDice; ++slot) {
-        DieSlot& d = m_view.dice[At(slot)];
-        d.bSelected = false;
-        d.bInPlay = slot < nKept;
+        m_view.held[At(nFreeHeld++)] = {picks[At(--nPicks)], true};
     }
     Keep(m_inPlay, left);
     Keep(m_selected, {});
