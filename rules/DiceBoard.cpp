@@ -9,7 +9,7 @@ std::size_t At(int slot)
 
 } // namespace
 
-CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display)
+CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display), m_bShown(!display.ShowsNothing())
 {
     for (int i = 0; i < kDice; ++i)
         m_view.dice[At(i)].value = i + 1;
@@ -101,7 +101,8 @@ RollSpin CDiceBoard::Roll(std::uint32_t seed)
     // A selection of none stays none, whatever the faces.
     const FaceCounts& selected = m_selected.counts;
     m_selected.bCounted = m_selected.bCounted && selected.Total() + selected.nInvalid == 0;
-    m_display.ShowRoll(spin);
+    if (m_bShown)
+        m_display.ShowRoll(spin);
     return spin;
 }
 

@@ -94,9 +94,14 @@ private:
     // The counts become these, to be scored when asked.
     static void Keep(Tally& tally, const FaceCounts& counts);
 
-    void Show() const { m_display.ShowDice(m_view); }
+    void Show() const
+    {
+        if (m_bShown)
+            m_display.ShowDice(m_view);
+    }
 
     IGameDisplay& m_display;
+    bool m_bShown;
     DiceView m_view; // the dice, the held row and the buttons
     mutable Tally m_inPlay;
     mutable Tally m_selected;

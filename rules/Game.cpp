@@ -4,8 +4,8 @@
 #include "Profile.h"
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
-    : m_display(seams.display), m_dialogs(seams.dialogs), m_pacing(seams.pacing), m_seeds(seeds),
-      m_board(seams.display), m_winnerEntry(scoreFile, seams.dialogs)
+    : m_display(seams.display), m_bShown(!seams.display.ShowsNothing()), m_dialogs(seams.dialogs),
+      m_pacing(seams.pacing), m_seeds(seeds), m_board(seams.display), m_winnerEntry(scoreFile, seams.dialogs)
 {
     m_players.LoadPlayers(profile);
 }
@@ -170,5 +170,6 @@ void CGame::FillPlayerList()
 
 void CGame::ShowPlayers()
 {
-    m_display.ShowPlayers({m_rows, m_nMarkedRow});
+    if (m_bShown)
+        m_display.ShowPlayers({m_rows, m_nMarkedRow});
 }

@@ -172,6 +172,7 @@ private:
     }
 
     IGameDisplay& m_display;
+    bool m_bShown; // the display shows something
     IGameDialogs& m_dialogs;
     IGamePacing& m_pacing;
     ISeedSource& m_seeds;
