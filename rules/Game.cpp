@@ -64,18 +64,24 @@ void CGame::SetCommentary(GameCommentary::Line line, int nPoints)
     m_commentary = {line, m_pCurrentPlayer, nPoints};
 }
 
+void CGame::SetEvents(IGameEvents* pEvents)
+{
+    m_pEvents = pEvents;
+    m_pMoveEvents = pEvents != nullptr && !pEvents->HearsOnlyResults() ? pEvents : nullptr;
+}
+
 void CGame::SelectDie(int slot, bool bSelected)
 {
     m_board.SelectDie(slot, bSelected);
-    if (m_pEvents)
-        m_pEvents->DiePicked(slot, bSelected);
+    if (m_pMoveEvents)
+        m_pMoveEvents->DiePicked(slot, bSelected);
 }
 
 void CGame::AddSelectionToTurn()
 {
     const int nPoints = ScoreSelection();
-    if (m_pEvents)
-        m_pEvents->DiceKept(m_board.Dice(), nPoints);
+    if (m_pMoveEvents)
+        m_pMoveEvents->DiceKept(m_board.Dice(), nPoints);
     m_nTurnScore += nPoints;
     RefreshDisplay();
 }
