@@ -2,22 +2,32 @@
 
 Player::Player(std::string strName, std::string strType, std::string strSkill)
     : m_strName(std::move(strName)), m_strType(std::move(strType)), m_strSkill(std::move(strSkill))
-{}
-
-SeatType Player::Type() const
 {
-    if (m_strType == PlayerWords::kHuman)
+    m_type = TypeOf(m_strType);
+    m_skill = PlayerWords::SkillOf(m_strSkill);
+}
+
+SeatType Player::TypeOf(const std::string& word)
+{
+    if (word == PlayerWords::kHuman)
         return SeatType::Human;
-    if (m_strType == PlayerWords::kComputer)
+    if (word == PlayerWords::kComputer)
         return SeatType::Computer;
-    if (m_strType == PlayerWords::kInactive)
+    if (word == PlayerWords::kInactive)
         return SeatType::Inactive;
     return SeatType::Other;
 }
 
-Skill Player::PlayedSkill() const
+void Player::SetType(std::string strType)
 {
-    return PlayerWords::SkillOf(m_strSkill);
+    m_strType = std::move(strType);
+    m_type = TypeOf(m_strType);
+}
+
+void Player::SetSkill(std::string strSkill)
+{
+    m_strSkill = std::move(strSkill);
+    m_skill = PlayerWords::SkillOf(m_strSkill);
 }
 
 Skill PlayerWords::SkillOf(const std::string& word)

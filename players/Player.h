@@ -23,23 +23,28 @@ public:
     std::string GetType() const { return m_strType; }
     std::string GetSkill() const { return m_strSkill; }
     void SetName(std::string strName) { m_strName = std::move(strName); }
-    void SetType(std::string strType) { m_strType = std::move(strType); }
-    void SetSkill(std::string strSkill) { m_strSkill = std::move(strSkill); }
+    void SetType(std::string strType);
+    void SetSkill(std::string strSkill);
 
     // Exact comparisons, case included: the type words are plain text.
     bool IsType(const char* word) const { return m_strType == word; }
-    SeatType Type() const;
-    Skill PlayedSkill() const;
+    // Read from the words as they are set: a turn asks many times.
+    SeatType Type() const { return m_type; }
+    Skill PlayedSkill() const { return m_skill; }
 
 private:
+    static SeatType TypeOf(const std::string& word);
+
     std::string m_strName;
     std::string m_strType;
+    SeatType m_type;
 
 public:
     int m_nScore = 0;
 
 private:
     std::string m_strSkill;
+    Skill m_skill;
 };
 
 namespace PlayerWords {

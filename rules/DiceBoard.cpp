@@ -9,15 +9,11 @@ std::size_t At(int slot)
 
 } // namespace
 
-CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display)
+CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display), m_bShown(!display.ShowsNothing())
 {
     for (int i = 0; i < kDice; ++i)
         m_view.dice[At(i)].value = i + 1;
 }
-
-CDiceBoard::CDiceBoard(const CDiceBoard& other, IGameDisplay& display)
-    : m_display(display), m_view(other.m_view), m_inPlay(other.m_inPlay), m_selected(other.m_selected)
-{}
 
 // The die of this slot, about to change its value or play: the counts it is
 // in are made again when next asked for.
@@ -105,7 +101,8 @@ RollSpin CDiceBoard::Roll(std::uint32_t seed)
     // A selection of none stays none, whatever the faces.
     const FaceCounts& selected = m_selected.counts;
     m_selected.bCounted = m_selected.bCounted && selected.Total() + selected.nInvalid == 0;
-    m_display.ShowRoll(spin);
+    if (m_bShown)
+        m_display.ShowRoll(spin);
     return spin;
 }
 
@@ -120,40 +117,36 @@ void CDiceBoard::SetAsideSelection()
         left.c[f] -= picked.c[f];
     left.nInvalid -= picked.nInvalid;
 
-    // Visiting downward fills the held row right to left in slot terms: the
-    // selected die of the highest slot lands in the first free held slot.
-    std::array<int, kDice> kept{};
+    // One pass upward: the dice left close up from slot 0 in their order (a
+    // slot is only written from itself or one above it, after it was read),
+    // and the picked values are gathered for the held row.
+    const int nLeft = left.Total() + left.nInvalid;
+    std::array<int, kDice> picks{};
+    int nPicks = 0;
     int nKept = 0;
-    int nFreeHeld = NextFreeHeld(0);
-    for (int slot = kDice - 1; slot >= 0; --slot) {
-        DieSlot& d = m_view.dice[At(slot)];
-        if (d.bInPlay) {
-            if (!d.bSelected) {
-                kept[At(nKept++)] = d.value;
-            } else if (nFreeHeld < kDice) {
-                m_view.held[At(nFreeHeld)] = {d.value, true};
-                nFreeHeld = NextFreeHeld(nFreeHeld + 1);
-            }
-        }
-        d.bSelected = false;
-    }
-    // kept[] holds the remaining values from the highest slot down.
     for (int slot = 0; slot < kDice; ++slot) {
         DieSlot& d = m_view.dice[At(slot)];
-        if (slot < nKept)
-            d.value = kept[At(nKept - 1 - slot)];
-        d.bInPlay = slot < nKept;
+        const int value = d.value;
+        if (d.bInPlay && d.bSelected)
+            picks[At(nPicks++)] = value;
+        else if (d.bInPlay)
+            m_view.dice[At(nKept++)].value = value;
+        d.bSelected = false;
+        d.bInPlay = slot < nLeft;
+    }
+    // The pick of the highest slot lands in the first free held slot, the next
+    // one down in the next free one.
+    int nFreeHeld = 0;
+    while (nPicks > 0) {
+        while (nFreeHeld < kDice && m_view.held[At(nFreeHeld)].bOccupied)
+            ++nFreeHeld;
+        if (nFreeHeld == kDice)
+            break;
+        m_view.held[At(nFreeHeld++)] = {picks[At(--nPicks)], true};
     }
     Keep(m_inPlay, left);
     Keep(m_selected, {});
     Show();
-}
-
-int CDiceBoard::NextFreeHeld(int from) const
-{
-    while (from < kDice && m_view.held[At(from)].bOccupied)
-        ++from;
-    return from;
 }
 
 void CDiceBoard::RenewDice()

@@ -18,8 +18,6 @@ public:
     static constexpr int kDice = 6;
 
     explicit CDiceBoard(IGameDisplay& display);
-    // The same dice, shown on another display.
-    CDiceBoard(const CDiceBoard& other, IGameDisplay& display);
     CDiceBoard(const CDiceBoard&) = delete;
     CDiceBoard& operator=(const CDiceBoard&) = delete;
 
@@ -95,12 +93,15 @@ private:
     const FaceCounts& CountAgain(bool bSelectedOnly) const;
     // The counts become these, to be scored when asked.
     static void Keep(Tally& tally, const FaceCounts& counts);
-    // The first held slot from this one on that holds no die; kDice if none.
-    int NextFreeHeld(int from) const;
 
-    void Show() const { m_display.ShowDice(m_view); }
+    void Show() const
+    {
+        if (m_bShown)
+            m_display.ShowDice(m_view);
+    }
 
     IGameDisplay& m_display;
+    bool m_bShown;
     DiceView m_view; // the dice, the held row and the buttons
     mutable Tally m_inPlay;
     mutable Tally m_selected;

@@ -4,8 +4,8 @@
 #include "Profile.h"
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
-    : m_display(seams.display), m_dialogs(seams.dialogs), m_pacing(seams.pacing), m_seeds(seeds),
-      m_board(seams.display), m_winnerEntry(scoreFile, seams.dialogs)
+    : m_display(seams.display), m_bShown(!seams.display.ShowsNothing()), m_dialogs(seams.dialogs),
+      m_pacing(seams.pacing), m_seeds(seeds), m_board(seams.display), m_winnerEntry(scoreFile, seams.dialogs)
 {
     m_players.LoadPlayers(profile);
 }
@@ -64,18 +64,24 @@ void CGame::SetCommentary(GameCommentary::Line line, int nPoints)
     m_commentary = {line, m_pCurrentPlayer, nPoints};
 }
 
+void CGame::SetEvents(IGameEvents* pEvents)
+{
+    m_pEvents = pEvents;
+    m_pMoveEvents = pEvents != nullptr && !pEvents->HearsOnlyResults() ? pEvents : nullptr;
+}
+
 void CGame::SelectDie(int slot, bool bSelected)
 {
     m_board.SelectDie(slot, bSelected);
-    if (m_pEvents)
-        m_pEvents->DiePicked(slot, bSelected);
+    if (m_pMoveEvents)
+        m_pMoveEvents->DiePicked(slot, bSelected);
 }
 
 void CGame::AddSelectionToTurn()
 {
     const int nPoints = ScoreSelection();
-    if (m_pEvents)
-        m_pEvents->DiceKept(m_board.Dice(), nPoints);
+    if (m_pMoveEvents)
+        m_pMoveEvents->DiceKept(m_board.Dice(), nPoints);
     m_nTurnScore += nPoints;
     RefreshDisplay();
 }
@@ -170,5 +176,6 @@ void CGame::FillPlayerList()
 
 void CGame::ShowPlayers()
 {
-    m_display.ShowPlayers({m_rows, m_nMarkedRow});
+    if (m_bShown)
+        m_display.ShowPlayers({m_rows, m_nMarkedRow});
 }

@@ -70,7 +70,7 @@ public:
     CGame(const CGame&) = delete;
     CGame& operator=(const CGame&) = delete;
 
-    void SetEvents(IGameEvents* pEvents) { m_pEvents = pEvents; }
+    void SetEvents(IGameEvents* pEvents);
 
     // The game's commands.
     void OnNewGame();
@@ -172,10 +172,12 @@ private:
     }
 
     IGameDisplay& m_display;
+    bool m_bShown; // the display shows something
     IGameDialogs& m_dialogs;
     IGamePacing& m_pacing;
     ISeedSource& m_seeds;
     IGameEvents* m_pEvents = nullptr;
+    IGameEvents* m_pMoveEvents = nullptr; // m_pEvents, if it hears the moves
 
     CDiceBoard m_board;
     int m_nTurnScore = 0;

@@ -12,6 +12,10 @@ class IGameDisplay
 public:
     virtual ~IGameDisplay() = default;
 
+    // One that shows nothing says so once, and the game then tells it
+    // nothing: a simulated game pays nothing for being shown.
+    virtual bool ShowsNothing() const { return false; }
+
     // The dice, slot 0 to 5, the held dice and the two buttons, as they now
     // are: told after every change, one change at a time.
     virtual void ShowDice(const DiceView& view) = 0;

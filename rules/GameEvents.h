@@ -16,6 +16,10 @@ class IGameEvents
 {
 public:
     virtual ~IGameEvents() = default;
+    // A listener that follows only how rolls, turns and games end says so,
+    // and is not told the moves within a turn (TurnStarted, DiePicked,
+    // RollSpun, DiceRolled, DiceKept).
+    virtual bool HearsOnlyResults() const { return false; }
     // A new game's line-up, before its first roll.
     virtual void GameStarted(const std::vector<Player*>& /*lineUp*/) {}
     // The row's turn begins, before its first roll.

@@ -32,10 +32,10 @@ void CGame::OnPauseOver()
         m_phase = GamePhase::AwaitingMove;
         // Checked once: the recorder and the bust test read the same answer.
         const bool bScores = CDiceRules::HasScoringDice(CountDice(false));
-        if (m_pEvents) {
-            m_pEvents->DiceRolled(m_board.Dice());
+        if (m_pMoveEvents)
+            m_pMoveEvents->DiceRolled(m_board.Dice());
+        if (m_pEvents)
             m_pEvents->Rolled(bScores);
-        }
         PromptAfterRoll(bScores);
         break;
     }
@@ -100,8 +100,8 @@ void CGame::PassTurn()
     m_nRollCount = 0;
     m_nTurnScore = 0;
     RefreshDisplay();
-    if (m_pEvents)
-        m_pEvents->TurnStarted(next, m_nTurnNumber);
+    if (m_pMoveEvents)
+        m_pMoveEvents->TurnStarted(next, m_nTurnNumber);
     m_bTurnInProgress = true;
     Roll();
 }
@@ -112,8 +112,8 @@ void CGame::Roll()
     SetCommentary(GameCommentary::Line::Rolling);
     RefreshDisplay();
     const RollSpin spin = m_board.Roll(m_seeds.NextSeed());
-    if (m_pEvents)
-        m_pEvents->RollSpun(spin);
+    if (m_pMoveEvents)
+        m_pMoveEvents->RollSpun(spin);
     Pause(GamePhase::RollOnShow, PauseKind::RollSpin);
 }
 

@@ -74,7 +74,8 @@ bool CGame::AllDiceScore() const
 
 void CGame::RefreshDisplay()
 {
-    m_display.ShowFields(m_nTurnScore, m_nRollCount, m_commentary, m_nTurnNumber);
+    if (m_bShown)
+        m_display.ShowFields(m_nTurnScore, m_nRollCount, m_commentary, m_nTurnNumber);
 }
 
 int CGame::RowOf(const Player* p) const

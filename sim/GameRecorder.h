@@ -14,6 +14,7 @@ class GameRecorder : public IGameEvents
 public:
     GameRecorder(const CGame& game, SimTotals& totals, std::string* pTrace);
 
+    bool HearsOnlyResults() const final { return true; }
     void Rolled(bool bScores) override;
     void TurnEnded(bool bBank, bool bBanked) override;
     // After game over: the winner and the final scores.

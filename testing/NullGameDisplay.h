@@ -6,8 +6,9 @@
 class NullGameDisplay : public IGameDisplay
 {
 public:
-    void ShowDice(const DiceView&) override {}
-    void ShowRoll(const RollSpin&) override {}
-    void ShowFields(int, int, const GameCommentary&, int) override {}
-    void ShowPlayers(const PlayersView&) override {}
+    bool ShowsNothing() const final { return true; }
+    void ShowDice(const DiceView&) final {}
+    void ShowRoll(const RollSpin&) final {}
+    void ShowFields(int, int, const GameCommentary&, int) final {}
+    void ShowPlayers(const PlayersView&) final {}
 };
