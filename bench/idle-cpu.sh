@@ -65,7 +65,7 @@ export DISPLAY=:$display_no
 mkdir -p "$scratch/config/Corvane" "$scratch/runtime" "$scratch/work"
 chmod 700 "$scratch/runtime"
 printf '[General]\nShowStartupScreen=0\n' >"$scratch/config/Corvane/Tumbler.ini"
-(cd "$scratch/work" && exec env XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" \
+(cd "$scratch/work" && exec env XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/runtime" \
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$binary" >"$scratch/game.log" 2>&1) &
 game_pid=$!
 

@@ -115,7 +115,7 @@ run_once() {
     # harness; a run that hangs is ended by the harness's own alarm.
     start=${EPOCHREALTIME//[!0-9]/}
     if ! (cd "$scratch/cwd" &&
-          export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$runtime" XDG_CACHE_HOME="$cache" \
+          export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$runtime" XDG_CACHE_HOME="$cache" \
                  QT_QPA_PLATFORM="$qpa" BENCH_LAUNCH_US="$start" &&
           exec "${pin[@]}" "${timer[@]}" "$exe" >"$scratch/out" 2>"$scratch/err"); then
         cat "$scratch/err" >&2

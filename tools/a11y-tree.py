@@ -112,6 +112,7 @@ def press(app, name):
 def launch(program, scratch):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                XDG_CONFIG_HOME=os.path.join(scratch, "config"),
+               XDG_DATA_HOME=os.path.join(scratch, "data"),
                XDG_RUNTIME_DIR=os.path.join(scratch, "runtime"))
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
     return subprocess.Popen([os.path.abspath(program)], cwd=scratch, env=env,
