@@ -57,18 +57,11 @@ ReadResult Read(const QString& path, qint64 maxBytes, QByteArray& bytes)
 {
     bytes.clear();
     std::string content;
-    switch (BoundedRead::ReadWhole(NativeName(path), std::size_t(std::max<qint64>(0, maxBytes)), content)) {
-    case BoundedRead::Result::Read:
+    const ReadResult result =
+        BoundedRead::ReadWhole(NativeName(path), std::size_t(std::max<qint64>(0, maxBytes)), content);
+    if (result == ReadResult::Read)
         bytes = QByteArray(content.data(), qsizetype(content.size()));
-        return ReadResult::Read;
-    case BoundedRead::Result::Missing:
-        return ReadResult::Missing;
-    case BoundedRead::Result::TooLarge:
-        return ReadResult::TooLarge;
-    case BoundedRead::Result::Refused:
-        break;
-    }
-    return ReadResult::Refused;
+    return result;
 }
 
 bool Replace(const QString& path, QByteArrayView bytes)

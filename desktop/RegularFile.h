@@ -5,18 +5,15 @@
 // at the name and the open.
 #pragma once
 
+#include "BoundedRead.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 namespace RegularFile {
 
-enum class ReadResult {
-    Read,     // bytes holds the whole file
-    Missing,  // nothing at that name, or a folder on the way is missing or a file
-    TooLarge, // a regular file larger than the limit
-    Refused   // not a regular file, or not readable
-};
+using ReadResult = BoundedRead::Result;
 
 // Follows links, opens only what is a regular file of at most maxBytes, without waiting
 // (a FIFO put there in the meantime would wait for a writer), and reads at most maxBytes.
