@@ -1,6 +1,5 @@
 #include "ScoreChartData.h"
 
-#include "Game.h"
 #include "GameRecord.h"
 #include "StoredText.h"
 
@@ -13,7 +12,7 @@ ScoreChartData ScoreChartData::FromRecord(const CGameRecord& record)
     for (std::size_t row = 0; row < lineUp.size(); ++row)
         data.series.push_back({StoredText::ToDisplay(lineUp[row].strName), record.ScoresByRound(int(row))});
     data.nRounds = record.RoundCount();
-    data.nGoal = CGame::kWinningScore;
+    data.nGoal = record.Rules().nGoal;
     data.bFinished = record.IsFinished();
     data.bAbandoned = record.GetOutcome() == CGameRecord::Outcome::Abandoned;
     data.nWinner = record.WinnerRow();

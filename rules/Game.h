@@ -4,6 +4,7 @@
 #include "GameSeams.h"
 #include "GameText.h"
 #include "PlayerSeats.h"
+#include "RuleSet.h"
 #include "SeatControllers.h"
 #include "WinnerEntry.h"
 
@@ -71,6 +72,9 @@ public:
     CGame& operator=(const CGame&) = delete;
 
     void SetEvents(IGameEvents* pEvents);
+    // The house rules the game is played by.
+    void SetRules(const RuleSet& rules) { m_rules = rules; }
+    const RuleSet& Rules() const { return m_rules; }
 
     // The game's commands.
     void OnNewGame();
@@ -196,4 +200,5 @@ private:
     CSeatControllers m_controllers;
     const ISeatController* m_pControllerInTurn = nullptr; // the one playing this turn, once asked
     CWinnerEntry m_winnerEntry;
+    RuleSet m_rules;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameEvents.h"
+#include "RuleSet.h"
 
 #include <functional>
 #include <string>
@@ -48,6 +49,11 @@ public:
     // Called after every change, so that a view can follow the game.
     void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
 
+    // The rules of the next game it hears start; those of a game under way stay its own.
+    void SetRules(const RuleSet& rules) { m_nextRules = rules; }
+    // The rules the recorded game is played by.
+    const RuleSet& Rules() const { return m_rules; }
+
     const std::vector<Seat>& LineUp() const { return m_lineUp; }
     // The turns played to their end, in order.
     const std::vector<Turn>& Turns() const { return m_turns; }
@@ -92,5 +98,7 @@ private:
     int m_nGame = 0;
     int m_nWinnerRow = -1;
     Outcome m_outcome = Outcome::NoGame;
+    RuleSet m_rules;
+    RuleSet m_nextRules;
     std::function<void()> m_onChange;
 };

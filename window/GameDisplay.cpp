@@ -173,7 +173,8 @@ void CGameDisplay::ShowFields(int nTurnScore, int nRollCount, const GameCommenta
     else if (commentary.line == GameCommentary::Line::NewGamePrompt ||
              commentary.line == GameCommentary::Line::GameOver)
         m_controls.pAccessibility->GameEnded();
-    ShowCommentary(nTurnScore, nRollCount, GameTexts::Commentary(commentary), nTurnNumber);
+    ShowCommentary(nTurnScore, nRollCount, GameTexts::Commentary(commentary, m_pGame->Rules().nMinimumBank),
+                   nTurnNumber);
 }
 
 void CGameDisplay::ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber)

@@ -12,7 +12,8 @@ struct GameCommentary;
 class GameTexts
 {
 public:
-    static QString Commentary(const GameCommentary& commentary);
+    // The least a turn must be worth to count, as the line may say, is the game's own.
+    static QString Commentary(const GameCommentary& commentary, int nMinimumBank);
     // A message or question of the game.
     static QString Message(const std::string& text);
 };

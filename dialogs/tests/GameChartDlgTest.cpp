@@ -91,6 +91,7 @@ private slots:
     void turnLogTellsEachRollAndTheResult_data();
     void turnLogTellsEachRollAndTheResult();
     void turnLogFollowsTheGameNewestFirst();
+    void chartAndTurnsSayTheNumbersOfTheGamesRules();
     void turnLogMeasuresOnlyNewTurns();
     void seatsReadableInEveryPalette_data();
     void seatsReadableInEveryPalette();
@@ -285,6 +286,29 @@ void GameChartDlgTest::turnLogTellsEachRollAndTheResult()
              QStringLiteral("Round 1, Ann: ") + result);
     QCOMPARE(log->item(0, CTurnLogTable::RollsColumn)->data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("Round 1, Ann: ") + QString(rollsText).replace(QLatin1Char('\n'), QStringLiteral("; ")));
+}
+
+// The goal and the least bank are the recorded game's, until the next game starts under others.
+void GameChartDlgTest::chartAndTurnsSayTheNumbersOfTheGamesRules()
+{
+    RuleSet rules;
+    rules.nGoal = 5000;
+    rules.nMinimumBank = 500;
+    RecordedGame scripted(kAnnAndBea);
+    scripted.record.SetRules(rules);
+    FakeDialogServices services;
+    CGameChartDlg dlg(services, scripted.record);
+    dlg.show();
+    scripted.PlayTurn({{5, 2, 3, 3, 4, 6}}, {{0}}, true);
+    scripted.record.SetRules(RuleSet{});
+
+    QCOMPARE(ScoreChartData::FromRecord(scripted.record).nGoal, 5000);
+    QCOMPARE(dlg.TurnLog()->item(0, CTurnLogTable::ResultColumn)->text(), QString("50, below 500: nothing banked"));
+    const CScoreChartStyle style(QPalette(), QApplication::font());
+    const CScoreChartPainter painter(ScoreChartData::FromRecord(scripted.record), style, QRectF(0, 0, 600, 400));
+    // The axis runs to just past the game's own goal, not Tumbler's.
+    QVERIFY(painter.PointAxisEnd() > 5000);
+    QVERIFY(painter.PointAxisEnd() < RuleSet{}.nGoal);
 }
 
 void GameChartDlgTest::turnLogFollowsTheGameNewestFirst()

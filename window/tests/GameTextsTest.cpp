@@ -49,7 +49,7 @@ void GameTextsTest::commentaryReadsAsTheRulesWriteIt()
     QFETCH(QString, name);
     const Player player(name.toStdString(), PlayerWords::kHuman, PlayerWords::kNormal);
     const GameCommentary commentary{line, &player, 350};
-    QCOMPARE(GameTexts::Commentary(commentary), QString::fromStdString(commentary.Text()));
+    QCOMPARE(GameTexts::Commentary(commentary, RuleSet{}.nMinimumBank), QString::fromStdString(commentary.Text()));
 }
 
 // A name that turns the text's direction is set apart in the window's line, so
@@ -70,7 +70,7 @@ void GameTextsTest::namesInLinesKeepTheirDirection()
     QFETCH(QString, expected);
     const Player player("Bob\xe2\x80\xae", PlayerWords::kHuman, PlayerWords::kNormal);
     const GameCommentary commentary{line, &player, 350};
-    QCOMPARE(GameTexts::Commentary(commentary), expected);
+    QCOMPARE(GameTexts::Commentary(commentary, RuleSet{}.nMinimumBank), expected);
     QVERIFY(commentary.Text().find("Bob\xe2\x80\xae") != std::string::npos);
     QVERIFY(commentary.Text().find("\xe2\x81\xa8") == std::string::npos);
     const QString message = GameTexts::Message(CWinnerEntry::ScoreNotRecordedText("\xd7\x90.dat"));
@@ -89,6 +89,10 @@ void GameTextsTest::translatedTextsKeepWhatFillsThem_data()
                                        << "too few"
                                        << QString::fromUtf8(
                                               "Ann hat keine 350 Punkte geschafft. Mehr Glück beim nächsten Mal!");
+    QTest::newRow("fr too few of 500") << "fr"
+                                       << "too few of 500"
+                                       << QString::fromUtf8(
+                                              "Ann n’a pas atteint 500 points. Plus de chance la prochaine fois.");
     QTest::newRow("fr game over") << "fr"
                                   << "won"
                                   << "Partie terminée.\nLe gagnant est Ann";
@@ -112,11 +116,13 @@ void GameTextsTest::translatedTextsKeepWhatFillsThem()
     const Player ann("Ann", PlayerWords::kHuman, PlayerWords::kNormal);
     QString text;
     if (shown == QLatin1String("scored"))
-        text = GameTexts::Commentary({Line::Scored, &ann, 350});
+        text = GameTexts::Commentary({Line::Scored, &ann, 350}, 350);
     else if (shown == QLatin1String("too few"))
-        text = GameTexts::Commentary({Line::TooFewPoints, &ann, 0});
+        text = GameTexts::Commentary({Line::TooFewPoints, &ann, 0}, 350);
+    else if (shown == QLatin1String("too few of 500"))
+        text = GameTexts::Commentary({Line::TooFewPoints, &ann, 0}, 500);
     else if (shown == QLatin1String("won"))
-        text = GameTexts::Commentary({Line::GameOver, &ann, 0});
+        text = GameTexts::Commentary({Line::GameOver, &ann, 0}, 350);
     else if (shown == QLatin1String("file"))
         text = GameTexts::Message(CWinnerEntry::ScoreNotRecordedText("Tumbler.dat"));
     else
