@@ -24,6 +24,8 @@ enum class DialogKind {
     Label,
     Field,
     Radio,
+    Check,
+    ComboBox,
     Group,
     Line,
     Picture,

@@ -700,6 +700,157 @@ Möchtest du es beenden und Tumbler schließen?</translation>
     </message>
 </context>
 <context>
+    <name>CHouseRulesDlg</name>
+    <message>
+        <source>House Rules</source>
+        <translation>Hausregeln</translation>
+    </message>
+    <message>
+        <source>%1 takes a number from %2 to %3 in steps of %4.</source>
+        <translation>%1: Bitte gib eine Zahl von %2 bis %3 in Schritten von %4 ein.</translation>
+    </message>
+    <message>
+        <source>Rule &amp;book:</source>
+        <translation>Regel&amp;werk:</translation>
+    </message>
+    <message>
+        <source>Turns and Goal</source>
+        <translation>Züge und Ziel</translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation>&amp;Ziel:</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum for a turn:</source>
+        <translation>&amp;Mindestens je Zug:</translation>
+    </message>
+    <message>
+        <source>&amp;Entry minimum:</source>
+        <translation>&amp;Einstieg mindestens:</translation>
+    </message>
+    <message>
+        <source>&amp;Penalty, 3 busts:</source>
+        <translation>S&amp;trafe, 3 Nullwürfe:</translation>
+    </message>
+    <message>
+        <source>All Six Dice</source>
+        <translation>Alle sechs Würfel</translation>
+    </message>
+    <message>
+        <source>Three p&amp;airs:</source>
+        <translation>Drei P&amp;aare:</translation>
+    </message>
+    <message>
+        <source>&amp;Straight:</source>
+        <translation>&amp;Straße:</translation>
+    </message>
+    <message>
+        <source>&amp;Two triples:</source>
+        <translation>Zwe&amp;i Drillinge:</translation>
+    </message>
+    <message>
+        <source>Si&amp;x of a kind:</source>
+        <translation>Se&amp;chs Gleiche:</translation>
+    </message>
+    <message>
+        <source>Four and Five of a Kind</source>
+        <translation>Vier und fünf Gleiche</translation>
+    </message>
+    <message>
+        <source>A fourth or fifth &amp;1 or 5 adds 100 or 50 more</source>
+        <translation>Eine vierte oder fünfte &amp;1 oder 5 bringt 100 oder 50 mehr</translation>
+    </message>
+    <message>
+        <source>Each die past three &amp;doubles the triple</source>
+        <translation>Jeder Würfel über drei &amp;verdoppelt den Drilling</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed values</source>
+        <translation>&amp;Feste Werte</translation>
+    </message>
+    <message>
+        <source>F&amp;our:</source>
+        <translation>Vie&amp;r:</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ve:</source>
+        <translation>Fü&amp;nf:</translation>
+    </message>
+    <message>
+        <source>From the thi&amp;rd roll on, roll again only while every die scores</source>
+        <translation>Ab dem &amp;dritten Wurf nur weiterwürfeln, solange jeder Würfel zählt</translation>
+    </message>
+    <message>
+        <source>Six fresh dice o&amp;nce all six are set aside</source>
+        <translation>Sechs neue Würfel, sobald alle sechs beiseite&amp;gelegt sind</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Tumbler</source>
+        <translation>Tumbler</translation>
+    </message>
+    <message>
+        <source>Farkle</source>
+        <translation>Farkle</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Choosing a book fills in all of its rules.</source>
+        <translation>Die Wahl eines Regelwerks setzt alle seine Regeln ein.</translation>
+    </message>
+    <message>
+        <source>The score that wins at the end of a round.</source>
+        <translation>Der Punktestand, der am Ende einer Runde gewinnt.</translation>
+    </message>
+    <message>
+        <source>The least a turn must be worth to count; 0 for none.</source>
+        <translation>So viel muss ein Zug mindestens bringen, damit er zählt; 0 für keine Grenze.</translation>
+    </message>
+    <message>
+        <source>The least a player&apos;s first bank of the game must be worth; 0 for none.</source>
+        <translation>So viel muss der erste gesicherte Zug eines Spielers im Spiel mindestens bringen; 0 für keine Grenze.</translation>
+    </message>
+    <message>
+        <source>The points lost at a third bust in a row; 0 for none.</source>
+        <translation>Die Punkte, die beim dritten Nullwurf in Folge abgezogen werden; 0 für keine Strafe.</translation>
+    </message>
+    <message>
+        <source>What any four of a kind scores.</source>
+        <translation>So viel zählen vier Gleiche jeder Augenzahl.</translation>
+    </message>
+    <message>
+        <source>What any five of a kind scores.</source>
+        <translation>So viel zählen fünf Gleiche jeder Augenzahl.</translation>
+    </message>
+    <message>
+        <source>Keeps these rules for the next game.</source>
+        <translation>Übernimmt diese Regeln für das nächste Spiel.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog and keeps the rules as they were.</source>
+        <translation>Schließt das Fenster und lässt die Regeln, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Opens the help on this dialog.</source>
+        <translation>Öffnet die Hilfe zu diesem Fenster.</translation>
+    </message>
+</context>
+<context>
     <name>CHyperlinkLabel</name>
     <message>
         <source>Please see &quot;Known Issues&quot; in the on-line help
@@ -1260,6 +1411,22 @@ Es gewinnt %1</translation>
     </message>
 </context>
 <context>
+    <name>HouseRulesSetting</name>
+    <message>
+        <source>Some house rules in Tumbler.ini are unknown or out of range, and the game&apos;s own rule is kept for each:
+%1
+Choose Options &gt; House Rules to set them.</source>
+        <translation>Einige Hausregeln in Tumbler.ini sind unbekannt oder liegen außerhalb ihres Bereichs; für jede gilt die Regel des Spiels selbst:
+%1
+Unter Optionen &gt; Hausregeln kannst du sie einstellen.</translation>
+    </message>
+    <message>
+        <source>Tumbler — %1 rules</source>
+        <extracomment>The game window&apos;s title under rules other than the game&apos;s own; %1 is the book&apos;s name</extracomment>
+        <translation>Tumbler — Regeln: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsMenu</name>
     <message>
         <source>&amp;Select Players</source>
@@ -1272,6 +1439,10 @@ Es gewinnt %1</translation>
     <message>
         <source>Computer S&amp;peed</source>
         <translation>&amp;Computertempo</translation>
+    </message>
+    <message>
+        <source>&amp;House Rules...</source>
+        <translation>&amp;Hausregeln...</translation>
     </message>
 </context>
 <context>

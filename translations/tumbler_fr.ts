@@ -700,6 +700,157 @@ Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>CHouseRulesDlg</name>
+    <message>
+        <source>House Rules</source>
+        <translation>Règles maison</translation>
+    </message>
+    <message>
+        <source>%1 takes a number from %2 to %3 in steps of %4.</source>
+        <translation>%1&#xa0;: veuillez saisir un nombre de %2 à %3, par pas de %4.</translation>
+    </message>
+    <message>
+        <source>Rule &amp;book:</source>
+        <translation>&amp;Livre de règles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Turns and Goal</source>
+        <translation>Tours et objectif</translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation>&amp;Objectif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum for a turn:</source>
+        <translation>&amp;Minimum par tour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Entry minimum:</source>
+        <translation>Minimum d’&amp;entrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Penalty, 3 busts:</source>
+        <translation>&amp;Pénalité, 3 lancers nuls&#xa0;:</translation>
+    </message>
+    <message>
+        <source>All Six Dice</source>
+        <translation>Les six dés</translation>
+    </message>
+    <message>
+        <source>Three p&amp;airs:</source>
+        <translation>Trois pai&amp;res&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Straight:</source>
+        <translation>&amp;Suite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Two triples:</source>
+        <translation>&amp;Deux brelans&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Si&amp;x of a kind:</source>
+        <translation>Si&amp;x identiques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Four and Five of a Kind</source>
+        <translation>Quatre et cinq identiques</translation>
+    </message>
+    <message>
+        <source>A fourth or fifth &amp;1 or 5 adds 100 or 50 more</source>
+        <translation>Un quatrième ou cinquième &amp;1 ou 5 rapporte 100 ou 50 de plus</translation>
+    </message>
+    <message>
+        <source>Each die past three &amp;doubles the triple</source>
+        <translation>Chaque dé au-delà de trois dou&amp;ble le brelan</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed values</source>
+        <translation>&amp;Valeurs fixes</translation>
+    </message>
+    <message>
+        <source>F&amp;our:</source>
+        <translation>&amp;Quatre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ve:</source>
+        <translation>&amp;Cinq&#xa0;:</translation>
+    </message>
+    <message>
+        <source>From the thi&amp;rd roll on, roll again only while every die scores</source>
+        <translation>À partir du &amp;troisième lancer, relancer seulement si chaque dé compte</translation>
+    </message>
+    <message>
+        <source>Six fresh dice o&amp;nce all six are set aside</source>
+        <translation>Six dés &amp;neufs une fois les six mis de côté</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Tumbler</source>
+        <translation>Tumbler</translation>
+    </message>
+    <message>
+        <source>Farkle</source>
+        <translation>Farkle</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Choosing a book fills in all of its rules.</source>
+        <translation>Choisir un livre remplit toutes ses règles.</translation>
+    </message>
+    <message>
+        <source>The score that wins at the end of a round.</source>
+        <translation>Le score qui l’emporte à la fin d’une manche.</translation>
+    </message>
+    <message>
+        <source>The least a turn must be worth to count; 0 for none.</source>
+        <translation>Le minimum qu’un tour doit valoir pour compter&#xa0;; 0 pour aucun.</translation>
+    </message>
+    <message>
+        <source>The least a player&apos;s first bank of the game must be worth; 0 for none.</source>
+        <translation>Le minimum que doit valoir le premier tour encaissé d’un joueur dans la partie&#xa0;; 0 pour aucun.</translation>
+    </message>
+    <message>
+        <source>The points lost at a third bust in a row; 0 for none.</source>
+        <translation>Les points perdus au troisième lancer nul d’affilée&#xa0;; 0 pour aucune pénalité.</translation>
+    </message>
+    <message>
+        <source>What any four of a kind scores.</source>
+        <translation>Ce que valent quatre dés identiques, quelle que soit leur face.</translation>
+    </message>
+    <message>
+        <source>What any five of a kind scores.</source>
+        <translation>Ce que valent cinq dés identiques, quelle que soit leur face.</translation>
+    </message>
+    <message>
+        <source>Keeps these rules for the next game.</source>
+        <translation>Garde ces règles pour la prochaine partie.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog and keeps the rules as they were.</source>
+        <translation>Ferme la fenêtre et laisse les règles telles qu’elles étaient.</translation>
+    </message>
+    <message>
+        <source>Opens the help on this dialog.</source>
+        <translation>Ouvre l’aide de cette fenêtre.</translation>
+    </message>
+</context>
+<context>
     <name>CHyperlinkLabel</name>
     <message>
         <source>Please see &quot;Known Issues&quot; in the on-line help
@@ -1260,6 +1411,22 @@ Le gagnant est %1</translation>
     </message>
 </context>
 <context>
+    <name>HouseRulesSetting</name>
+    <message>
+        <source>Some house rules in Tumbler.ini are unknown or out of range, and the game&apos;s own rule is kept for each:
+%1
+Choose Options &gt; House Rules to set them.</source>
+        <translation>Certaines règles maison de Tumbler.ini sont inconnues ou hors limites&#xa0;; la règle du jeu lui-même est gardée pour chacune&#xa0;:
+%1
+Choisissez Options &gt; Règles maison pour les régler.</translation>
+    </message>
+    <message>
+        <source>Tumbler — %1 rules</source>
+        <extracomment>The game window&apos;s title under rules other than the game&apos;s own; %1 is the book&apos;s name</extracomment>
+        <translation>Tumbler — règles&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsMenu</name>
     <message>
         <source>&amp;Select Players</source>
@@ -1272,6 +1439,10 @@ Le gagnant est %1</translation>
     <message>
         <source>Computer S&amp;peed</source>
         <translation>&amp;Vitesse de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;House Rules...</source>
+        <translation>&amp;Règles maison...</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
 #include "GameTexts.h"
 #include "HighScoresDlg.h"
 #include "HintText.h"
+#include "HouseRulesDlg.h"
+#include "HouseRulesSetting.h"
 #include "MessageBoxes.h"
 #include "NewHighScoreDlg.h"
 #include "PlayerList.h"
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -52,7 +55,6 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
       m_display(services.library, m_pacer, *this), m_notices(services, scoreFile, this),
       m_game(GameSeams{m_display, m_notices, m_pacer}, seeds, profile, scoreFile)
 {
-    setWindowTitle(QStringLiteral("Tumbler"));
     m_game.SetEvents(&m_listeners);
     m_notices.SetGame(&m_game);
     m_notices.SetAllShownHandler([this] { ShowChartWhenDue(); });
@@ -63,6 +65,9 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
     BuildControls();
     ConnectSignals();
     m_speed = ComputerSpeedSetting::Load(m_profile);
+    const HouseRulesSetting::Loaded rules = HouseRulesSetting::Load(m_profile);
+    UseRules(rules.rules);
+    m_strRulesReport = HouseRulesSetting::Report(rules.refused);
     SpeedAction(m_speed)->setChecked(true);
     m_services.help.Attach(this, ContextMenuTable(GameDlgLayout::kTable), CContextHelp::TitleBarHelp::None);
 
@@ -136,15 +141,8 @@ void CGameDlg::ConnectSignals()
 {
     // The game is no QObject, so its handlers are reached through lambdas.
     connect(findChild<QAction*>(QStringLiteral("actionNewGame")), &QAction::triggered, this, [this] {
-        if (!ConfirmEndGame())
-            return;
-        const int nStarts = m_pacer.TimerStarts();
-        m_game.OnNewGame();
-        // The game counts as started only once its first roll is shown.
-        m_display.UpdateHintCommand();
-        // A new game's first move is the dice's, wherever the keyboard was before.
-        if (m_pacer.TimerStarts() != nStarts)
-            DieButton(0)->setFocus(Qt::OtherFocusReason);
+        if (ConfirmEndGame())
+            StartNewGame();
     });
     connect(findChild<QAction*>(QStringLiteral("actionHighScores")), &QAction::triggered, this,
             &CGameDlg::OnHighScores);
@@ -152,6 +150,8 @@ void CGameDlg::ConnectSignals()
     connect(findChild<QAction*>(QStringLiteral("actionExit")), &QAction::triggered, this, &CGameDlg::OnExit);
     connect(findChild<QAction*>(QStringLiteral("actionSelectPlayers")), &QAction::triggered, this,
             &CGameDlg::OnSelectPlayers);
+    connect(findChild<QAction*>(QStringLiteral("actionHouseRules")), &QAction::triggered, this,
+            &CGameDlg::OnHouseRules);
     connect(findChild<QAction*>(QStringLiteral("actionStatistics")), &QAction::triggered, this,
             &CGameDlg::OnStatistics);
     connect(findChild<QAction*>(QStringLiteral("actionHelpIndex")), &QAction::triggered, this, &CGameDlg::OnHelpIndex);
@@ -170,6 +170,17 @@ void CGameDlg::ConnectSignals()
     for (int slot = 0; slot < kDice; ++slot)
         connect(m_controls.dice[static_cast<std::size_t>(slot)], &QPushButton::toggled, this,
                 [this, slot] { m_game.OnDie(slot); });
+}
+
+void CGameDlg::StartNewGame()
+{
+    const int nStarts = m_pacer.TimerStarts();
+    m_game.OnNewGame();
+    // The game counts as started only once its first roll is shown.
+    m_display.UpdateHintCommand();
+    // A new game's first move is the dice's, wherever the keyboard was before.
+    if (m_pacer.TimerStarts() != nStarts)
+        DieButton(0)->setFocus(Qt::OtherFocusReason);
 }
 
 void CGameDlg::OnExit()
@@ -258,6 +269,38 @@ void CGameDlg::OnSelectPlayers()
     CSelectPlayersDlg dlg(m_services, m_game.Seats(), this);
     dlg.exec();
     m_game.FillPlayerList();
+}
+
+// The rules are read without ending a game; only a change to them does, as New Game would.
+void CGameDlg::OnHouseRules()
+{
+    CHouseRulesDlg dlg(m_services, m_game.Rules(), this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    const bool bNewGame = dlg.Rules() != m_game.Rules() && m_game.IsGameInProgress();
+    if (bNewGame && !ConfirmEndGame())
+        return;
+    HouseRulesSetting::Save(m_profile, dlg.Rules());
+    UseRules(dlg.Rules());
+    if (bNewGame)
+        StartNewGame();
+}
+
+void CGameDlg::UseRules(const RuleSet& rules)
+{
+    m_game.SetRules(rules);
+    m_record.SetRules(rules);
+    setWindowTitle(HouseRulesSetting::WindowTitle(rules));
+}
+
+void CGameDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Said once, over the window and without waiting, as the statistics' troubles are.
+    if (!m_strRulesReport.isEmpty())
+        QTimer::singleShot(0, this, [this, report = std::exchange(m_strRulesReport, QString())] {
+            m_services.boxes.Open(this, report, QMessageBox::Warning, {});
+        });
 }
 
 void CGameDlg::OnHint()

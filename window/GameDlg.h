@@ -69,6 +69,8 @@ public:
     // Opens the Game Chart beside the game, or brings it forward.
     void OnGameChart();
     void OnSelectPlayers();
+    // Options > House Rules. Rules changed during a game end it, after asking, and a new game starts under them.
+    void OnHouseRules();
     void OnStatistics();
     void OnHelpIndex();
     // Picks the dice the expert would keep, and the commentator says the play.
@@ -95,9 +97,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool ConfirmQuit();
+    void StartNewGame();
+    // The rules of the next game, in the window's title at once.
+    void UseRules(const RuleSet& rules);
     void SetComputerSpeed(ComputerSpeed speed);
     QAction* SpeedAction(ComputerSpeed speed) const;
     void BuildControls();
@@ -126,6 +132,7 @@ private:
     CGameChartDlg* m_pChartDlg = nullptr;
     bool m_bChartDue = false; // a game is won and its notices are still to close
     ComputerSpeed m_speed = ComputerSpeed::Normal;
+    QString m_strRulesReport; // what the settings' house rules refused, told once the window shows
 
     std::function<void()> m_aboutHandler;
 };

@@ -154,6 +154,8 @@ QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
     QMenu* options = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "&Options"));
     options->addAction(QCoreApplication::translate("OptionsMenu", "&Select Players"))
         ->setObjectName(QStringLiteral("actionSelectPlayers"));
+    options->addAction(QCoreApplication::translate("OptionsMenu", "&House Rules..."))
+        ->setObjectName(QStringLiteral("actionHouseRules"));
     QAction* statistics = options->addAction(QCoreApplication::translate("OptionsMenu", "S&tatistics"));
     statistics->setObjectName(QStringLiteral("actionStatistics"));
     statistics->setEnabled(false); // until the window is given the statistics to show

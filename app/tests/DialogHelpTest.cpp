@@ -10,6 +10,7 @@
 #include "HelpFile.h"
 #include "HelpTables.h"
 #include "HighScoresDlg.h"
+#include "HouseRulesDlg.h"
 #include "MemoryDataFile.h"
 #include "MemoryGameWindow.h"
 #include "MemoryProfile.h"
@@ -53,6 +54,8 @@ std::unique_ptr<QDialog> MakeDialog(const DialogServices& services, const QStrin
 {
     if (name == "SelectPlayers")
         return std::make_unique<CSelectPlayersDlg>(services, DefaultSeats());
+    if (name == "HouseRules")
+        return std::make_unique<CHouseRulesDlg>(services, RuleSet{});
     static MemoryDataFile scores;
     if (name == "HighScores")
         return std::make_unique<CHighScoresDlg>(services, &scores);
@@ -360,7 +363,7 @@ void DialogHelpTest::everyControlHasItsPopup_data()
 {
     QTest::addColumn<QString>("dialog");
     for (const char* dialog :
-         {"Game", "SelectPlayers", "HighScores", "NewHighScore", "GameChart", "Statistics", "About"})
+         {"Game", "SelectPlayers", "HouseRules", "HighScores", "NewHighScore", "GameChart", "Statistics", "About"})
         QTest::newRow(dialog) << dialog;
 }
 

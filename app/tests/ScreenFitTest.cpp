@@ -10,6 +10,7 @@
 #include "MemoryProfile.h"
 #include "NewHighScoreDlg.h"
 #include "ScreenFit.h"
+#include "HouseRulesDlg.h"
 #include "SelectPlayersDlg.h"
 #include "StatisticsDlg.h"
 #include "StatisticsStore.h"
@@ -34,6 +35,8 @@ struct Windows
             owned = std::make_unique<CHelpWindow>();
         else if (name == "SelectPlayers")
             owned = std::make_unique<CSelectPlayersDlg>(services, Seats());
+        else if (name == "HouseRules")
+            owned = std::make_unique<CHouseRulesDlg>(services, RuleSet{});
         else if (name == "HighScores")
             owned = std::make_unique<CHighScoresDlg>(services, &scores);
         else if (name == "NewHighScore")
@@ -103,8 +106,8 @@ void ScreenFitTest::layoutShrinksToTheRoom()
 void ScreenFitTest::everyWindowFitsTheScreen_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name :
-         {"Game", "Help", "SelectPlayers", "HighScores", "NewHighScore", "GameChart", "Statistics", "About"})
+    for (const char* name : {"Game", "Help", "SelectPlayers", "HouseRules", "HighScores", "NewHighScore", "GameChart",
+                             "Statistics", "About"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -11,6 +11,8 @@ inline constexpr quint32 kStaticControlHelp = DialogHelpNumbers::kNoId;
 
 // The Select Players topic that the dialog's Help button opens.
 inline constexpr quint32 kSelectPlayersTopic = 0x20000 + 135;
+// The House Rules topic, which its Help button opens.
+inline constexpr quint32 kHouseRulesTopic = 0x20000 + 172;
 
 // The right-click table of a dialog: each control with an id leads to its own
 // number, and where the dialog says so one row serves every control without one.

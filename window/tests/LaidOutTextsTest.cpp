@@ -1,9 +1,11 @@
 #include "AboutDlg.h"
 #include "AppTranslations.h"
 #include "HighScoresDlg.h"
+#include "HouseRulesDlg.h"
 #include "LaidOutTexts.h"
 #include "MemoryDataFile.h"
 #include "NewHighScoreDlg.h"
+#include "RuleBooks.h"
 #include "SelectPlayersDlg.h"
 #include "StatisticsDlg.h"
 #include "StatisticsStore.h"
@@ -51,6 +53,12 @@ void LaidOutTextsTest::everyDialogShowsItsTextsWhole_data()
              FakeDialogServices services;
              PlayerSeats seats;
              CSelectPlayersDlg dlg(services, seats);
+             return LaidOutTextFaults(&dlg);
+         }},
+        {"house rules",
+         [] {
+             FakeDialogServices services;
+             CHouseRulesDlg dlg(services, *RuleBooks::Find("Farkle"));
              return LaidOutTextFaults(&dlg);
          }},
         {"high scores",

@@ -327,6 +327,13 @@ void HelpFileTest::shippedFileCoversEveryContextNumber()
     const CHelpFile::Topic* selectPlayers = file.TopicForContext(kSelectPlayersTopic);
     QVERIFY(selectPlayers);
     QCOMPARE(selectPlayers->title, QString("Select Players"));
+    // House Rules' Help button opens its page, which leads to each book's page, as the scoring page does.
+    const CHelpFile::Topic* houseRules = file.TopicForContext(kHouseRulesTopic);
+    QVERIFY(houseRules);
+    QCOMPARE(houseRules->title, QString("House Rules"));
+    for (const CHelpFile::Topic* page : {houseRules, file.TopicNamed("scoring")})
+        for (const char* book : {"(rules-tumbler)", "(rules-farkle)"})
+            QVERIFY2(page->body.contains(book), book);
     // The link labels' failure message sends the user to this topic.
     QVERIFY(std::any_of(file.Topics().begin(), file.Topics().end(),
                         [](const CHelpFile::Topic& topic) { return topic.title == "Known Issues"; }));
