@@ -31,10 +31,14 @@ struct ShownGameWindow
     bool WaitUntilExposed() { return QTest::qWaitForWindowExposed(&dlg); }
 
     // The modal dialogs the window opens by its commands, and the class of each.
-    static QStringList ModalDialogs() { return {"Select Players", "High Scores", "New High Score", "About"}; }
+    static QStringList ModalDialogs()
+    {
+        return {"Select Players", "House Rules", "High Scores", "New High Score", "About"};
+    }
     static QString ClassOf(const QString& dialog)
     {
-        static const QStringList kClasses = {"CSelectPlayersDlg", "CHighScoresDlg", "CNewHighScoreDlg", "CAboutDlg"};
+        static const QStringList kClasses = {"CSelectPlayersDlg", "CHouseRulesDlg", "CHighScoresDlg",
+                                             "CNewHighScoreDlg", "CAboutDlg"};
         return kClasses.value(ModalDialogs().indexOf(dialog));
     }
     // Opens one of them as the player's command does; back once it is closed.
@@ -42,6 +46,8 @@ struct ShownGameWindow
     {
         if (dialog == "Select Players")
             dlg.OnSelectPlayers();
+        else if (dialog == "House Rules")
+            dlg.OnHouseRules();
         else if (dialog == "High Scores")
             dlg.OnHighScores();
         else if (dialog == "New High Score")
