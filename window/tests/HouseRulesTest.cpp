@@ -1,5 +1,8 @@
+#include "DialogItems.h"
+#include "DieButton.h"
 #include "FakeDialogServices.h"
 #include "GameDlg.h"
+#include "GameDlgLayout.h"
 #include "HouseRulesDlg.h"
 #include "HouseRulesSetting.h"
 #include "MemoryDataFile.h"
@@ -11,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -90,6 +95,7 @@ private slots:
     void titleNamesTheBookInPlay();
     void rulesChangedDuringAGameAskFirst_data();
     void rulesChangedDuringAGameAskFirst();
+    void commentatorSaysTheMinimumInForce();
 };
 
 void HouseRulesTest::chosenRulesComeBackFromTheSettings_data()
@@ -261,6 +267,19 @@ void HouseRulesTest::rulesChangedDuringAGameAskFirst()
     QCOMPARE(w.Stored("HouseRules"), bAsked && !bYes ? std::string("(none)") : chosen.toStdString());
     if (bNewGame)
         QCOMPARE(w.dlg->Record().Rules(), rules);
+}
+
+void HouseRulesTest::commentatorSaysTheMinimumInForce()
+{
+    RulesWindow w({{"HouseRules", "Custom"}, {"HouseRuleSet", "minimum-bank=500"}});
+    w.dlg->show();
+    w.seeds.PushRoll({5, 2, 3, 3, 4, 6});
+    w.dlg->findChild<QAction*>("actionNewGame")->trigger();
+    QTRY_VERIFY(w.dlg->Game().CanPersonSelectDice());
+    QTest::mouseClick(w.dlg->DieButton(0), Qt::LeftButton);
+    w.dlg->EndTurnButton()->click();
+    const auto* commentator = qobject_cast<QLabel*>(DialogItems::Find(w.dlg.get(), GameDlgLayout::kCommentator));
+    QCOMPARE(commentator->text(), QString("Ann did not get at least 500 points. Better luck next time."));
 }
 
 QTEST_MAIN(HouseRulesTest)
