@@ -296,6 +296,12 @@ void CGameDlg::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+void CGameDlg::KeepJoinLink(const QString& link)
+{
+    if (!link.isEmpty())
+        m_strJoinLink = link;
+}
+
 void CGameDlg::OnTick()
 {
     const bool bWasPlaying = m_game.IsGameInProgress();

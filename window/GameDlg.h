@@ -50,6 +50,10 @@ public:
     int PauseLength(int nominalMs) const;
     // What Help > About does; the application supplies it.
     void SetAboutHandler(std::function<void()> handler) { m_aboutHandler = std::move(handler); }
+    // A network game's link the program was started with or handed, kept for
+    // File > Join Network Game; an empty one leaves the kept link as it is.
+    void KeepJoinLink(const QString& link);
+    QString JoinLink() const { return m_strJoinLink; }
     // Where each game's end is counted; Options > Statistics is offered once there is one.
     void SetStatistics(CStatisticsStore* pStatistics);
 
@@ -128,4 +132,5 @@ private:
     ComputerSpeed m_speed = ComputerSpeed::Normal;
 
     std::function<void()> m_aboutHandler;
+    QString m_strJoinLink;
 };
