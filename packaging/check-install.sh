@@ -40,6 +40,7 @@ sizes=(16 32 48 64 128 256)
 expected=(
     games/tumbler
     games/tumbler-sim
+    lib/games/tumbler/tumbler-discovery.so
     share/games/tumbler/tumbler.HLP
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml

@@ -44,10 +44,9 @@ void JoinLinkTextTest::linkIsJudgedByItsForm_data()
     QTest::newRow("empty label") << "tumbler://a..b:80/s" << false;
     QTest::newRow("label of 64") << "tumbler://" + QString(64, 'a') + ":80/s" << false;
     QTest::newRow("name beyond ASCII") << QString::fromUtf8("tumbler://w\xc3\xbcrfel:80/s") << false;
-    QTest::newRow("longest length")
-        << "tumbler://" + QString(63, 'a') + '.' + QString(63, 'b') + '.' + QString(63, 'c') + '.' +
-               QString(61, 'd') + ":65535/" + QString(128, 's')
-        << true;
+    QTest::newRow("longest length") << "tumbler://" + QString(63, 'a') + '.' + QString(63, 'b') + '.' +
+                                           QString(63, 'c') + '.' + QString(61, 'd') + ":65535/" + QString(128, 's')
+                                    << true;
     QTest::newRow("empty") << "" << false;
 }
 
