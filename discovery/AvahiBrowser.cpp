@@ -46,10 +46,10 @@ void CAvahiBrowser::Browse()
     m_bBrowsing = true;
     const QVariantList arguments{AvahiBus::kAnyInterface, AvahiBus::kAnyProtocol,
                                  QString::fromLatin1(ServiceRecord::kServiceType), QString(), 0u};
-    AvahiBus::Send(m_bus,
-                   AvahiBus::Call(QString::fromLatin1(AvahiBus::kServerPath), AvahiBus::kServer, "ServiceBrowserNew",
-                                  arguments),
-                   this, [this](const QDBusMessage& reply) { OnBrowserMade(reply); });
+    AvahiBus::Send(
+        m_bus,
+        AvahiBus::Call(QString::fromLatin1(AvahiBus::kServerPath), AvahiBus::kServer, "ServiceBrowserNew", arguments),
+        this, [this](const QDBusMessage& reply) { OnBrowserMade(reply); });
 }
 
 void CAvahiBrowser::OnBrowserMade(const QDBusMessage& reply)
@@ -103,10 +103,10 @@ void CAvahiBrowser::OnItemNew(const QVariantList& item)
         return;
     service.bResolving = true;
     const QVariantList arguments{item.at(0), item.at(1), name, item.at(3), item.at(4), AvahiBus::kAnyProtocol, 0u};
-    AvahiBus::Send(m_bus,
-                   AvahiBus::Call(QString::fromLatin1(AvahiBus::kServerPath), AvahiBus::kServer, "ResolveService",
-                                  arguments),
-                   this, [this, name](const QDBusMessage& reply) { OnResolved(name, reply); });
+    AvahiBus::Send(
+        m_bus,
+        AvahiBus::Call(QString::fromLatin1(AvahiBus::kServerPath), AvahiBus::kServer, "ResolveService", arguments),
+        this, [this, name](const QDBusMessage& reply) { OnResolved(name, reply); });
 }
 
 void CAvahiBrowser::OnItemRemove(const QVariantList& item)

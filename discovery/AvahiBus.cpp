@@ -16,11 +16,10 @@ void AvahiBus::Send(QDBusConnection& bus, const QDBusMessage& call, QObject* con
                     std::function<void(const QDBusMessage& reply)> done)
 {
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs), context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
-                     [watcher, done = std::move(done)] {
-                         watcher->deleteLater();
-                         done(watcher->reply());
-                     });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->reply());
+    });
 }
 
 DiscoveryProblem AvahiBus::ProblemOf(const QDBusMessage& error)

@@ -31,7 +31,8 @@ void CAvahiPublisher::Announce(quint16 port, const GameAnnouncement& announcemen
     m_nPort = port;
     m_announcement = announcement;
     m_strName = announcement.playerName;
-    AvahiBus::Send(m_bus, AvahiBus::Call(QString::fromLatin1(AvahiBus::kServerPath), AvahiBus::kServer, "EntryGroupNew", {}),
+    AvahiBus::Send(m_bus,
+                   AvahiBus::Call(QString::fromLatin1(AvahiBus::kServerPath), AvahiBus::kServer, "EntryGroupNew", {}),
                    this, [this](const QDBusMessage& reply) { OnGroupMade(reply); });
 }
 
@@ -40,8 +41,12 @@ void CAvahiPublisher::UpdateOpenSeats(int openSeats)
     m_announcement.openSeats = openSeats;
     if (!m_bEstablished)
         return; // the service is added with the new count
-    const QVariantList arguments{AvahiBus::kAnyInterface, AvahiBus::kAnyProtocol, 0u, m_strName,
-                                 QString::fromLatin1(ServiceRecord::kServiceType), QString(),
+    const QVariantList arguments{AvahiBus::kAnyInterface,
+                                 AvahiBus::kAnyProtocol,
+                                 0u,
+                                 m_strName,
+                                 QString::fromLatin1(ServiceRecord::kServiceType),
+                                 QString(),
                                  QVariant::fromValue(ServiceRecord::Encode(m_announcement))};
     AvahiBus::Send(m_bus, AvahiBus::Call(m_strGroupPath, AvahiBus::kEntryGroup, "UpdateServiceTxt", arguments), this,
                    [this](const QDBusMessage& reply) {
@@ -104,8 +109,8 @@ void CAvahiPublisher::TakeNextName()
                            return;
                        }
                        m_strName = reply.arguments().constFirst().toString();
-                       AvahiBus::Send(m_bus, AvahiBus::Call(m_strGroupPath, AvahiBus::kEntryGroup, "Reset", {}),
-                                      this, [this](const QDBusMessage&) { AddService(); });
+                       AvahiBus::Send(m_bus, AvahiBus::Call(m_strGroupPath, AvahiBus::kEntryGroup, "Reset", {}), this,
+                                      [this](const QDBusMessage&) { AddService(); });
                    });
 }
 

@@ -28,9 +28,9 @@ struct FoundGame
 };
 
 enum class DiscoveryProblem {
-    NoFinder,   // the system's service finder (Avahi) does not run or cannot be reached
-    Refused,    // it refused to announce or to look (its own limits, or the network's state)
-    NameInUse,  // no free variant of the game's name was found
+    NoFinder,  // the system's service finder (Avahi) does not run or cannot be reached
+    Refused,   // it refused to announce or to look (its own limits, or the network's state)
+    NameInUse, // no free variant of the game's name was found
 };
 
 // Told of what happens, on the thread that made the discovery.

@@ -13,6 +13,8 @@
 #include "GameTexts.h"
 #include "HighScoresDlg.h"
 #include "HintText.h"
+#include "HostNetworkGameDlg.h"
+#include "JoinNetworkGameDlg.h"
 #include "MessageBoxes.h"
 #include "NewHighScoreDlg.h"
 #include "PlayerList.h"
@@ -146,6 +148,10 @@ void CGameDlg::ConnectSignals()
         if (m_pacer.TimerStarts() != nStarts)
             DieButton(0)->setFocus(Qt::OtherFocusReason);
     });
+    connect(findChild<QAction*>(QStringLiteral("actionHostNetworkGame")), &QAction::triggered, this,
+            &CGameDlg::OnHostNetworkGame);
+    connect(findChild<QAction*>(QStringLiteral("actionJoinNetworkGame")), &QAction::triggered, this,
+            &CGameDlg::OnJoinNetworkGame);
     connect(findChild<QAction*>(QStringLiteral("actionHighScores")), &QAction::triggered, this,
             &CGameDlg::OnHighScores);
     connect(findChild<QAction*>(QStringLiteral("actionGameChart")), &QAction::triggered, this, &CGameDlg::OnGameChart);
@@ -294,6 +300,32 @@ void CGameDlg::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CGameDlg::SetNetworkLobby(INetworkLobby* pLobby)
+{
+    m_pLobby = pLobby;
+    for (const char* name : {"actionHostNetworkGame", "actionJoinNetworkGame"})
+        findChild<QAction*>(QString::fromLatin1(name))->setEnabled(pLobby != nullptr);
+}
+
+void CGameDlg::OnHostNetworkGame()
+{
+    if (!m_pLobby || !ConfirmEndGame())
+        return;
+    m_game.EndGame();
+    CHostNetworkGameDlg dlg(m_services, *m_pLobby, this);
+    dlg.exec();
+}
+
+void CGameDlg::OnJoinNetworkGame()
+{
+    if (!m_pLobby || !ConfirmEndGame())
+        return;
+    m_game.EndGame();
+    CJoinNetworkGameDlg dlg(m_services, *m_pLobby, m_strJoinLink, this);
+    if (dlg.exec() == QDialog::Accepted)
+        m_strJoinLink.clear(); // used: a later Join starts from an empty field
 }
 
 void CGameDlg::KeepJoinLink(const QString& link)

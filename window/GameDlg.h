@@ -16,6 +16,7 @@
 #include <functional>
 
 class CStatisticsStore;
+class INetworkLobby;
 
 class CDieButton;
 class CGameChartDlg;
@@ -54,6 +55,9 @@ public:
     // File > Join Network Game; an empty one leaves the kept link as it is.
     void KeepJoinLink(const QString& link);
     QString JoinLink() const { return m_strJoinLink; }
+    // Where network games are hosted and joined; File > Host Network Game and
+    // Join Network Game are offered once there is one. Null takes them away.
+    void SetNetworkLobby(INetworkLobby* pLobby);
     // Where each game's end is counted; Options > Statistics is offered once there is one.
     void SetStatistics(CStatisticsStore* pStatistics);
 
@@ -74,6 +78,9 @@ public:
     void OnGameChart();
     void OnSelectPlayers();
     void OnStatistics();
+    void OnHostNetworkGame();
+    // The link field shows the link kept, if any.
+    void OnJoinNetworkGame();
     void OnHelpIndex();
     // Picks the dice the expert would keep, and the commentator says the play.
     void OnHint();
@@ -120,6 +127,7 @@ private:
     CGameRecord m_record; // before the game, which tells it what happens
     CGameListeners m_listeners{m_record};
     CStatisticsStore* m_pStatistics = nullptr;
+    INetworkLobby* m_pLobby = nullptr;
     CGamePacer m_pacer;
     CGameDisplay m_display;
     CGameNotices m_notices;

@@ -68,13 +68,13 @@ void DiscoveryTest::recordIsReadStrictly_data()
     QTest::addColumn<QString>("player");
     QTest::addColumn<int>("seats");
     QTest::addColumn<int>("version");
-    QTest::newRow("as announced") << QByteArrayList{"txtvers=1", "player=Ada", "seats=2", "proto=1"} << true
-                                  << "Ada" << 2 << 1;
-    QTest::newRow("UTF-8 name, unknown keys") << QByteArrayList{"player=J\xc3\xbcrgen", "seats=0", "colour=red"}
-                                              << true << QString::fromUtf8("J\xc3\xbcrgen") << 0 << 0;
+    QTest::newRow("as announced") << QByteArrayList{"txtvers=1", "player=Ada", "seats=2", "proto=1"} << true << "Ada"
+                                  << 2 << 1;
+    QTest::newRow("UTF-8 name, unknown keys") << QByteArrayList{"player=J\xc3\xbcrgen", "seats=0", "colour=red"} << true
+                                              << QString::fromUtf8("J\xc3\xbcrgen") << 0 << 0;
     QTest::newRow("keys in capitals") << QByteArrayList{"PLAYER=Bo", "Seats=6", "proto=12"} << true << "Bo" << 6 << 12;
-    QTest::newRow("version not a number") << QByteArrayList{"player=Bo", "seats=1", "proto=x"} << true << "Bo" << 1
-                                          << 0;
+    QTest::newRow("version not a number")
+        << QByteArrayList{"player=Bo", "seats=1", "proto=x"} << true << "Bo" << 1 << 0;
     QTest::newRow("no player") << QByteArrayList{"seats=1"} << false << "" << 0 << 0;
     QTest::newRow("no seats") << QByteArrayList{"player=Bo"} << false << "" << 0 << 0;
     QTest::newRow("seven seats") << QByteArrayList{"player=Bo", "seats=7"} << false << "" << 0 << 0;
@@ -83,8 +83,8 @@ void DiscoveryTest::recordIsReadStrictly_data()
     QTest::newRow("blank player") << QByteArrayList{"player=  ", "seats=1"} << false << "" << 0 << 0;
     QTest::newRow("player with a line break") << QByteArrayList{"player=a\nb", "seats=1"} << false << "" << 0 << 0;
     QTest::newRow("player not UTF-8") << QByteArrayList{"player=\xff\xfe", "seats=1"} << false << "" << 0 << 0;
-    QTest::newRow("player too long") << QByteArrayList{"player=" + QByteArray(64, 'a'), "seats=1"} << false << ""
-                                     << 0 << 0;
+    QTest::newRow("player too long") << QByteArrayList{"player=" + QByteArray(64, 'a'), "seats=1"} << false << "" << 0
+                                     << 0;
     QTest::newRow("player twice") << QByteArrayList{"player=Bo", "player=Al", "seats=1"} << false << "" << 0 << 0;
     QTest::newRow("no value") << QByteArrayList{"player", "seats=1"} << false << "" << 0 << 0;
 }

@@ -82,9 +82,10 @@ public:
         const QDeadlineTimer deadline(kStartTimeoutMs);
         bool bRunning = false;
         while (!bRunning && !deadline.hasExpired() && m_daemon.state() != QProcess::NotRunning) {
-            const QDBusMessage reply = bus.call(
-                QDBusMessage::createMethodCall("org.freedesktop.Avahi", "/", "org.freedesktop.Avahi.Server", "GetState"),
-                QDBus::Block, 1000);
+            const QDBusMessage reply =
+                bus.call(QDBusMessage::createMethodCall("org.freedesktop.Avahi", "/", "org.freedesktop.Avahi.Server",
+                                                        "GetState"),
+                         QDBus::Block, 1000);
             bRunning = reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toInt() == 2;
             if (!bRunning)
                 QThread::msleep(50);

@@ -1,6 +1,9 @@
 #include "AboutDlg.h"
 #include "AppTranslations.h"
+#include "FakeNetworkLobby.h"
 #include "HighScoresDlg.h"
+#include "HostNetworkGameDlg.h"
+#include "JoinNetworkGameDlg.h"
 #include "LaidOutTexts.h"
 #include "MemoryDataFile.h"
 #include "NewHighScoreDlg.h"
@@ -71,6 +74,22 @@ void LaidOutTextsTest::everyDialogShowsItsTextsWhole_data()
              FakeDialogServices services;
              CStatisticsStore store(services.boxes, QStringLiteral("no-such-folder/statistics.txt"));
              CStatisticsDlg dlg(services, store);
+             return LaidOutTextFaults(&dlg);
+         }},
+        {"host network game",
+         [] {
+             FakeDialogServices services;
+             FakeNetworkLobby lobby;
+             lobby.FillSeat(0, "Bea");
+             CHostNetworkGameDlg dlg(services, lobby);
+             return LaidOutTextFaults(&dlg);
+         }},
+        {"join network game",
+         [] {
+             FakeDialogServices services;
+             FakeNetworkLobby lobby;
+             lobby.localNetwork = LocalNetworkState::Unavailable;
+             CJoinNetworkGameDlg dlg(services, lobby);
              return LaidOutTextFaults(&dlg);
          }},
         {"about",
