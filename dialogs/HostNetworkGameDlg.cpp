@@ -163,8 +163,8 @@ void CHostNetworkGameDlg::OnPortEdited()
     if (!bNumber || port == m_lobby.Port())
         return;
     if (!m_lobby.SetPort(static_cast<quint16>(port))) {
-        m_boxes.Show(this, tr("Port %1 cannot be opened: another program may be using it. Please choose another.")
-                               .arg(port),
+        m_boxes.Show(this,
+                     tr("Port %1 cannot be opened: another program may be using it. Please choose another.").arg(port),
                      QMessageBox::Warning);
         m_editPort->setText(QString::number(m_lobby.Port()));
         m_editPort->selectAll();

@@ -47,8 +47,8 @@ constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
 constexpr DialogTable kTable{D::IDD, 260, 172, kRows};
 
 // Column widths in dialog units: host, open seats; the address has the rest.
-constexpr int kHostColumnWidth = 110;
-constexpr int kSeatsColumnWidth = 50;
+constexpr int kHostColumnWidth = 90;
+constexpr int kSeatsColumnWidth = 76;
 
 } // namespace
 

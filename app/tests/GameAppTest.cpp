@@ -121,6 +121,7 @@ private slots:
     void linkIsKeptFromTheStartAndFromLaterStarts();
     void laterProgramHandsItsLinkToTheFirst_data();
     void laterProgramHandsItsLinkToTheFirst();
+    void plainStartMapsNoNetworkCode();
     void secondProgramEndsAndLeavesTheFirstRunning_data();
     void secondProgramEndsAndLeavesTheFirstRunning();
     void programKilledByTheSystemDoesNotBlockTheNext();
@@ -311,6 +312,28 @@ void GameAppTest::laterProgramHandsItsLinkToTheFirst()
     const QByteArray errors = later.readAllStandardError();
     QCOMPARE(errors.contains("not a network game's invitation"), saysSo);
     QVERIFY(!errors.contains("Zq"));
+}
+
+// A player who never plays on the network pays nothing for it at start-up:
+// the discovery module and Qt Network stay unloaded until a network game is
+// hosted or joined. (Debian's Qt Gui itself needs Qt D-Bus, so that one is
+// mapped in any Qt program.)
+void GameAppTest::plainStartMapsNoNetworkCode()
+{
+    ProgramHome home;
+    QProcess program;
+    home.Start(program);
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(home.IsListening(), 10000);
+    QTest::qWait(300); // the game window up, its plugins loaded
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt6Widgets"));
+    QVERIFY(!mapped.contains("libQt6Network"));
+    QVERIFY(!mapped.contains("tumbler-discovery"));
+    program.kill();
+    program.waitForFinished();
 }
 
 void GameAppTest::secondProgramEndsAndLeavesTheFirstRunning_data()

@@ -134,9 +134,12 @@ void NetworkGameDlgTest::startHandsOverTheEmptySeatChoice_data()
     QTest::addColumn<int>("radio");
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("call");
-    QTest::newRow("a Normal computer") << int(CHostNetworkGameDlg::IDC_EMPTY_COMPUTER) << "" << "start, computer";
-    QTest::newRow("left out") << int(CHostNetworkGameDlg::IDC_EMPTY_LEFT_OUT) << "" << "start, left out";
-    QTest::newRow("refused") << int(CHostNetworkGameDlg::IDC_EMPTY_LEFT_OUT) << "Too few players." << "start, left out";
+    QTest::newRow("a Normal computer") << int(CHostNetworkGameDlg::IDC_EMPTY_COMPUTER) << ""
+                                       << "start, computer";
+    QTest::newRow("left out") << int(CHostNetworkGameDlg::IDC_EMPTY_LEFT_OUT) << ""
+                              << "start, left out";
+    QTest::newRow("refused") << int(CHostNetworkGameDlg::IDC_EMPTY_LEFT_OUT) << "Too few players."
+                             << "start, left out";
 }
 
 void NetworkGameDlgTest::startHandsOverTheEmptySeatChoice()
@@ -200,14 +203,17 @@ void NetworkGameDlgTest::joinGoesByTheLinkOrTheChosenGame_data()
     QTest::addColumn<QString>("given"); // the link the dialog is opened with
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("bChoose"); // the first game of the list chosen
-    QTest::addColumn<QString>("call");  // empty: Join is greyed
+    QTest::addColumn<QString>("call"); // empty: Join is greyed
     const QString link = "tumbler://[::1]:4711/q7-Zx";
     QTest::newRow("link given") << link << "" << false << "join by link " + link;
     QTest::newRow("link typed") << "" << link << false << "join by link " + link;
     QTest::newRow("link before the choice") << link << "" << true << "join by link " + link;
-    QTest::newRow("game chosen") << "" << "" << true << "join found a";
-    QTest::newRow("malformed link") << "" << "tumbler://[::1]:99999/q" << true << "";
-    QTest::newRow("nothing") << "" << "" << false << "";
+    QTest::newRow("game chosen") << ""
+                                 << "" << true << "join found a";
+    QTest::newRow("malformed link") << ""
+                                    << "tumbler://[::1]:99999/q" << true << "";
+    QTest::newRow("nothing") << ""
+                             << "" << false << "";
 }
 
 void NetworkGameDlgTest::joinGoesByTheLinkOrTheChosenGame()
