@@ -122,6 +122,7 @@ private slots:
     void laterProgramHandsItsLinkToTheFirst_data();
     void laterProgramHandsItsLinkToTheFirst();
     void plainStartMapsNoNetworkCode();
+    void linkSecretStaysOutOfTheProcessList();
     void secondProgramEndsAndLeavesTheFirstRunning_data();
     void secondProgramEndsAndLeavesTheFirstRunning();
     void programKilledByTheSystemDoesNotBlockTheNext();
@@ -334,6 +335,24 @@ void GameAppTest::plainStartMapsNoNetworkCode()
     QVERIFY(!mapped.contains("tumbler-discovery"));
     program.kill();
     program.waitForFinished();
+}
+
+void GameAppTest::linkSecretStaysOutOfTheProcessList()
+{
+    ProgramHome home;
+    QProcess program;
+    home.Start(program, {}, {"-style", "Fusion", "tumbler://127.0.0.1:4711/Zq-9_secret"});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(home.IsListening(), 10000);
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(program.processId()));
+    QVERIFY(commandLine.open(QIODevice::ReadOnly));
+    const QByteArray shown = commandLine.readAll();
+    QVERIFY(shown.contains("Fusion"));
+    QVERIFY(shown.contains("tumbler:"));
+    QVERIFY2(!shown.contains("secret") && !shown.contains("127.0.0.1"), shown.constData());
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 void GameAppTest::secondProgramEndsAndLeavesTheFirstRunning_data()
