@@ -3,6 +3,7 @@
 #include "FakeNetworkLobby.h"
 #include "HostNetworkGameDlg.h"
 #include "JoinNetworkGameDlg.h"
+#include "UnnamedControls.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -52,6 +53,7 @@ private slots:
     void joinGoesByTheLinkOrTheChosenGame_data();
     void joinGoesByTheLinkOrTheChosenGame();
     void choiceSurvivesNewsOfOtherGames();
+    void screenReadersFindEveryControlNamed();
 };
 
 void NetworkGameDlgTest::hostSeesTheInvitationAndTheSeatsFill()
@@ -259,6 +261,19 @@ void NetworkGameDlgTest::choiceSurvivesNewsOfOtherGames()
     QVERIFY(Item<QPushButton>(dlg, CJoinNetworkGameDlg::IDC_JOIN)->isEnabled());
     QTest::keyClick(&dlg, Qt::Key_Escape);
     QCOMPARE(lobby.calls.last(), QString("stop looking"));
+}
+
+void NetworkGameDlgTest::screenReadersFindEveryControlNamed()
+{
+    FakeDialogServices services;
+    FakeNetworkLobby lobby;
+    lobby.games = {Listing("a", "Ada", 2)};
+    CHostNetworkGameDlg host(services, lobby);
+    host.show();
+    QCOMPARE(UnnamedControls(&host), QString());
+    CJoinNetworkGameDlg join(services, lobby);
+    join.show();
+    QCOMPARE(UnnamedControls(&join), QString());
 }
 
 QTEST_MAIN(NetworkGameDlgTest)
