@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 // A system bus of the test's own and, on it, an Avahi daemon inside a network
 // namespace the test makes, where only its loopback exists: nothing is
 // announced on or heard from the machine's own network. The daemon runs as
@@ -20,7 +23,12 @@ class PrivateAvahi
 public:
     static constexpr int kStartTimeoutMs = 10000;
 
-    PrivateAvahi() = default;
+    // Both processes end with the test, however it ends.
+    PrivateAvahi()
+    {
+        for (QProcess* process : {&m_daemon, &m_bus})
+            process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    }
     PrivateAvahi(const PrivateAvahi&) = delete;
     PrivateAvahi& operator=(const PrivateAvahi&) = delete;
     ~PrivateAvahi()
