@@ -8,6 +8,7 @@
 #include "DialogStyle.h"
 #include "ExitSignals.h"
 #include "HelpFile.h"
+#include "JoinLinkText.h"
 #include "ScoreFilePlace.h"
 #include "GameDlg.h"
 #include "SingleInstance.h"
@@ -83,12 +84,15 @@ bool CGameApp::TakeSingleInstance()
 {
     m_pInstance.reset();
     m_pInstance = std::make_unique<CSingleInstance>();
+    const QString link = JoinLinkFromCommandLine();
     if (!m_pInstance->Acquire()) {
-        if (!m_pInstance->AskFirstToRaise(CWindowActivation::LaunchToken()))
+        if (!m_pInstance->AskFirstToRaise(CWindowActivation::LaunchToken(), link))
             std::fprintf(stderr, "tumbler: a running copy holds %s but did not answer\n",
                          qPrintable(m_pInstance->LockPath()));
         return false;
     }
+    KeepJoinLink(link);
+    connect(m_pInstance.get(), &CSingleInstance::joinRequested, this, &CGameApp::KeepJoinLink);
     connect(m_pInstance.get(), &CSingleInstance::raiseRequested, this, &CGameApp::OnRaiseRequested);
     if (!m_pInstance->Problem().isEmpty())
         std::fprintf(stderr, "tumbler: %s: %s\n",
@@ -96,6 +100,26 @@ bool CGameApp::TakeSingleInstance()
                                               : "starting without the check for a running copy",
                      qPrintable(m_pInstance->Problem()));
     return true;
+}
+
+QString CGameApp::JoinLinkFromCommandLine() const
+{
+    const QString link = JoinLinkText::SchemeArgument(CommandLine());
+    if (link.isEmpty() || JoinLinkText::IsWellFormed(link))
+        return link;
+    // The secret may be all but right: it stays out of the message.
+    std::fprintf(stderr, "tumbler: the tumbler: link it was started with is not a network game's invitation "
+                         "(tumbler://HOST:PORT/SECRET) and is left out\n");
+    return {};
+}
+
+void CGameApp::KeepJoinLink(const QString& link)
+{
+    if (link.isEmpty())
+        return;
+    m_strJoinLink = link;
+    if (m_pMainWnd)
+        m_pMainWnd->KeepJoinLink(link);
 }
 
 void CGameApp::ShowAboutBox()
@@ -118,6 +142,7 @@ void CGameApp::RunGameWindow()
     // about before a game is played rather than at its end.
     QTimer::singleShot(0, &dlg, [&statistics, &dlg] { statistics.Statistics(&dlg); });
     m_pMainWnd = &dlg;
+    dlg.KeepJoinLink(m_strJoinLink);
     dlg.exec();
     m_pMainWnd = nullptr;
 }

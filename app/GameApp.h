@@ -30,6 +30,10 @@ public:
 
     virtual void ShowAboutBox();
 
+    // The network game's link this copy was started with or a later start
+    // handed over, kept for the game window's Join; empty when none came.
+    QString JoinLink() const { return m_strJoinLink; }
+
 protected:
     const DialogServices& Services() const { return m_services; }
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,10 +42,15 @@ protected:
     // Brings the running game window forward, once there is one, with the
     // later start's activation token (empty when it had none).
     void OnRaiseRequested(const QString& activationToken);
+    // The program's arguments, the program first: where a link it is started with is found.
+    virtual QStringList CommandLine() const { return arguments(); }
 
 private:
     // False when another copy runs and this start is to end.
     bool TakeSingleInstance();
+    // The well-formed link of the command line, or empty; a malformed one is named, not shown.
+    QString JoinLinkFromCommandLine() const;
+    void KeepJoinLink(const QString& link);
     void OnExitRequested();
     void CloseWindowsForExit();
 
@@ -55,4 +64,5 @@ private:
     QTimer m_exitTimer;
     bool m_bExitRequested = false;
     QPointer<CGameDlg> m_pMainWnd;
+    QString m_strJoinLink;
 };

@@ -1,5 +1,7 @@
 #include "RaiseConnection.h"
 
+#include "JoinLinkText.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -9,8 +11,9 @@
 
 namespace {
 
-constexpr int kMaxMessageLength =
-    CRaiseConnection::kRequestLength + CRaiseConnection::kTokenFieldLength + CRaiseConnection::kMaxTokenLength + 1;
+constexpr int kMaxMessageLength = CRaiseConnection::kRequestLength + CRaiseConnection::kTokenFieldLength +
+                                  CRaiseConnection::kMaxTokenLength + 1 + CRaiseConnection::kLinkFieldLength +
+                                  JoinLinkText::kMaxLength + 1;
 
 bool IsTokenText(const QByteArray& token)
 {
@@ -21,18 +24,30 @@ bool IsTokenText(const QByteArray& token)
            });
 }
 
-QByteArray Field()
+QByteArray Request()
+{
+    return QByteArray::fromRawData(CRaiseConnection::kRequest, CRaiseConnection::kRequestLength);
+}
+
+QByteArray TokenField()
 {
     return QByteArray::fromRawData(CRaiseConnection::kTokenField, CRaiseConnection::kTokenFieldLength);
 }
 
+QByteArray LinkField()
+{
+    return QByteArray::fromRawData(CRaiseConnection::kLinkField, CRaiseConnection::kLinkFieldLength);
+}
+
 } // namespace
 
-QByteArray CRaiseConnection::RequestFor(const QByteArray& token)
+QByteArray CRaiseConnection::RequestFor(const QByteArray& token, const QString& link)
 {
-    QByteArray request(kRequest, kRequestLength);
+    QByteArray request = Request();
     if (IsTokenText(token))
-        request += Field() + token + '\n';
+        request += TokenField() + token + '\n';
+    if (JoinLinkText::IsWellFormed(link))
+        request += LinkField() + link.toLatin1() + '\n';
     return request;
 }
 
@@ -58,37 +73,24 @@ void CRaiseConnection::OnReadable()
     if (n > 0)
         m_received.append(buffer, static_cast<qsizetype>(n));
     const bool bEnded = n <= 0 || m_received.size() == kMaxMessageLength;
-    const QByteArray request = QByteArray::fromRawData(kRequest, kRequestLength);
     if (m_received.size() < kRequestLength) {
-        if (bEnded || !request.startsWith(m_received))
+        if (bEnded || !Request().startsWith(m_received))
             Drop();
         return;
     }
-    if (!m_received.startsWith(request)) {
+    if (!m_received.startsWith(Request()))
         Drop();
-        return;
-    }
-    ReadToken(bEnded);
-}
-
-void CRaiseConnection::ReadToken(bool bEnded)
-{
-    const QByteArray rest = m_received.mid(kRequestLength);
-    const qsizetype lineEnd = rest.indexOf('\n');
-    // A start that sent no token, or one of an older version, closes after the request.
-    if (lineEnd < 0 && !bEnded && Field().startsWith(rest.left(kTokenFieldLength)))
-        return;
-    const bool bTokenLine = lineEnd >= 0 && rest.startsWith(Field());
-    const QByteArray token = bTokenLine ? rest.mid(kTokenFieldLength, lineEnd - kTokenFieldLength) : QByteArray();
-    DropAndRaise(IsTokenText(token) ? token : QByteArray());
+    // A later start writes everything at once and closes.
+    else if (bEnded)
+        DropAndRaise();
 }
 
 void CRaiseConnection::OnPatienceOver()
 {
     if (!m_pNotifier->isEnabled())
         return; // dropped already, and on its way out
-    if (m_received.startsWith(QByteArray::fromRawData(kRequest, kRequestLength)))
-        DropAndRaise({});
+    if (m_received.startsWith(Request()))
+        DropAndRaise();
     else
         Drop();
 }
@@ -99,8 +101,19 @@ void CRaiseConnection::Drop()
     deleteLater();
 }
 
-void CRaiseConnection::DropAndRaise(const QByteArray& token)
+void CRaiseConnection::DropAndRaise()
 {
     Drop();
-    emit raiseRequested(QString::fromUtf8(token));
+    QByteArray token;
+    QString link;
+    QList<QByteArray> lines = m_received.mid(kRequestLength).split('\n');
+    lines.removeLast(); // what follows the last line end: nothing, or a line cut short
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(TokenField()) && token.isEmpty())
+            token = line.mid(kTokenFieldLength);
+        else if (line.startsWith(LinkField()) && link.isEmpty())
+            link = QString::fromLatin1(line.mid(kLinkFieldLength));
+    }
+    emit raiseRequested(IsTokenText(token) ? QString::fromUtf8(token) : QString(),
+                        JoinLinkText::IsWellFormed(link) ? link : QString());
 }

@@ -94,9 +94,9 @@ void CSingleInstance::Listen()
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CSingleInstance::OnConnection);
 }
 
-bool CSingleInstance::AskFirstToRaise(const QByteArray& activationToken) const
+bool CSingleInstance::AskFirstToRaise(const QByteArray& activationToken, const QString& joinLink) const
 {
-    const QByteArray request = CRaiseConnection::RequestFor(activationToken);
+    const QByteArray request = CRaiseConnection::RequestFor(activationToken, joinLink);
     const auto address = m_folder.SocketAddress(kSocketName);
     if (!address)
         return false;
@@ -126,6 +126,13 @@ void CSingleInstance::OnConnection()
             continue;
         }
         auto* connection = new CRaiseConnection(fd, this);
-        connect(connection, &CRaiseConnection::raiseRequested, this, &CSingleInstance::raiseRequested);
+        connect(connection, &CRaiseConnection::raiseRequested, this, &CSingleInstance::OnRequest);
     }
+}
+
+void CSingleInstance::OnRequest(const QString& activationToken, const QString& joinLink)
+{
+    if (!joinLink.isEmpty())
+        emit joinRequested(joinLink);
+    emit raiseRequested(activationToken);
 }

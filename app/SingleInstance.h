@@ -29,8 +29,9 @@ public:
     // One line on what kept the rule or the raise from working; empty when all went well.
     QString Problem() const { return m_strProblem; }
     // From a later copy: asks the first to come forward, handing it the
-    // activation token this start was given, if any. True when it was reached.
-    bool AskFirstToRaise(const QByteArray& activationToken = QByteArray()) const;
+    // activation token this start was given, if any, and the network game's
+    // link it was started with, if that is well formed. True when it was reached.
+    bool AskFirstToRaise(const QByteArray& activationToken = QByteArray(), const QString& joinLink = QString()) const;
 
     QString LockPath() const { return m_folder.Path() + QStringLiteral("/Tumbler.lock"); }
     QString SocketPath() const { return m_folder.Path() + QStringLiteral("/Tumbler.socket"); }
@@ -38,10 +39,13 @@ public:
 signals:
     // activationToken: empty when the later start had none.
     void raiseRequested(const QString& activationToken);
+    // A later start was given a network game's link; the raise follows.
+    void joinRequested(const QString& joinLink);
 
 private:
     void Listen();
     void OnConnection();
+    void OnRequest(const QString& activationToken, const QString& joinLink);
 
     CRuntimeFolder m_folder;
     CInstanceLock m_lock; // after the folder, which it needs until it is gone

@@ -1,4 +1,5 @@
 #include "GameApp.h"
+#include "LaunchArguments.h"
 #include "ScaleEnvironment.h"
 
 #include <cstdio>
@@ -7,7 +8,8 @@ int main(int argc, char** argv)
 {
     // Before the application reads them, and so before the lock is taken.
     CScaleEnvironment::Bound(stderr);
-    CGameApp app(argc, argv);
+    CLaunchArguments arguments(argc, argv);
+    CGameApp app(arguments.Count(), arguments.Values());
     app.InitInstance();
     return 0;
 }

@@ -40,6 +40,7 @@ sizes=(16 32 48 64 128 256)
 expected=(
     games/tumbler
     games/tumbler-sim
+    lib/games/tumbler/tumbler-discovery.so
     share/games/tumbler/tumbler.HLP
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
@@ -84,7 +85,8 @@ if [ -f "$desktop" ]; then
     echo "desktop-file-validate $app_id.desktop"
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
     exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-    [ "$exec_line" = "$prefix/games/tumbler" ] || fail "Exec=$exec_line does not name the installed game"
+    [ "$exec_line" = "$prefix/games/tumbler %u" ] || fail "Exec=$exec_line does not name the installed game and its link"
+    grep -qx "MimeType=x-scheme-handler/tumbler;" "$desktop" || fail "the desktop entry does not open tumbler: links"
     grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's Icon is not $app_id"
     for lang in de fr; do
         grep -q "^Keywords\[$lang\]=" "$desktop" || fail "the desktop entry has no Keywords[$lang]"

@@ -39,6 +39,9 @@ LAYERS = {
     "statstore": ["desktop", "stats"],
     "dialogs": ["desktop", "players", "scores", "stats", "statstore"],
     "window": ["dialogs", "rules", "settings"],
+    # Finding network games on the local network: Qt Core and D-Bus only,
+    # its D-Bus code a module loaded on first use.
+    "discovery": [],
     "app": ["window", "settings"],
     # Outside the layers, on top of them.
     "bench": ["app", "sim"],

@@ -700,6 +700,113 @@ Möchtest du es beenden und Tumbler schließen?</translation>
     </message>
 </context>
 <context>
+    <name>CHostNetworkGameDlg</name>
+    <message>
+        <source>Send your friends this invitation:</source>
+        <translation>Schick deinen Freunden diese Einladung:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Network &amp;seats:</source>
+        <translation>Netzwerk&amp;plätze:</translation>
+    </message>
+    <message>
+        <source>A seat still empty at the start is</source>
+        <translation>Ein beim Start noch leerer Platz wird</translation>
+    </message>
+    <message>
+        <source>played by a &amp;Normal computer</source>
+        <translation>von einem &amp;Normal-Computer gespielt</translation>
+    </message>
+    <message>
+        <source>&amp;left out</source>
+        <translation>&amp;ausgelassen</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Invitation</source>
+        <translation>Einladung</translation>
+    </message>
+    <message>
+        <source>The link your friends open to join this game.</source>
+        <translation>Der Link, den deine Freunde öffnen, um diesem Spiel beizutreten.</translation>
+    </message>
+    <message>
+        <source>Copies the invitation to the clipboard.</source>
+        <translation>Kopiert die Einladung in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>The port your friends connect to, from 1 to 65535.</source>
+        <translation>Der Port, mit dem sich deine Freunde verbinden, von 1 bis 65535.</translation>
+    </message>
+    <message>
+        <source>Network seats</source>
+        <translation>Netzwerkplätze</translation>
+    </message>
+    <message>
+        <source>Each network seat and the player who has taken it.</source>
+        <translation>Jeder Netzwerkplatz und wer ihn eingenommen hat.</translation>
+    </message>
+    <message>
+        <source>A Normal computer plays an empty seat.</source>
+        <translation>Ein Normal-Computer spielt einen leeren Platz.</translation>
+    </message>
+    <message>
+        <source>An empty seat takes no part in the game.</source>
+        <translation>Ein leerer Platz nimmt nicht am Spiel teil.</translation>
+    </message>
+    <message>
+        <source>Starts the game with the players who have joined.</source>
+        <translation>Startet das Spiel mit den beigetretenen Spielern.</translation>
+    </message>
+    <message>
+        <source>Closes the network seats and this dialog.</source>
+        <translation>Schließt die Netzwerkplätze und dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>Host Network Game</source>
+        <translation>Netzwerkspiel hosten</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>(no port open)</source>
+        <translation>(kein Port offen)</translation>
+    </message>
+    <message>
+        <source>Waiting for a player</source>
+        <translation>Wartet auf einen Spieler</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened: another program may be using it. Please choose another.</source>
+        <translation>Port %1 kann nicht geöffnet werden: Vielleicht benutzt ihn ein anderes Programm. Bitte wähle einen anderen.</translation>
+    </message>
+</context>
+<context>
     <name>CHouseRulesDlg</name>
     <message>
         <source>House Rules</source>
@@ -857,6 +964,81 @@ Möchtest du es beenden und Tumbler schließen?</translation>
 </source>
         <translation>Bitte lies unter „Known Issues“ in der Online-Hilfe nach
 </translation>
+    </message>
+</context>
+<context>
+    <name>CJoinNetworkGameDlg</name>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>&amp;Spiele im lokalen Netzwerk:</translation>
+    </message>
+    <message>
+        <source>Or paste an invitation &amp;link:</source>
+        <translation>Oder füge einen Einladungs&amp;link ein:</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Spiele im lokalen Netzwerk</translation>
+    </message>
+    <message>
+        <source>Each game found: its host, its open seats and its address.</source>
+        <translation>Jedes gefundene Spiel: wer es hostet, seine freien Plätze und seine Adresse.</translation>
+    </message>
+    <message>
+        <source>Invitation link</source>
+        <translation>Einladungslink</translation>
+    </message>
+    <message>
+        <source>A link of the form tumbler://HOST:PORT/SECRET from the host.</source>
+        <translation>Ein Link der Form tumbler://HOST:PORT/SECRET vom Host.</translation>
+    </message>
+    <message>
+        <source>Joins by the link, or asks the chosen game&apos;s host.</source>
+        <translation>Tritt über den Link bei oder fragt den Host des gewählten Spiels.</translation>
+    </message>
+    <message>
+        <source>Closes this dialog without joining.</source>
+        <translation>Schließt dieses Fenster, ohne beizutreten.</translation>
+    </message>
+    <message>
+        <source>Join Network Game</source>
+        <translation>Netzwerkspiel beitreten</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Open seats</source>
+        <translation>Freie Plätze</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>another version</source>
+        <translation>andere Version</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed here; a link still joins.</source>
+        <translation>Spiele im lokalen Netzwerk können hier nicht aufgelistet werden; ein Link funktioniert trotzdem.</translation>
+    </message>
+    <message>
+        <source>Looking for games on the local network...</source>
+        <translation>Suche nach Spielen im lokalen Netzwerk …</translation>
+    </message>
+    <message>
+        <source>Games found: %1</source>
+        <translation>Gefundene Spiele: %1</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1538,14 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>Game &amp;Chart</source>
         <translation>&amp;Spielverlauf</translation>
+    </message>
+    <message>
+        <source>Hos&amp;t Network Game...</source>
+        <translation>Netzwerkspiel &amp;hosten …</translation>
+    </message>
+    <message>
+        <source>&amp;Join Network Game...</source>
+        <translation>Netzwerkspiel bei&amp;treten …</translation>
     </message>
 </context>
 <context>

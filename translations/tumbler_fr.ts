@@ -700,6 +700,113 @@ Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>CHostNetworkGameDlg</name>
+    <message>
+        <source>Send your friends this invitation:</source>
+        <translation>Envoyez cette invitation à vos amis&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Network &amp;seats:</source>
+        <translation>Places en &amp;réseau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A seat still empty at the start is</source>
+        <translation>Une place encore vide au départ est</translation>
+    </message>
+    <message>
+        <source>played by a &amp;Normal computer</source>
+        <translation>jouée par un ordinateur &amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;left out</source>
+        <translation>&amp;laissée de côté</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Invitation</source>
+        <translation>Invitation</translation>
+    </message>
+    <message>
+        <source>The link your friends open to join this game.</source>
+        <translation>Le lien que vos amis ouvrent pour rejoindre cette partie.</translation>
+    </message>
+    <message>
+        <source>Copies the invitation to the clipboard.</source>
+        <translation>Copie l&apos;invitation dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>The port your friends connect to, from 1 to 65535.</source>
+        <translation>Le port auquel vos amis se connectent, de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>Network seats</source>
+        <translation>Places en réseau</translation>
+    </message>
+    <message>
+        <source>Each network seat and the player who has taken it.</source>
+        <translation>Chaque place en réseau et le joueur qui l&apos;a prise.</translation>
+    </message>
+    <message>
+        <source>A Normal computer plays an empty seat.</source>
+        <translation>Un ordinateur Normal joue une place vide.</translation>
+    </message>
+    <message>
+        <source>An empty seat takes no part in the game.</source>
+        <translation>Une place vide ne prend pas part à la partie.</translation>
+    </message>
+    <message>
+        <source>Starts the game with the players who have joined.</source>
+        <translation>Démarre la partie avec les joueurs qui l&apos;ont rejointe.</translation>
+    </message>
+    <message>
+        <source>Closes the network seats and this dialog.</source>
+        <translation>Ferme les places en réseau et cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Host Network Game</source>
+        <translation>Héberger une partie en réseau</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>(no port open)</source>
+        <translation>(aucun port ouvert)</translation>
+    </message>
+    <message>
+        <source>Waiting for a player</source>
+        <translation>En attente d&apos;un joueur</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened: another program may be using it. Please choose another.</source>
+        <translation>Le port %1 ne peut pas être ouvert&#xa0;: un autre programme l&apos;utilise peut-être. Veuillez en choisir un autre.</translation>
+    </message>
+</context>
+<context>
     <name>CHouseRulesDlg</name>
     <message>
         <source>House Rules</source>
@@ -857,6 +964,81 @@ Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
 </source>
         <translation>Consultez «&#xa0;Known Issues&#xa0;» dans l’aide en ligne
 </translation>
+    </message>
+</context>
+<context>
+    <name>CJoinNetworkGameDlg</name>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>&amp;Parties du réseau local&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Or paste an invitation &amp;link:</source>
+        <translation>Ou collez un &amp;lien d&apos;invitation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Parties du réseau local</translation>
+    </message>
+    <message>
+        <source>Each game found: its host, its open seats and its address.</source>
+        <translation>Chaque partie trouvée&#xa0;: son hôte, ses places libres et son adresse.</translation>
+    </message>
+    <message>
+        <source>Invitation link</source>
+        <translation>Lien d&apos;invitation</translation>
+    </message>
+    <message>
+        <source>A link of the form tumbler://HOST:PORT/SECRET from the host.</source>
+        <translation>Un lien de la forme tumbler://HOST:PORT/SECRET reçu de l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>Joins by the link, or asks the chosen game&apos;s host.</source>
+        <translation>Rejoint par le lien, ou demande à l&apos;hôte de la partie choisie.</translation>
+    </message>
+    <message>
+        <source>Closes this dialog without joining.</source>
+        <translation>Ferme cette fenêtre sans rejoindre de partie.</translation>
+    </message>
+    <message>
+        <source>Join Network Game</source>
+        <translation>Rejoindre une partie en réseau</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>Open seats</source>
+        <translation>Places libres</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>another version</source>
+        <translation>autre version</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed here; a link still joins.</source>
+        <translation>Les parties du réseau local ne peuvent pas être listées ici&#xa0;; un lien fonctionne quand même.</translation>
+    </message>
+    <message>
+        <source>Looking for games on the local network...</source>
+        <translation>Recherche de parties sur le réseau local…</translation>
+    </message>
+    <message>
+        <source>Games found: %1</source>
+        <translation>Parties trouvées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1538,14 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>Game &amp;Chart</source>
         <translation>&amp;Graphique de la partie</translation>
+    </message>
+    <message>
+        <source>Hos&amp;t Network Game...</source>
+        <translation>&amp;Héberger une partie en réseau…</translation>
+    </message>
+    <message>
+        <source>&amp;Join Network Game...</source>
+        <translation>Re&amp;joindre une partie en réseau…</translation>
     </message>
 </context>
 <context>

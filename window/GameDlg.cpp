@@ -15,6 +15,8 @@
 #include "HintText.h"
 #include "HouseRulesDlg.h"
 #include "HouseRulesSetting.h"
+#include "HostNetworkGameDlg.h"
+#include "JoinNetworkGameDlg.h"
 #include "MessageBoxes.h"
 #include "NewHighScoreDlg.h"
 #include "PlayerList.h"
@@ -144,6 +146,10 @@ void CGameDlg::ConnectSignals()
         if (ConfirmEndGame())
             StartNewGame();
     });
+    connect(findChild<QAction*>(QStringLiteral("actionHostNetworkGame")), &QAction::triggered, this,
+            &CGameDlg::OnHostNetworkGame);
+    connect(findChild<QAction*>(QStringLiteral("actionJoinNetworkGame")), &QAction::triggered, this,
+            &CGameDlg::OnJoinNetworkGame);
     connect(findChild<QAction*>(QStringLiteral("actionHighScores")), &QAction::triggered, this,
             &CGameDlg::OnHighScores);
     connect(findChild<QAction*>(QStringLiteral("actionGameChart")), &QAction::triggered, this, &CGameDlg::OnGameChart);
@@ -337,6 +343,38 @@ void CGameDlg::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CGameDlg::SetNetworkLobby(INetworkLobby* pLobby)
+{
+    m_pLobby = pLobby;
+    for (const char* name : {"actionHostNetworkGame", "actionJoinNetworkGame"})
+        findChild<QAction*>(QString::fromLatin1(name))->setEnabled(pLobby != nullptr);
+}
+
+void CGameDlg::OnHostNetworkGame()
+{
+    if (!m_pLobby || !ConfirmEndGame())
+        return;
+    m_game.EndGame();
+    CHostNetworkGameDlg dlg(m_services, *m_pLobby, this);
+    dlg.exec();
+}
+
+void CGameDlg::OnJoinNetworkGame()
+{
+    if (!m_pLobby || !ConfirmEndGame())
+        return;
+    m_game.EndGame();
+    CJoinNetworkGameDlg dlg(m_services, *m_pLobby, m_strJoinLink, this);
+    if (dlg.exec() == QDialog::Accepted)
+        m_strJoinLink.clear(); // used: a later Join starts from an empty field
+}
+
+void CGameDlg::KeepJoinLink(const QString& link)
+{
+    if (!link.isEmpty())
+        m_strJoinLink = link;
 }
 
 void CGameDlg::OnTick()

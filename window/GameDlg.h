@@ -16,6 +16,7 @@
 #include <functional>
 
 class CStatisticsStore;
+class INetworkLobby;
 
 class CDieButton;
 class CGameChartDlg;
@@ -50,6 +51,13 @@ public:
     int PauseLength(int nominalMs) const;
     // What Help > About does; the application supplies it.
     void SetAboutHandler(std::function<void()> handler) { m_aboutHandler = std::move(handler); }
+    // A network game's link the program was started with or handed, kept for
+    // File > Join Network Game; an empty one leaves the kept link as it is.
+    void KeepJoinLink(const QString& link);
+    QString JoinLink() const { return m_strJoinLink; }
+    // Where network games are hosted and joined; File > Host Network Game and
+    // Join Network Game are offered once there is one. Null takes them away.
+    void SetNetworkLobby(INetworkLobby* pLobby);
     // Where each game's end is counted; Options > Statistics is offered once there is one.
     void SetStatistics(CStatisticsStore* pStatistics);
 
@@ -72,6 +80,9 @@ public:
     // Options > House Rules. Rules changed during a game end it, after asking, and a new game starts under them.
     void OnHouseRules();
     void OnStatistics();
+    void OnHostNetworkGame();
+    // The link field shows the link kept, if any.
+    void OnJoinNetworkGame();
     void OnHelpIndex();
     // Picks the dice the expert would keep, and the commentator says the play.
     void OnHint();
@@ -122,6 +133,7 @@ private:
     CGameRecord m_record; // before the game, which tells it what happens
     CGameListeners m_listeners{m_record};
     CStatisticsStore* m_pStatistics = nullptr;
+    INetworkLobby* m_pLobby = nullptr;
     CGamePacer m_pacer;
     CGameDisplay m_display;
     CGameNotices m_notices;
@@ -135,4 +147,5 @@ private:
     QString m_strRulesReport; // what the settings' house rules refused, told once the window shows
 
     std::function<void()> m_aboutHandler;
+    QString m_strJoinLink;
 };

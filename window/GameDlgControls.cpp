@@ -147,6 +147,12 @@ QMenuBar* CGameDlgControls::CreateMenu(QWidget* window)
     QMenu* file = menuBar->addMenu(QCoreApplication::translate("CGameDlg", "&File"));
     AddCommand(file, QCoreApplication::translate("FileMenu", "&New Game"), "actionNewGame", Qt::CTRL | Qt::Key_N);
     file->addSeparator();
+    // Greyed until the window is given a network lobby to open them on.
+    for (QAction* network :
+         {AddCommand(file, QCoreApplication::translate("FileMenu", "Hos&t Network Game..."), "actionHostNetworkGame"),
+          AddCommand(file, QCoreApplication::translate("FileMenu", "&Join Network Game..."), "actionJoinNetworkGame")})
+        network->setEnabled(false);
+    file->addSeparator();
     AddCommand(file, QCoreApplication::translate("FileMenu", "&High Scores"), "actionHighScores", Qt::CTRL | Qt::Key_H);
     AddCommand(file, QCoreApplication::translate("FileMenu", "Game &Chart"), "actionGameChart");
     file->addSeparator();

@@ -3,6 +3,7 @@
 #include "DialogHelpFilter.h"
 #include "DialogItems.h"
 #include "FakeDialogServices.h"
+#include "FakeNetworkLobby.h"
 #include "GameChartDlg.h"
 #include "GameDlg.h"
 #include "GameDlgLayout.h"
@@ -11,6 +12,8 @@
 #include "HelpTables.h"
 #include "HighScoresDlg.h"
 #include "HouseRulesDlg.h"
+#include "HostNetworkGameDlg.h"
+#include "JoinNetworkGameDlg.h"
 #include "MemoryDataFile.h"
 #include "MemoryGameWindow.h"
 #include "MemoryProfile.h"
@@ -68,6 +71,11 @@ std::unique_ptr<QDialog> MakeDialog(const DialogServices& services, const QStrin
     static CStatisticsStore statistics(services.boxes, QStringLiteral("no-such-folder/statistics.txt"));
     if (name == "Statistics")
         return std::make_unique<CStatisticsDlg>(services, statistics);
+    static FakeNetworkLobby lobby;
+    if (name == "HostNetworkGame")
+        return std::make_unique<CHostNetworkGameDlg>(services, lobby);
+    if (name == "JoinNetworkGame")
+        return std::make_unique<CJoinNetworkGameDlg>(services, lobby);
     return std::make_unique<CAboutDlg>(services);
 }
 
@@ -362,8 +370,8 @@ void DialogHelpTest::missingHelpFileSaysSo()
 void DialogHelpTest::everyControlHasItsPopup_data()
 {
     QTest::addColumn<QString>("dialog");
-    for (const char* dialog :
-         {"Game", "SelectPlayers", "HouseRules", "HighScores", "NewHighScore", "GameChart", "Statistics", "About"})
+    for (const char* dialog : {"Game", "SelectPlayers", "HouseRules", "HighScores", "NewHighScore", "GameChart",
+                               "Statistics", "HostNetworkGame", "JoinNetworkGame", "About"})
         QTest::newRow(dialog) << dialog;
 }
 

@@ -47,8 +47,10 @@ public:
     bool bDrawsAPicture = false;
     bool bRealGameWindow = false;
     std::function<void()> gameWindow; // stands in for the game window when set
+    QStringList commandLine{QStringLiteral("tumbler")};
 
 protected:
+    QStringList CommandLine() const override { return commandLine; }
     void RunGameWindow() override
     {
         steps << "game";
@@ -116,6 +118,11 @@ private slots:
     void laterStartAsksTheFirstToRaise_data();
     void laterStartAsksTheFirstToRaise();
     void lockOfAKilledCopyDoesNotBlock();
+    void linkIsKeptFromTheStartAndFromLaterStarts();
+    void laterProgramHandsItsLinkToTheFirst_data();
+    void laterProgramHandsItsLinkToTheFirst();
+    void plainStartMapsNoNetworkCode();
+    void linkSecretStaysOutOfTheProcessList();
     void secondProgramEndsAndLeavesTheFirstRunning_data();
     void secondProgramEndsAndLeavesTheFirstRunning();
     void programKilledByTheSystemDoesNotBlockTheNext();
@@ -247,6 +254,105 @@ void GameAppTest::lockOfAKilledCopyDoesNotBlock()
 
     CSingleInstance next(folder.path());
     QVERIFY(next.Acquire());
+}
+
+// The link waits in the running copy for the game window's Join, whether it
+// came with this start or with a later one.
+void GameAppTest::linkIsKeptFromTheStartAndFromLaterStarts()
+{
+    ComputersAtHome home;
+    const QString firstLink = "tumbler://192.0.2.1:4711/first-secret";
+    const QString laterLink = "tumbler://[2001:db8::5]:80/later-secret";
+    QString linkInWindow;
+    m_app.commandLine = QStringList{"tumbler", firstLink};
+    m_app.gameWindow = [&] {
+        linkInWindow = m_app.JoinLink();
+        CSingleInstance later;
+        QVERIFY(!later.Acquire());
+        QVERIFY(later.AskFirstToRaise({}, laterLink));
+        QTRY_COMPARE(m_app.JoinLink(), laterLink);
+    };
+    m_app.InitInstance();
+    m_app.gameWindow = {};
+    m_app.commandLine = QStringList{"tumbler"};
+    QCOMPARE(linkInWindow, firstLink);
+}
+
+void GameAppTest::laterProgramHandsItsLinkToTheFirst_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("handed"); // empty: the raise goes without a link
+    QTest::addColumn<bool>("saysSo");    // on standard error, without the link
+    QTest::newRow("well formed") << "tumbler://127.0.0.1:4711/Zq-9_x"
+                                 << "tumbler://127.0.0.1:4711/Zq-9_x" << false;
+    QTest::newRow("malformed") << "tumbler://127.0.0.1:4711/Zq 9_x"
+                               << "" << true;
+    QTest::newRow("no link") << ""
+                             << "" << false;
+}
+
+// The test holds the running copy's place; a real later start hands it the link.
+void GameAppTest::laterProgramHandsItsLinkToTheFirst()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, handed);
+    QFETCH(bool, saysSo);
+    ProgramHome home;
+    CSingleInstance first(home.Path("runtime"));
+    QVERIFY(first.Acquire());
+    QSignalSpy raised(&first, &CSingleInstance::raiseRequested);
+    QSignalSpy joined(&first, &CSingleInstance::joinRequested);
+    QProcess later;
+    home.Start(later, {}, argument.isEmpty() ? QStringList() : QStringList{argument});
+    QTRY_COMPARE_WITH_TIMEOUT(later.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(later.exitCode(), 0);
+    QTRY_COMPARE(raised.count(), 1);
+    QCOMPARE(joined.count(), handed.isEmpty() ? 0 : 1);
+    if (!handed.isEmpty())
+        QCOMPARE(joined.first().first().toString(), handed);
+    const QByteArray errors = later.readAllStandardError();
+    QCOMPARE(errors.contains("not a network game's invitation"), saysSo);
+    QVERIFY(!errors.contains("Zq"));
+}
+
+// A player who never plays on the network pays nothing for it at start-up:
+// the discovery module and Qt Network stay unloaded until a network game is
+// hosted or joined. (Debian's Qt Gui itself needs Qt D-Bus, so that one is
+// mapped in any Qt program.)
+void GameAppTest::plainStartMapsNoNetworkCode()
+{
+    ProgramHome home;
+    QProcess program;
+    home.Start(program);
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(home.IsListening(), 10000);
+    QTest::qWait(300); // the game window up, its plugins loaded
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt6Widgets"));
+    QVERIFY(!mapped.contains("libQt6Network"));
+    QVERIFY(!mapped.contains("tumbler-discovery"));
+    program.kill();
+    program.waitForFinished();
+}
+
+void GameAppTest::linkSecretStaysOutOfTheProcessList()
+{
+    ProgramHome home;
+    QProcess program;
+    home.Start(program, {}, {"-style", "Fusion", "tumbler://127.0.0.1:4711/Zq-9_secret"});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(home.IsListening(), 10000);
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(program.processId()));
+    QVERIFY(commandLine.open(QIODevice::ReadOnly));
+    const QByteArray shown = commandLine.readAll();
+    QVERIFY(shown.contains("Fusion"));
+    QVERIFY(shown.contains("tumbler:"));
+    QVERIFY2(!shown.contains("secret") && !shown.contains("127.0.0.1"), shown.constData());
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 void GameAppTest::secondProgramEndsAndLeavesTheFirstRunning_data()

@@ -43,7 +43,7 @@ public:
     }
 
     // extra: variables to set or replace, the platform among them.
-    void Start(QProcess& program, const QProcessEnvironment& extra = {}) const
+    void Start(QProcess& program, const QProcessEnvironment& extra = {}, const QStringList& arguments = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -54,7 +54,7 @@ public:
         env.insert("XDG_DATA_HOME", Path("data"));
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(m_home.path());
-        program.start(TUMBLER_PATH, {});
+        program.start(TUMBLER_PATH, arguments);
     }
 
     // True once a running copy answers on the socket. The socket is reached

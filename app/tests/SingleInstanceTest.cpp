@@ -128,6 +128,9 @@ private slots:
     void connectionIsHeardOrDropped();
     void laterStartHandsOverItsToken_data();
     void laterStartHandsOverItsToken();
+    void linkIsHandedOverWhenWholeAndWellFormed_data();
+    void linkIsHandedOverWhenWholeAndWellFormed();
+    void laterStartHandsOverItsLinkWithTheToken();
     void silentConnectionsHoldNothingUp();
     void raiseFromAnotherUserIsIgnored();
     void laterStartSaysNothingToAListenerOfAnotherUser();
@@ -275,6 +278,74 @@ void SingleInstanceTest::laterStartHandsOverItsToken()
     // The later start closes at once, so the raise need not wait for more.
     QTRY_COMPARE_WITH_TIMEOUT(raised.count(), 1, 500);
     QCOMPARE(raised.first().first().toString(), received);
+}
+
+void SingleInstanceTest::linkIsHandedOverWhenWholeAndWellFormed_data()
+{
+    QTest::addColumn<QByteArray>("request"); // written at once, then the writing side is closed
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("link"); // empty: no link handed over
+    const QByteArray link = "tumbler://[::1]:4711/q7-Zx_9";
+    QTest::newRow("link") << "raise\nlink " + link + "\n"
+                          << "" << QString(link);
+    QTest::newRow("token, then link") << "raise\ntoken t1\nlink " + link + "\n"
+                                      << "t1" << QString(link);
+    QTest::newRow("link, then token") << "raise\nlink " + link + "\ntoken t1\n"
+                                      << "t1" << QString(link);
+    QTest::newRow("link without its line end") << "raise\nlink " + link << ""
+                                               << "";
+    QTest::newRow("malformed link") << QByteArray("raise\nlink tumbler://h:99999/s\n") << ""
+                                    << "";
+    QTest::newRow("other scheme") << QByteArray("raise\nlink https://h:80/s\n") << ""
+                                  << "";
+    QTest::newRow("link beyond the longest") << "raise\nlink " + QByteArray(5000, 'x') + "\n"
+                                             << ""
+                                             << "";
+    QTest::newRow("second link ignored") << "raise\nlink " + link + "\nlink tumbler://other:1/s\n"
+                                         << "" << QString(link);
+}
+
+void SingleInstanceTest::linkIsHandedOverWhenWholeAndWellFormed()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QString, token);
+    QFETCH(QString, link);
+    QTemporaryDir folder;
+    CSingleInstance first(folder.path());
+    QVERIFY(first.Acquire());
+    QSignalSpy raised(&first, &CSingleInstance::raiseRequested);
+    QSignalSpy joined(&first, &CSingleInstance::joinRequested);
+    const int fd = Connect(folder.path());
+    QVERIFY(fd >= 0);
+    // Beyond what is read, the rest of the write may find the other end gone.
+    ::send(fd, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL);
+    ::shutdown(fd, SHUT_WR);
+    QTRY_COMPARE_WITH_TIMEOUT(raised.count(), 1, 2000);
+    ::close(fd);
+    QCOMPARE(raised.first().first().toString(), token);
+    QCOMPARE(joined.count(), link.isEmpty() ? 0 : 1);
+    if (!link.isEmpty())
+        QCOMPARE(joined.first().first().toString(), link);
+}
+
+void SingleInstanceTest::laterStartHandsOverItsLinkWithTheToken()
+{
+    QTemporaryDir folder;
+    CSingleInstance first(folder.path());
+    QVERIFY(first.Acquire());
+    QSignalSpy raised(&first, &CSingleInstance::raiseRequested);
+    QSignalSpy joined(&first, &CSingleInstance::joinRequested);
+    CSingleInstance second(folder.path());
+    QVERIFY(!second.Acquire());
+    QVERIFY(second.AskFirstToRaise("tok-1", "tumbler://10.0.0.7:4711/abc"));
+    QTRY_COMPARE_WITH_TIMEOUT(raised.count(), 1, 500);
+    QCOMPARE(raised.first().first().toString(), QString("tok-1"));
+    QCOMPARE(joined.count(), 1);
+    QCOMPARE(joined.first().first().toString(), QString("tumbler://10.0.0.7:4711/abc"));
+    // A malformed link is not sent at all: the raise goes alone.
+    QVERIFY(second.AskFirstToRaise("tok-2", "tumbler://10.0.0.7:4711/a\nraise"));
+    QTRY_COMPARE_WITH_TIMEOUT(raised.count(), 2, 500);
+    QCOMPARE(joined.count(), 1);
 }
 
 // Connections that say nothing neither hold up a later start's request nor

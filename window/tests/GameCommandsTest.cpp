@@ -3,6 +3,8 @@
 #include "ContextHelp.h"
 #include "DialogServices.h"
 #include "DieButton.h"
+#include "FakeNetworkLobby.h"
+#include "JoinNetworkGameDlg.h"
 #include "SvgLibrary.h"
 #include "MemoryDataFile.h"
 #include "WindowTable.h"
@@ -117,6 +119,8 @@ private slots:
     void computerSpeedIsKeptInTheSettings();
     void fastShortensOnlyTheComputersPauses_data();
     void fastShortensOnlyTheComputersPauses();
+    void networkGamesAreOfferedOnceThereIsALobby();
+    void joinStartsFromTheLinkKept();
 };
 
 void GameCommandsTest::menuKeysRunTheirCommands_data()
@@ -159,6 +163,58 @@ void GameCommandsTest::menuKeysRunTheirCommands()
     QCOMPARE(QWhatsThis::inWhatsThisMode(), action == "actionWhatsThis");
     QWhatsThis::leaveWhatsThisMode();
     QVERIFY(t.boxes.empty());
+}
+
+void GameCommandsTest::networkGamesAreOfferedOnceThereIsALobby()
+{
+    WindowTable t{kAnn, kCid};
+    auto* host = t.dlg->findChild<QAction*>("actionHostNetworkGame");
+    auto* join = t.dlg->findChild<QAction*>("actionJoinNetworkGame");
+    QCOMPARE(host->text().remove('&'), QString("Host Network Game..."));
+    QCOMPARE(join->text().remove('&'), QString("Join Network Game..."));
+    QVERIFY(!host->isEnabled());
+    QVERIFY(!join->isEnabled());
+
+    FakeNetworkLobby lobby;
+    t.dlg->SetNetworkLobby(&lobby);
+    QVERIFY(host->isEnabled());
+    QVERIFY(join->isEnabled());
+    QStringList titles;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog != t.dlg.get()) {
+            titles << dialog->windowTitle();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    poll.start(10);
+    host->trigger();
+    join->trigger();
+    QCOMPARE(titles, (QStringList{"Host Network Game", "Join Network Game"}));
+    QCOMPARE(lobby.calls, (QStringList{"open hosting", "cancel hosting", "look", "stop looking"}));
+
+    t.dlg->SetNetworkLobby(nullptr);
+    QVERIFY(!host->isEnabled());
+}
+
+void GameCommandsTest::joinStartsFromTheLinkKept()
+{
+    WindowTable t{kAnn, kCid};
+    FakeNetworkLobby lobby;
+    t.dlg->SetNetworkLobby(&lobby);
+    const QString link = "tumbler://192.0.2.7:4711/abc";
+    t.dlg->KeepJoinLink(link);
+    t.dlg->KeepJoinLink(QString()); // nothing new: the link stays
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        shown = qobject_cast<QLineEdit*>(DialogItems::Find(dialog, CJoinNetworkGameDlg::IDC_LINK))->text();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    t.Trigger("actionJoinNetworkGame");
+    QCOMPARE(shown, link);
+    QVERIFY(lobby.calls.contains("join by link " + link));
+    QCOMPARE(t.dlg->JoinLink(), QString()); // used
 }
 
 void GameCommandsTest::closingAsksOnlyDuringAGame_data()

@@ -1,7 +1,10 @@
 #include "AboutDlg.h"
 #include "AppTranslations.h"
+#include "FakeNetworkLobby.h"
 #include "HighScoresDlg.h"
 #include "HouseRulesDlg.h"
+#include "HostNetworkGameDlg.h"
+#include "JoinNetworkGameDlg.h"
 #include "LaidOutTexts.h"
 #include "MemoryDataFile.h"
 #include "NewHighScoreDlg.h"
@@ -79,6 +82,22 @@ void LaidOutTextsTest::everyDialogShowsItsTextsWhole_data()
              FakeDialogServices services;
              CStatisticsStore store(services.boxes, QStringLiteral("no-such-folder/statistics.txt"));
              CStatisticsDlg dlg(services, store);
+             return LaidOutTextFaults(&dlg);
+         }},
+        {"host network game",
+         [] {
+             FakeDialogServices services;
+             FakeNetworkLobby lobby;
+             lobby.FillSeat(0, "Bea");
+             CHostNetworkGameDlg dlg(services, lobby);
+             return LaidOutTextFaults(&dlg);
+         }},
+        {"join network game",
+         [] {
+             FakeDialogServices services;
+             FakeNetworkLobby lobby;
+             lobby.localNetwork = LocalNetworkState::Unavailable;
+             CJoinNetworkGameDlg dlg(services, lobby);
              return LaidOutTextFaults(&dlg);
          }},
         {"about",
