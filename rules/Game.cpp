@@ -20,7 +20,7 @@ void CGame::OnNewGame()
         m_dialogs.ShowMessage(kNoActivePlayers, MessageIcon::Information);
         return;
     }
-    m_board.EnableAllDice(true);
+    m_board.EnableDice(true);
     m_pacing.StartTimer(kTimerIntervalMs);
     m_bTurnInProgress = false;
     SetCurrentPlayer(m_rows.back());
@@ -70,20 +70,39 @@ void CGame::SetEvents(IGameEvents* pEvents)
     m_pMoveEvents = pEvents != nullptr && !pEvents->HearsOnlyResults() ? pEvents : nullptr;
 }
 
-void CGame::SelectDie(int slot, bool bSelected)
+// A pick the dice do not allow shows the dice again as they were.
+void CGame::SelectDie(int face, bool bSelected)
 {
-    m_board.SelectDie(slot, bSelected);
-    if (m_pMoveEvents)
-        m_pMoveEvents->DiePicked(slot, bSelected);
+    if (!m_board.Pick(face, bSelected))
+        m_board.ShowAgain();
+    else if (m_pMoveEvents)
+        m_pMoveEvents->DiePicked(face, bSelected);
 }
 
 void CGame::AddSelectionToTurn()
 {
     const int nPoints = ScoreSelection();
     if (m_pMoveEvents)
-        m_pMoveEvents->DiceKept(m_board.Dice(), nPoints);
+        TellDiceKept(nPoints);
     m_nTurnScore += nPoints;
     RefreshDisplay();
+}
+
+// The picked dice's values in the order they were rolled: of each face, the
+// first ones rolled, as the tray picks them.
+void CGame::TellDiceKept(int nPoints)
+{
+    FaceCounts left = m_board.CountDice(true);
+    std::array<int, kDice> kept{};
+    std::size_t n = 0;
+    for (const int face : m_board.RolledFaces()) {
+        int& nLeft = left.Of(face);
+        if (nLeft > 0) {
+            --nLeft;
+            kept[n++] = face;
+        }
+    }
+    m_pMoveEvents->DiceKept({kept.data(), n}, nPoints);
 }
 
 void CGame::SetAsideSelection()
@@ -104,7 +123,7 @@ void CGame::GameOver()
     m_pacing.StopTimer();
     m_bGameInProgress = false;
     m_phase = GamePhase::NoGame;
-    m_board.EnableAllDice(false);
+    m_board.EnableDice(false);
     m_board.SetRollEnabled(false);
     m_board.SetEndTurnEnabled(false);
     SetCommentary(GameCommentary::Line::GameOver);
@@ -143,7 +162,7 @@ void CGame::EndGame()
 {
     AbandonGame();
     ResetTurn();
-    m_board.EnableAllDice(false);
+    m_board.EnableDice(false);
     m_board.SetRollEnabled(false);
     m_board.SetEndTurnEnabled(false);
     FillPlayerList();

@@ -38,9 +38,6 @@ enum class TurnOutcome { Bank, Bust };
 class CGame
 {
 public:
-    using DieSlot = CDiceBoard::DieSlot;
-    using HeldSlot = CDiceBoard::HeldSlot;
-
     static constexpr int kDice = CDiceBoard::kDice;
     static constexpr int kMinimumBank = 350;
     static constexpr int kWinningScore = 10000;
@@ -87,11 +84,12 @@ public:
     // A person's buttons: each does nothing unless it is a person's turn.
     void OnRoll();
     void OnEndTurn();
-    // A click on the die of this slot: the button has just toggled itself.
-    void OnDie(int slot);
+    // A click on a die of this face, which the click has just picked or put
+    // back as the tray shows it.
+    void OnDie(int face, bool bSelected);
 
-    // The player in turn picks a die to set aside, or puts it back.
-    void SelectDie(int slot, bool bSelected);
+    // The player in turn picks a die of this face to set aside, or puts one back.
+    void SelectDie(int face, bool bSelected);
 
     // The selection and the dice in play, as the rules score them.
     int ScoreSelection() const;
@@ -101,10 +99,6 @@ public:
     bool AllDiceScore() const;
     int CountUnselectedDice() const { return m_board.CountUnselectedDice(); }
     int CountDiceInPlay() const { return m_board.CountDiceInPlay(); }
-    int FaceCountInPlay(int face) const { return m_board.FaceCountInPlay(face); }
-
-    const std::array<DieSlot, kDice>& Dice() const { return m_board.Dice(); }
-    const std::array<HeldSlot, kDice>& HeldDice() const { return m_board.HeldDice(); }
     bool IsRollEnabled() const { return m_board.IsRollEnabled(); }
     bool IsEndTurnEnabled() const { return m_board.IsEndTurnEnabled(); }
     int TurnScore() const { return m_nTurnScore; }
@@ -140,10 +134,12 @@ private:
     void Roll();
     void AskSeatForMove();
     void PlayMove(const TurnMove& move);
+    void PickDieByDie(const FaceCounts& setAside);
     void Pause(GamePhase phase, PauseKind kind, int ms = 0);
     void SetCurrentPlayer(Player* pPlayer);
     void PromptAfterRoll(bool bScores);
     void AddSelectionToTurn();
+    void TellDiceKept(int nPoints);
     void SetAsideSelection();
     void ResetTurn();
     void GameOver();

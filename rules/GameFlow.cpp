@@ -33,7 +33,7 @@ void CGame::OnPauseOver()
         // Checked once: the recorder and the bust test read the same answer.
         const bool bScores = CDiceRules::HasScoringDice(CountDice(false));
         if (m_pMoveEvents)
-            m_pMoveEvents->DiceRolled(m_board.Dice());
+            m_pMoveEvents->DiceRolled(m_board.RolledFaces());
         if (m_pEvents)
             m_pEvents->Rolled(bScores);
         PromptAfterRoll(bScores);
@@ -64,17 +64,29 @@ void CGame::AskSeatForMove()
         PlayMove(*move);
 }
 
-// The seat's picks are shown for a while before its roll or bank.
+// The seat's picks are shown for a while before its roll or bank: die by die
+// where the dice are shown or the moves heard, at once where not.
 void CGame::PlayMove(const TurnMove& move)
 {
-    for (int slot = 0; slot < kDice; ++slot) {
-        const DieSlot& die = Dice()[static_cast<std::size_t>(slot)];
-        const bool bPick = ((move.nSetAsideSlots >> slot) & 1u) != 0;
-        if (die.bInPlay && die.bSelected != bPick)
-            SelectDie(slot, bPick);
-    }
+    if (m_bShown || m_pMoveEvents)
+        PickDieByDie(move.setAside);
+    else
+        m_board.PickQuietly(move.setAside);
     m_bBankAfterPick = move.bBank;
     Pause(GamePhase::PickOnShow, PauseKind::ComputerPick, kComputerPauseMs);
+}
+
+// The picks beyond the move's put back, then the dice it picks in the order
+// they were rolled.
+void CGame::PickDieByDie(const FaceCounts& setAside)
+{
+    const FaceCounts& picked = m_board.CountDice(true);
+    for (int face = 1; face <= 6; ++face)
+        while (picked.Of(face) > setAside.Of(face))
+            SelectDie(face, false);
+    for (const int face : m_board.RolledFaces())
+        if (picked.Of(face) < setAside.Of(face))
+            SelectDie(face, true);
 }
 
 void CGame::PassTurn()

@@ -20,9 +20,8 @@ void GameRecorder::Rolled(bool bScores)
 
     if (m_pTrace) {
         *m_pTrace += "roll " + std::to_string(CurrentSeat());
-        for (const auto& d : m_game.Dice())
-            if (d.bInPlay)
-                *m_pTrace += " " + std::to_string(d.value);
+        for (const int face : m_game.Board().RolledFaces())
+            *m_pTrace += " " + std::to_string(face);
         *m_pTrace += '\n';
     }
 }

@@ -147,17 +147,17 @@ void GameDlgTest::dieClicksToggleAndAreUndoneForTheComputer()
     CDieButton* die = t.dlg->DieButton(0);
     t.Click(die);
     QVERIFY(die->isChecked());
-    QVERIFY(t.dlg->Game().Dice()[0].bSelected);
+    QVERIFY(t.dlg->Display().Tray().View().dice[0].bSelected);
     QTest::keyClick(t.dlg->DieButton(1), Qt::Key_Space);
-    QVERIFY(t.dlg->Game().Dice()[1].bSelected);
+    QVERIFY(t.dlg->Display().Tray().View().dice[1].bSelected);
     t.Click(die);
     QVERIFY(!die->isChecked());
-    QVERIFY(!t.dlg->Game().Dice()[0].bSelected);
+    QVERIFY(!t.dlg->Display().Tray().View().dice[0].bSelected);
 
     CGamePositionBuilder(t.dlg->Game()).TurnHolder(1, t.dlg->Game().IsTurnInProgress());
     t.Click(t.dlg->DieButton(2));
     QVERIFY(!t.dlg->DieButton(2)->isChecked());
-    QVERIFY(!t.dlg->Game().Dice()[2].bSelected);
+    QVERIFY(!t.dlg->Display().Tray().View().dice[2].bSelected);
 }
 
 void GameDlgTest::enterAsksBeforeEndingAGame_data()
@@ -217,7 +217,7 @@ void GameDlgTest::enterAsksBeforeEndingAGame()
         QVERIFY(t.dlg->IsTimerRunning());
         // Roll took the selected die aside; otherwise it is still selected.
         QCOMPARE(t.FieldText(GameDlgLayout::kRollCount), QString(focus == "roll" ? "2" : "1"));
-        QCOMPARE(t.dlg->Game().Dice()[0].bSelected, focus != "roll");
+        QCOMPARE(t.dlg->Display().Tray().View().dice[0].bSelected, focus != "roll");
     }
 }
 
