@@ -41,7 +41,10 @@ CComputerPlayer::CComputerPlayer(std::unique_ptr<IComputerStrategy> pStrategy) :
 
 std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
 {
-    if (const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game); choice && !CanWinNow(game)) {
+    // The rivals' scores stand still through the turn; they are read once.
+    const int nBestOther = BestOtherScore(game);
+    const bool bCanWin = CanWinNow(game, nBestOther);
+    if (const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game); choice && !bCanWin) {
         const FaceCounts& inPlay = game.Board().CountDice(false);
         TurnMove move{{}, choice->bBank};
         for (std::size_t f = 1; f <= 6; ++f)
@@ -55,9 +58,9 @@ std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
     else
         SelectComputerDice(pick);
 
-    const bool bThreat = IsThreatened(game);
+    const bool bThreat = nBestOther > kThreatScore;
     bool bBank = true;
-    if (!CanWinNow(game) && game.IsRollEnabled()) {
+    if (!bCanWin && game.IsRollEnabled()) {
         const ComputerPosition position{pick.CountUnpicked(), game.TurnScore() + pick.PickedPoints(), bThreat};
         const ComputerMove move = m_pStrategy->Decide(game, position);
         bBank = move == ComputerMove::KeepAllAndBank;
@@ -68,20 +71,18 @@ std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
     return TurnMove{pick.Picked(), bBank};
 }
 
-bool CComputerPlayer::IsThreatened(const CGame& game)
-{
-    for (const Player* p : game.Rows())
-        if (p != game.CurrentPlayer() && p->m_nScore > kThreatScore)
-            return true;
-    return false;
-}
-
-// Banking every scoring die now would win, unless a rival already leads.
-bool CComputerPlayer::CanWinNow(const CGame& game)
+int CComputerPlayer::BestOtherScore(const CGame& game)
 {
     int nBestOther = 0;
     for (const Player* p : game.Rows())
-        nBestOther = std::max(nBestOther, p->m_nScore);
+        if (p != game.CurrentPlayer())
+            nBestOther = std::max(nBestOther, p->m_nScore);
+    return nBestOther;
+}
+
+// Banking every scoring die now would win, unless a rival already leads.
+bool CComputerPlayer::CanWinNow(const CGame& game, int nBestOther)
+{
     const int nBest = game.ScoreAllDice();
     const int nIfBanked = game.CurrentPlayer()->m_nScore + nBest + game.TurnScore();
     return nIfBanked >= CGame::kWinningScore && game.TurnScore() + nBest >= CGame::kMinimumBank &&

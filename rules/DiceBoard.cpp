@@ -16,31 +16,10 @@ CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display), m_bShown(!di
     m_state.nInPlay = kDice;
 }
 
-void CDiceBoard::EnableDice(bool bEnable)
+void CDiceBoard::Roll(std::uint32_t seed)
 {
-    m_state.bDiceEnabled = bEnable;
-    ShowControls();
-}
-
-void CDiceBoard::SetRollEnabled(bool bEnable)
-{
-    m_state.bRollEnabled = bEnable;
-    ShowControls();
-}
-
-void CDiceBoard::SetEndTurnEnabled(bool bEnable)
-{
-    m_state.bEndTurnEnabled = bEnable;
-    ShowControls();
-}
-
-RollSpin CDiceBoard::Roll(std::uint32_t seed)
-{
-    RollSpin spin{seed, {}};
-    for (int i = 0; i < m_state.nInPlay; ++i)
-        spin.inPlay[At(i)] = true;
-    m_rolled = CDiceRoll::FacesOf(spin);
     m_nRolled = m_state.nInPlay;
+    CDiceRoll::FacesOfFirst(seed, m_nRolled, m_rolled.data());
     FaceCounts rolled;
     for (int i = 0; i < m_nRolled; ++i)
         ++rolled.c[At(m_rolled[At(i)])];
@@ -50,8 +29,7 @@ RollSpin CDiceBoard::Roll(std::uint32_t seed)
     if (m_state.picked.Total() + m_state.picked.nInvalid != 0)
         ClearPick();
     if (m_bShown)
-        m_display.ShowRoll(spin);
-    return spin;
+        m_display.ShowRoll(CDiceRoll::SpinOfFirst(seed, m_nRolled));
 }
 
 bool CDiceBoard::Pick(int face, bool bSelected)

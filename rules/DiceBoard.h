@@ -32,12 +32,24 @@ public:
 
     // The display shows the dice again as they are: a click's own toggle undone.
     void ShowAgain() const { ShowControls(); }
-    void EnableDice(bool bEnable);
-    void SetRollEnabled(bool bEnable);
-    void SetEndTurnEnabled(bool bEnable);
+    void EnableDice(bool bEnable)
+    {
+        m_state.bDiceEnabled = bEnable;
+        ShowControls();
+    }
+    void SetRollEnabled(bool bEnable)
+    {
+        m_state.bRollEnabled = bEnable;
+        ShowControls();
+    }
+    void SetEndTurnEnabled(bool bEnable)
+    {
+        m_state.bEndTurnEnabled = bEnable;
+        ShowControls();
+    }
 
     // The dice in play take the roll's values; the display plays its spin.
-    RollSpin Roll(std::uint32_t seed);
+    void Roll(std::uint32_t seed);
     // One die of this face picked, or put back: false, and nothing changed,
     // when there is none of that face to pick or to put back.
     bool Pick(int face, bool bSelected);

@@ -110,7 +110,11 @@ public:
     bool IsGameInProgress() const { return m_bGameInProgress; }
     GamePhase Phase() const { return m_phase; }
     // A pause is asked for and not yet over.
-    bool IsPausing() const;
+    bool IsPausing() const
+    {
+        return m_phase == GamePhase::RollOnShow || m_phase == GamePhase::PickOnShow ||
+               m_phase == GamePhase::ResultOnShow;
+    }
     bool IsComputerTurn() const;
     // A person is in turn with dice just rolled that score, to pick from.
     bool CanPersonSelectDice() const;
@@ -147,7 +151,11 @@ private:
     Player* RoundWinner() const;
     // The line speaks of the player in turn.
     void SetCommentary(GameCommentary::Line line, int nPoints = 0);
-    void RefreshDisplay();
+    void RefreshDisplay()
+    {
+        if (m_bShown)
+            m_display.ShowFields(m_nTurnScore, m_nRollCount, m_commentary, m_nTurnNumber);
+    }
     void ShowPlayers();
     int RowOf(const Player* p) const;
     bool IsPersonToMove() const;

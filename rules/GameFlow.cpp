@@ -13,11 +13,6 @@ void CGame::OnTimer()
         AskSeatForMove();
 }
 
-bool CGame::IsPausing() const
-{
-    return m_phase == GamePhase::RollOnShow || m_phase == GamePhase::PickOnShow || m_phase == GamePhase::ResultOnShow;
-}
-
 void CGame::Pause(GamePhase phase, PauseKind kind, int ms)
 {
     m_phase = phase;
@@ -123,9 +118,10 @@ void CGame::Roll()
     m_nRollCount += 1;
     SetCommentary(GameCommentary::Line::Rolling);
     RefreshDisplay();
-    const RollSpin spin = m_board.Roll(m_seeds.NextSeed());
+    const std::uint32_t seed = m_seeds.NextSeed();
+    m_board.Roll(seed);
     if (m_pMoveEvents)
-        m_pMoveEvents->RollSpun(spin);
+        m_pMoveEvents->RollSpun(CDiceRoll::SpinOfFirst(seed, m_board.CountDiceInPlay()));
     Pause(GamePhase::RollOnShow, PauseKind::RollSpin);
 }
 

@@ -71,12 +71,6 @@ bool CGame::AllDiceScore() const
     return Worth(false).bAllScore;
 }
 
-void CGame::RefreshDisplay()
-{
-    if (m_bShown)
-        m_display.ShowFields(m_nTurnScore, m_nRollCount, m_commentary, m_nTurnNumber);
-}
-
 int CGame::RowOf(const Player* p) const
 {
     for (std::size_t i = 0; i < m_rows.size(); ++i)
