@@ -10,7 +10,9 @@
 class CPick
 {
 public:
-    explicit CPick(const CDiceBoard& board) : m_inPlay(board.CountDice(false)), m_picked(board.CountDice(true)) {}
+    explicit CPick(const CDiceBoard& board)
+        : m_board(board), m_inPlay(board.CountDice(false)), m_picked(board.CountDice(true))
+    {}
 
     const FaceCounts& InPlay() const { return m_inPlay; }
     const FaceCounts& Picked() const { return m_picked; }
@@ -27,12 +29,13 @@ public:
     {
         FaceCounts picked = m_picked;
         picked.nInvalid = 0;
-        return CDiceRules::Worth(picked).nPoints;
+        return m_board.WorthOf(picked).nPoints;
     }
 
 private:
     static std::size_t At(int face) { return static_cast<std::size_t>(face); }
 
+    const CDiceBoard& m_board;
     FaceCounts m_inPlay;
     FaceCounts m_picked;
 };

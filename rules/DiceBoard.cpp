@@ -26,8 +26,7 @@ void CDiceBoard::Roll(std::uint32_t seed)
     m_state.inPlay = rolled;
     m_inPlayWorth.bKnown = false;
     // A die rolled is no longer picked.
-    if (m_state.picked.Total() + m_state.picked.nInvalid != 0)
-        ClearPick();
+    ClearPick();
     if (m_bShown)
         m_display.ShowRoll(CDiceRoll::SpinOfFirst(seed, m_nRolled));
 }
@@ -48,17 +47,11 @@ bool CDiceBoard::Pick(int face, bool bSelected)
     return true;
 }
 
-void CDiceBoard::PickQuietly(const FaceCounts& picked)
-{
-    m_state.picked = picked;
-    m_pickedWorth.bKnown = false;
-}
-
 void CDiceBoard::SetAsideSelection()
 {
     FaceCounts& inPlay = m_state.inPlay;
     const FaceCounts& picked = m_state.picked;
-    for (std::size_t f = 1; f <= 6; ++f)
+    for (std::size_t f = 0; f < inPlay.c.size(); ++f)
         inPlay.c[f] -= picked.c[f];
     inPlay.nInvalid -= picked.nInvalid;
     const int nPicked = picked.Total() + picked.nInvalid;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -54,7 +55,12 @@ public:
     // when there is none of that face to pick or to put back.
     bool Pick(int face, bool bSelected);
     // The pick becomes these counts at once, untold: for a display that shows nothing.
-    void PickQuietly(const FaceCounts& picked);
+    void PickQuietly(const FaceCounts& picked)
+    {
+        m_state.picked = picked;
+        m_pickedWorth.bKnown = std::memcmp(&picked, &m_asked.counts, sizeof(FaceCounts)) == 0;
+        m_pickedWorth.worth = m_asked.worth;
+    }
     // The picked dice are set aside; the rest stay in play.
     void SetAsideSelection();
     // All six back in play after every die was set aside, none held.
@@ -80,11 +86,24 @@ public:
         return score.worth;
     }
 
+    // What some dice of these would make, as a seat works out its pick: the
+    // pick then made of the same counts is scored already.
+    const DiceWorth& WorthOf(const FaceCounts& counts) const
+    {
+        m_asked = {counts, CDiceRules::Worth(counts)};
+        return m_asked.worth;
+    }
+
 private:
     struct Score
     {
         DiceWorth worth;
         bool bKnown = false;
+    };
+    struct Asked
+    {
+        FaceCounts counts;
+        DiceWorth worth;
     };
 
     void Show(const DiceChange& change) const
@@ -104,4 +123,5 @@ private:
     int m_nRolled = 0;
     mutable Score m_inPlayWorth;
     mutable Score m_pickedWorth;
+    mutable Asked m_asked{{}, CDiceRules::Worth({})};
 };

@@ -33,8 +33,7 @@ void CGame::OnNewGame()
 
 void CGame::SetCurrentPlayer(Player* pPlayer)
 {
-    m_pCurrentPlayer = pPlayer;
-    m_pControllerInTurn = nullptr;
+    SetCurrentRow(RowOf(pPlayer), pPlayer);
 }
 
 // The single highest score once someone has reached the goal; none on a tie.
@@ -57,11 +56,6 @@ Player* CGame::RoundWinner() const
         }
     }
     return nLeaders == 1 ? pWinner : nullptr;
-}
-
-void CGame::SetCommentary(GameCommentary::Line line, int nPoints)
-{
-    m_commentary = {line, m_pCurrentPlayer, nPoints};
 }
 
 void CGame::SetEvents(IGameEvents* pEvents)
@@ -132,7 +126,7 @@ void CGame::GameOver()
         std::vector<int> finalScores;
         for (const Player* p : m_rows)
             finalScores.push_back(p->m_nScore);
-        m_pEvents->GameFinished(RowOf(m_pCurrentPlayer), finalScores);
+        m_pEvents->GameFinished(m_nCurrentRow, finalScores);
     }
 
     if (!m_winnerEntry.HasPlace(m_pCurrentPlayer->m_nScore, m_nTurnNumber))
@@ -187,14 +181,9 @@ void CGame::FillPlayerList()
     for (int i = 0; i < m_players.GetSize(); ++i)
         m_players.GetAt(i)->m_nScore = 0;
     m_rows = m_players.ActivePlayers();
+    m_nCurrentRow = RowOf(m_pCurrentPlayer);
     m_pControllerInTurn = nullptr;
     m_controllers.NewLineUp(m_rows.size());
     m_nMarkedRow = -1;
     ShowPlayers();
-}
-
-void CGame::ShowPlayers()
-{
-    if (m_bShown)
-        m_display.ShowPlayers({m_rows, m_nMarkedRow});
 }

@@ -139,8 +139,20 @@ private:
     void AskSeatForMove();
     void PlayMove(const TurnMove& move);
     void PickDieByDie(const FaceCounts& setAside);
-    void Pause(GamePhase phase, PauseKind kind, int ms = 0);
+    void Pause(GamePhase phase, PauseKind kind, int ms = 0)
+    {
+        m_phase = phase;
+        // Last of every step: a pause of no length may end inside the call.
+        m_pacing.StartPause(kind, ms);
+    }
     void SetCurrentPlayer(Player* pPlayer);
+    // The player of this row, its row known.
+    void SetCurrentRow(int row, Player* pPlayer)
+    {
+        m_nCurrentRow = row;
+        m_pCurrentPlayer = pPlayer;
+        m_pControllerInTurn = nullptr;
+    }
     void PromptAfterRoll(bool bScores);
     void AddSelectionToTurn();
     void TellDiceKept(int nPoints);
@@ -150,13 +162,17 @@ private:
     void RecordWinner(const std::string& comment);
     Player* RoundWinner() const;
     // The line speaks of the player in turn.
-    void SetCommentary(GameCommentary::Line line, int nPoints = 0);
+    void SetCommentary(GameCommentary::Line line, int nPoints = 0) { m_commentary = {line, m_pCurrentPlayer, nPoints}; }
     void RefreshDisplay()
     {
         if (m_bShown)
             m_display.ShowFields(m_nTurnScore, m_nRollCount, m_commentary, m_nTurnNumber);
     }
-    void ShowPlayers();
+    void ShowPlayers()
+    {
+        if (m_bShown)
+            m_display.ShowPlayers({m_rows, m_nMarkedRow});
+    }
     int RowOf(const Player* p) const;
     bool IsPersonToMove() const;
     // The dice's face counts; a value outside 1..6 is reported, the rest scored.
@@ -191,6 +207,7 @@ private:
     GamePhase m_phase = GamePhase::NoGame;
     bool m_bBankAfterPick = false; // the computer's move, once its pick has been shown
     Player* m_pCurrentPlayer = nullptr;
+    int m_nCurrentRow = -1; // the current player's row in the list
     bool m_bGameInProgress = false;
     int m_nTurnNumber = 0;
 

@@ -13,13 +13,6 @@ void CGame::OnTimer()
         AskSeatForMove();
 }
 
-void CGame::Pause(GamePhase phase, PauseKind kind, int ms)
-{
-    m_phase = phase;
-    // Last of every step: a pause of no length may end inside the call.
-    m_pacing.StartPause(kind, ms);
-}
-
 void CGame::OnPauseOver()
 {
     switch (m_phase) {
@@ -54,7 +47,7 @@ void CGame::OnPauseOver()
 void CGame::AskSeatForMove()
 {
     if (m_pControllerInTurn == nullptr)
-        m_pControllerInTurn = &m_controllers.Of(RowOf(m_pCurrentPlayer), *m_pCurrentPlayer);
+        m_pControllerInTurn = &m_controllers.Of(m_nCurrentRow, *m_pCurrentPlayer);
     if (const std::optional<TurnMove> move = m_pControllerInTurn->MoveFor(*this))
         PlayMove(*move);
 }
@@ -87,7 +80,7 @@ void CGame::PickDieByDie(const FaceCounts& setAside)
 void CGame::PassTurn()
 {
     const int nRows = static_cast<int>(m_rows.size());
-    const int i = RowOf(m_pCurrentPlayer);
+    const int i = m_nCurrentRow;
     const int next = (i + 1 >= nRows) ? 0 : i + 1;
 
     if (next == 0) {
@@ -103,7 +96,7 @@ void CGame::PassTurn()
 
     m_nMarkedRow = next;
     ShowPlayers();
-    SetCurrentPlayer(m_rows[static_cast<std::size_t>(next)]);
+    SetCurrentRow(next, m_rows[static_cast<std::size_t>(next)]);
     m_nRollCount = 0;
     m_nTurnScore = 0;
     RefreshDisplay();
@@ -193,7 +186,7 @@ void CGame::EndTurn(TurnOutcome outcome)
     }
     if (m_pEvents) {
         m_pEvents->TurnEnded(bBank, bBanked);
-        m_pEvents->TurnScored(RowOf(m_pCurrentPlayer), m_nTurnNumber, bBanked ? m_nTurnScore : 0, !bBank);
+        m_pEvents->TurnScored(m_nCurrentRow, m_nTurnNumber, bBanked ? m_nTurnScore : 0, !bBank);
     }
     RefreshDisplay();
     // The dice stay on show through the pause, but are no longer to pick from.

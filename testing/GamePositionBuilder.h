@@ -37,7 +37,7 @@ public:
     // Whose turn it is; in a game, the seat is to move, or the next tick passes the turn.
     CGamePositionBuilder& TurnHolder(int row, bool bTurnInProgress)
     {
-        m_game.SetCurrentPlayer(m_game.m_rows[static_cast<std::size_t>(row)]);
+        m_game.SetCurrentRow(row, m_game.m_rows[static_cast<std::size_t>(row)]);
         m_game.m_bTurnInProgress = bTurnInProgress;
         if (m_game.m_bGameInProgress)
             m_game.m_phase = bTurnInProgress ? GamePhase::AwaitingMove : GamePhase::BetweenTurns;
