@@ -19,14 +19,12 @@ CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display), m_bShown(!di
 void CDiceBoard::Roll(std::uint32_t seed)
 {
     m_nRolled = m_state.nInPlay;
-    CDiceRoll::FacesOfFirst(seed, m_nRolled, m_rolled.data());
-    FaceCounts rolled;
-    for (int i = 0; i < m_nRolled; ++i)
-        ++rolled.c[At(m_rolled[At(i)])];
-    m_state.inPlay = rolled;
+    m_state.inPlay = {};
+    CDiceRoll::FacesOfFirst(seed, m_nRolled, m_rolled.data(), m_state.inPlay.c.data());
     m_inPlayWorth.bKnown = false;
     // A die rolled is no longer picked.
-    ClearPick();
+    if (m_state.picked.Total() + m_state.picked.nInvalid != 0)
+        ClearPick();
     if (m_bShown)
         m_display.ShowRoll(CDiceRoll::SpinOfFirst(seed, m_nRolled));
 }
@@ -51,7 +49,7 @@ void CDiceBoard::SetAsideSelection()
 {
     FaceCounts& inPlay = m_state.inPlay;
     const FaceCounts& picked = m_state.picked;
-    for (std::size_t f = 0; f < inPlay.c.size(); ++f)
+    for (std::size_t f = 1; f <= 6; ++f)
         inPlay.c[f] -= picked.c[f];
     inPlay.nInvalid -= picked.nInvalid;
     const int nPicked = picked.Total() + picked.nInvalid;

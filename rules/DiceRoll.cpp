@@ -55,13 +55,15 @@ std::array<CDiceRoll::Frames, CDiceRoll::kDice> CDiceRoll::FramesOf(const RollSp
     return frames;
 }
 
-void CDiceRoll::FacesOfFirst(std::uint32_t seed, int nDice, int* faces)
+void CDiceRoll::FacesOfFirst(std::uint32_t seed, int nDice, int* faces, int* counts)
 {
     Rand15 rand;
     rand.Seed(seed);
     for (int i = 0; i < nDice; ++i) {
         const int nFrames = kDrawTables.frames[static_cast<std::size_t>(rand.Next())];
-        faces[i] = kDrawTables.face[static_cast<std::size_t>(rand.NextAfter(nFrames - 1))];
+        const int face = kDrawTables.face[static_cast<std::size_t>(rand.NextAfter(nFrames - 1))];
+        faces[i] = face;
+        ++counts[face];
     }
 }
 

@@ -19,7 +19,9 @@ void CGame::OnPauseOver()
     case GamePhase::RollOnShow: {
         m_phase = GamePhase::AwaitingMove;
         // Checked once: the recorder and the bust test read the same answer.
-        const bool bScores = CDiceRules::HasScoringDice(CountDice(false));
+        // Dice score exactly when they make points; what they make is kept
+        // for the questions of the move that follows.
+        const bool bScores = Worth(false).nPoints > 0;
         if (m_pMoveEvents)
             m_pMoveEvents->DiceRolled(m_board.RolledFaces());
         if (m_pEvents)
