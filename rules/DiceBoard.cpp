@@ -37,11 +37,13 @@ bool CDiceBoard::Pick(int face, bool bSelected)
         return false;
     nPicked += bSelected ? 1 : -1;
     m_pickedWorth.bKnown = false;
-    DiceChange change;
-    change.kind = DiceChange::Kind::Pick;
-    change.face = face;
-    change.bSelected = bSelected;
-    Show(change);
+    if (m_bShown) {
+        DiceChange change;
+        change.kind = DiceChange::Kind::Pick;
+        change.face = face;
+        change.bSelected = bSelected;
+        Show(change);
+    }
     return true;
 }
 
@@ -60,13 +62,13 @@ void CDiceBoard::SetAsideSelection()
     m_inPlayWorth.bKnown = false;
     m_state.picked = {};
     m_pickedWorth = {{0, true}, true};
-    Show({DiceChange::Kind::SetAside});
+    Show(DiceChange::Kind::SetAside);
 }
 
 void CDiceBoard::RenewDice()
 {
     AllInPlay();
-    Show({DiceChange::Kind::Renew});
+    Show(DiceChange::Kind::Renew);
 }
 
 void CDiceBoard::ResetDice()
@@ -74,7 +76,7 @@ void CDiceBoard::ResetDice()
     AllInPlay();
     // A game ended mid-pick leaves no die picked for the next.
     ClearPick();
-    Show({DiceChange::Kind::Reset});
+    Show(DiceChange::Kind::Reset);
 }
 
 void CDiceBoard::LayOut(const std::vector<int>& inPlay, const std::vector<int>& held)

@@ -111,7 +111,16 @@ private:
         if (m_bShown)
             m_display.ShowDice(change, m_state);
     }
-    void ShowControls() const { Show({}); }
+    // A change that needs no more than its kind, made only for a display that shows it.
+    void Show(DiceChange::Kind kind) const
+    {
+        if (m_bShown) {
+            DiceChange change;
+            change.kind = kind;
+            m_display.ShowDice(change, m_state);
+        }
+    }
+    void ShowControls() const { Show(DiceChange::Kind::Controls); }
     void ClearPick();
     // Every die in play again, none held; the faces known once rolled.
     void AllInPlay();

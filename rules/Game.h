@@ -153,6 +153,8 @@ private:
         m_pCurrentPlayer = pPlayer;
         m_pControllerInTurn = nullptr;
     }
+    // The roll's spin is over: the dice rolled are to pick from, or end the turn.
+    void RollShown();
     void PromptAfterRoll(bool bScores);
     void AddSelectionToTurn();
     void TellDiceKept(int nPoints);

@@ -16,19 +16,9 @@ void CGame::OnTimer()
 void CGame::OnPauseOver()
 {
     switch (m_phase) {
-    case GamePhase::RollOnShow: {
-        m_phase = GamePhase::AwaitingMove;
-        // Checked once: the recorder and the bust test read the same answer.
-        // Dice score exactly when they make points; what they make is kept
-        // for the questions of the move that follows.
-        const bool bScores = Worth(false).nPoints > 0;
-        if (m_pMoveEvents)
-            m_pMoveEvents->DiceRolled(m_board.RolledFaces());
-        if (m_pEvents)
-            m_pEvents->Rolled(bScores);
-        PromptAfterRoll(bScores);
+    case GamePhase::RollOnShow:
+        RollShown();
         break;
-    }
     case GamePhase::PickOnShow:
         m_phase = GamePhase::AwaitingMove;
         if (m_bBankAfterPick)
@@ -44,6 +34,20 @@ void CGame::OnPauseOver()
     default:
         break; // a pause of a game since ended
     }
+}
+
+void CGame::RollShown()
+{
+    m_phase = GamePhase::AwaitingMove;
+    // Checked once: the recorder and the bust test read the same answer.
+    // Dice score exactly when they make points; what they make is kept for
+    // the questions of the move that follows.
+    const bool bScores = Worth(false).nPoints > 0;
+    if (m_pMoveEvents)
+        m_pMoveEvents->DiceRolled(m_board.RolledFaces());
+    if (m_pEvents)
+        m_pEvents->Rolled(bScores);
+    PromptAfterRoll(bScores);
 }
 
 void CGame::AskSeatForMove()
