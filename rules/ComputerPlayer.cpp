@@ -10,6 +10,7 @@
 class CPick
 {
 public:
+    // The dice in play stay as they are through the move: they are read where they are.
     explicit CPick(const CDiceBoard& board)
         : m_board(board), m_inPlay(board.CountDice(false)), m_picked(board.CountDice(true))
     {}
@@ -27,6 +28,8 @@ public:
     int CountUnpicked() const { return CountInPlay() - m_picked.Total() - m_picked.nInvalid; }
     int PickedPoints() const
     {
+        if (m_picked.nInvalid == 0)
+            return m_board.WorthOf(m_picked).nPoints;
         FaceCounts picked = m_picked;
         picked.nInvalid = 0;
         return m_board.WorthOf(picked).nPoints;
@@ -36,7 +39,7 @@ private:
     static std::size_t At(int face) { return static_cast<std::size_t>(face); }
 
     const CDiceBoard& m_board;
-    FaceCounts m_inPlay;
+    const FaceCounts& m_inPlay;
     FaceCounts m_picked;
 };
 

@@ -26,7 +26,12 @@ void CDiceBoard::Roll(std::uint32_t seed)
     if (m_state.picked.Total() + m_state.picked.nInvalid != 0)
         ClearPick();
     if (m_bShown)
-        m_display.ShowRoll(CDiceRoll::SpinOfFirst(seed, m_nRolled));
+        TellRoll(seed);
+}
+
+void CDiceBoard::TellRoll(std::uint32_t seed) const
+{
+    m_display.ShowRoll(CDiceRoll::SpinOfFirst(seed, m_nRolled));
 }
 
 bool CDiceBoard::Pick(int face, bool bSelected)
@@ -45,6 +50,13 @@ bool CDiceBoard::Pick(int face, bool bSelected)
         Show(change);
     }
     return true;
+}
+
+void CDiceBoard::Tell(DiceChange::Kind kind) const
+{
+    DiceChange change;
+    change.kind = kind;
+    m_display.ShowDice(change, m_state);
 }
 
 void CDiceBoard::SetAsideSelection()

@@ -114,12 +114,11 @@ private:
     // A change that needs no more than its kind, made only for a display that shows it.
     void Show(DiceChange::Kind kind) const
     {
-        if (m_bShown) {
-            DiceChange change;
-            change.kind = kind;
-            m_display.ShowDice(change, m_state);
-        }
+        if (m_bShown)
+            Tell(kind);
     }
+    void Tell(DiceChange::Kind kind) const;
+    void TellRoll(std::uint32_t seed) const;
     void ShowControls() const { Show(DiceChange::Kind::Controls); }
     void ClearPick();
     // Every die in play again, none held; the faces known once rolled.

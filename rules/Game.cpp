@@ -176,6 +176,11 @@ void CGame::AbandonGame()
     m_bGameInProgress = false;
 }
 
+void CGame::TellPlayers()
+{
+    m_display.ShowPlayers({m_rows, m_nMarkedRow});
+}
+
 void CGame::FillPlayerList()
 {
     for (int i = 0; i < m_players.GetSize(); ++i)

@@ -133,9 +133,12 @@ private:
     void PassTurn();
     void RollOn();
     void Bank();
+    // A pick the rules do not take: the player is told, and the move waits.
+    void RefuseSelection();
     void EndTurn(TurnOutcome outcome);
     // The dice in play rolled as they stand, their spin shown through a pause.
     void Roll();
+    void TellRollSpun(std::uint32_t seed);
     void AskSeatForMove();
     void PlayMove(const TurnMove& move);
     void PickDieByDie(const FaceCounts& setAside);
@@ -173,8 +176,9 @@ private:
     void ShowPlayers()
     {
         if (m_bShown)
-            m_display.ShowPlayers({m_rows, m_nMarkedRow});
+            TellPlayers();
     }
+    void TellPlayers();
     int RowOf(const Player* p) const;
     bool IsPersonToMove() const;
     // The dice's face counts; a value outside 1..6 is reported, the rest scored.

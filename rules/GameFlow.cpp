@@ -120,8 +120,13 @@ void CGame::Roll()
     const std::uint32_t seed = m_seeds.NextSeed();
     m_board.Roll(seed);
     if (m_pMoveEvents)
-        m_pMoveEvents->RollSpun(CDiceRoll::SpinOfFirst(seed, m_board.CountDiceInPlay()));
+        TellRollSpun(seed);
     Pause(GamePhase::RollOnShow, PauseKind::RollSpin);
+}
+
+void CGame::TellRollSpun(std::uint32_t seed)
+{
+    m_pMoveEvents->RollSpun(CDiceRoll::SpinOfFirst(seed, m_board.CountDiceInPlay()));
 }
 
 // A bust ends the turn; from the third roll on, a roll whose dice do not all
@@ -150,7 +155,7 @@ void CGame::PromptAfterRoll(bool bScores)
 void CGame::RollOn()
 {
     if (!IsValidSelection()) {
-        m_dialogs.ShowMessage(kInvalidSelection, MessageIcon::Exclamation);
+        RefuseSelection();
         return;
     }
     AddSelectionToTurn();
@@ -165,10 +170,15 @@ void CGame::RollOn()
     Roll();
 }
 
+void CGame::RefuseSelection()
+{
+    m_dialogs.ShowMessage(kInvalidSelection, MessageIcon::Exclamation);
+}
+
 void CGame::Bank()
 {
     if (!IsValidSelection()) {
-        m_dialogs.ShowMessage(kInvalidSelection, MessageIcon::Exclamation);
+        RefuseSelection();
         return;
     }
     AddSelectionToTurn();
