@@ -69,8 +69,7 @@ void CDiceBoard::SetAsideSelection()
     const int nPicked = picked.Total() + picked.nInvalid;
     m_state.nInPlay -= nPicked;
     m_state.nHeld = std::min(kDice, m_state.nHeld + nPicked);
-    // What the picked dice were worth is what is left of the dice in play: the
-    // next question of either is a new one.
+    // The dice left are scored when next asked; a pick of none is worth nothing.
     m_inPlayWorth.bKnown = false;
     m_state.picked = {};
     m_pickedWorth = {{0, true}, true};

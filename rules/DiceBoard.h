@@ -58,6 +58,7 @@ public:
     void PickQuietly(const FaceCounts& picked)
     {
         m_state.picked = picked;
+        // Counts are plain ints, without padding: the same bytes are the same counts.
         m_pickedWorth.bKnown = std::memcmp(&picked, &m_asked.counts, sizeof(FaceCounts)) == 0;
         m_pickedWorth.worth = m_asked.worth;
     }
