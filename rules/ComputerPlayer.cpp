@@ -4,75 +4,58 @@
 
 #include <algorithm>
 
-// The computer's pick as it works it out, die by die as a person would: for
-// each face the slots in play that show it, and the slots picked, as bits.
-// Picking moves no die in or out of play, so the counts of the dice in play
-// serve the whole pick.
+// The computer's pick as it works it out, die by die as a person would, as
+// counts of each face. Picking moves no die in or out of play, so the counts
+// of the dice in play serve the whole pick.
 class CPick
 {
 public:
-    explicit CPick(const CDiceBoard& board) : m_inPlay(board.CountDice(false))
-    {
-        for (std::size_t slot = 0; slot < CGame::kDice; ++slot) {
-            const CDiceBoard::DieSlot& d = board.Dice()[slot];
-            if (!d.bInPlay)
-                continue;
-            const unsigned bit = 1u << slot;
-            m_nInPlay |= bit;
-            m_nPicked |= d.bSelected ? bit : 0u;
-            m_slotsOf[d.value >= 1 && d.value <= 6 ? static_cast<std::size_t>(d.value) : 0] |= bit;
-        }
-    }
+    // The dice in play stay as they are through the move: they are read where they are.
+    explicit CPick(const CDiceBoard& board)
+        : m_board(board), m_inPlay(board.CountDice(false)), m_picked(board.CountDice(true))
+    {}
 
     const FaceCounts& InPlay() const { return m_inPlay; }
-    unsigned Unpicked() const { return m_nInPlay & ~m_nPicked; }
-    unsigned SlotsOf(int face) const { return m_slotsOf[static_cast<std::size_t>(face)]; }
-    void Pick(unsigned nSlots) { m_nPicked |= nSlots; }
-    void PickAll() { m_nPicked = m_nInPlay; }
-    // The first three slots showing the face, lowest first.
-    void PickTriple(int face)
-    {
-        unsigned nLeft = SlotsOf(face);
-        for (int i = 0; i < 3 && nLeft != 0; ++i) {
-            m_nPicked |= nLeft & (0u - nLeft);
-            nLeft &= nLeft - 1;
-        }
-    }
-    unsigned PickedSlots() const { return m_nPicked; }
-    int CountUnpicked() const { return DiceIn(Unpicked()); }
+    const FaceCounts& Picked() const { return m_picked; }
+    int InPlayOf(int face) const { return m_inPlay.c[At(face)]; }
+    bool HasUnpicked(int face) const { return m_picked.c[At(face)] < m_inPlay.c[At(face)]; }
+    void PickEvery(int face) { m_picked.c[At(face)] = m_inPlay.c[At(face)]; }
+    void PickOneMore(int face) { ++m_picked.c[At(face)]; }
+    void PickAll() { m_picked = m_inPlay; }
+    // Three of the face, with any of it picked already.
+    void PickTriple(int face) { m_picked.c[At(face)] = std::max(m_picked.c[At(face)], std::min(3, InPlayOf(face))); }
+    int CountInPlay() const { return m_inPlay.Total() + m_inPlay.nInvalid; }
+    int CountUnpicked() const { return CountInPlay() - m_picked.Total() - m_picked.nInvalid; }
     int PickedPoints() const
     {
-        FaceCounts picked;
-        for (std::size_t f = 1; f <= 6; ++f)
-            picked.c[f] = DiceIn(m_slotsOf[f] & m_nPicked);
-        return CDiceRules::Worth(picked).nPoints;
+        if (m_picked.nInvalid == 0)
+            return m_board.WorthOf(m_picked).nPoints;
+        FaceCounts picked = m_picked;
+        picked.nInvalid = 0;
+        return m_board.WorthOf(picked).nPoints;
     }
-    static int DiceIn(unsigned nSlots) { return kDiceIn[nSlots & 63u]; }
 
 private:
-    static constexpr std::array<int, 64> kDiceIn = [] {
-        std::array<int, 64> n{};
-        for (std::size_t m = 1; m < 64; ++m)
-            n[m] = n[m >> 1] + static_cast<int>(m & 1u);
-        return n;
-    }();
+    static std::size_t At(int face) { return static_cast<std::size_t>(face); }
 
-    FaceCounts m_inPlay;
-    std::array<unsigned, 7> m_slotsOf{}; // [0]: the dice out of 1..6
-    unsigned m_nInPlay = 0;
-    unsigned m_nPicked = 0;
+    const CDiceBoard& m_board;
+    const FaceCounts& m_inPlay;
+    FaceCounts m_picked;
 };
 
 CComputerPlayer::CComputerPlayer(std::unique_ptr<IComputerStrategy> pStrategy) : m_pStrategy(std::move(pStrategy)) {}
 
 std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
 {
-    if (const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game); choice && !CanWinNow(game)) {
-        unsigned nInPlay = 0;
-        for (std::size_t slot = 0; slot < CGame::kDice; ++slot)
-            if (game.Dice()[slot].bInPlay)
-                nInPlay |= 1u << slot;
-        return TurnMove{choice->nSetAsideSlots & nInPlay, choice->bBank};
+    // The rivals' scores stand still through the turn; they are read once.
+    const int nBestOther = BestOtherScore(game);
+    const bool bCanWin = CanWinNow(game, nBestOther);
+    if (const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game); choice && !bCanWin) {
+        const FaceCounts& inPlay = game.Board().CountDice(false);
+        TurnMove move{{}, choice->bBank};
+        for (std::size_t f = 1; f <= 6; ++f)
+            move.setAside.c[f] = std::min(choice->setAside.c[f], inPlay.c[f]);
+        return move;
     }
 
     CPick pick(game.Board());
@@ -81,33 +64,31 @@ std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
     else
         SelectComputerDice(pick);
 
-    const bool bThreat = IsThreatened(game);
+    const bool bThreat = nBestOther > kThreatScore;
     bool bBank = true;
-    if (!CanWinNow(game) && game.IsRollEnabled()) {
+    if (!bCanWin && game.IsRollEnabled()) {
         const ComputerPosition position{pick.CountUnpicked(), game.TurnScore() + pick.PickedPoints(), bThreat};
         const ComputerMove move = m_pStrategy->Decide(game, position);
         bBank = move == ComputerMove::KeepAllAndBank;
         if (move == ComputerMove::RollOn)
-            return TurnMove{pick.PickedSlots(), false};
+            return TurnMove{pick.Picked(), false};
     }
     SelectAllScoringDice(pick);
-    return TurnMove{pick.PickedSlots(), bBank};
+    return TurnMove{pick.Picked(), bBank};
 }
 
-bool CComputerPlayer::IsThreatened(const CGame& game)
-{
-    for (const Player* p : game.Rows())
-        if (p != game.CurrentPlayer() && p->m_nScore > kThreatScore)
-            return true;
-    return false;
-}
-
-// Banking every scoring die now would win, unless a rival already leads.
-bool CComputerPlayer::CanWinNow(const CGame& game)
+int CComputerPlayer::BestOtherScore(const CGame& game)
 {
     int nBestOther = 0;
     for (const Player* p : game.Rows())
-        nBestOther = std::max(nBestOther, p->m_nScore);
+        if (p != game.CurrentPlayer())
+            nBestOther = std::max(nBestOther, p->m_nScore);
+    return nBestOther;
+}
+
+// Banking every scoring die now would win, unless a rival already leads.
+bool CComputerPlayer::CanWinNow(const CGame& game, int nBestOther)
+{
     const int nBest = game.ScoreAllDice();
     const int nIfBanked = game.CurrentPlayer()->m_nScore + nBest + game.TurnScore();
     return nIfBanked >= CGame::kWinningScore && game.TurnScore() + nBest >= CGame::kMinimumBank &&
@@ -116,52 +97,49 @@ bool CComputerPlayer::CanWinNow(const CGame& game)
 
 void CComputerPlayer::SelectComputerDice(CPick& pick)
 {
-    const FaceCounts& inPlay = pick.InPlay();
-    const int c1 = inPlay.c[1];
-    const int c5 = inPlay.c[5];
+    const int c1 = pick.InPlayOf(1);
+    const int c5 = pick.InPlayOf(5);
     if (c1 >= 3) {
-        pick.Pick(pick.SlotsOf(1) | pick.SlotsOf(5));
+        pick.PickEvery(1);
+        pick.PickEvery(5);
         return;
     }
-    if (inPlay.c[2] >= 3 && c1 == 0 && c5 == 0) {
+    if (pick.InPlayOf(2) >= 3 && c1 == 0 && c5 == 0) {
         pick.PickTriple(2);
         return;
     }
 
     for (int face = 6; face >= 3; --face) {
-        if (inPlay.c[static_cast<std::size_t>(face)] >= 3) {
+        if (pick.InPlayOf(face) >= 3) {
             pick.PickTriple(face);
             break;
         }
     }
 
-    const unsigned nUnpicked = pick.Unpicked();
-    const unsigned nFives = pick.SlotsOf(5) & nUnpicked;
-    if ((pick.SlotsOf(1) & nUnpicked) != 0) {
-        pick.Pick(pick.SlotsOf(1));
-    } else if (nFives != 0) {
-        const int nUnselected = CPick::DiceIn(nUnpicked);
-        const bool bNothingSelected = nUnselected == inPlay.Total() + inPlay.nInvalid;
-        if (nUnselected <= 2 || bNothingSelected)
-            pick.Pick(nFives & (0u - nFives));
+    if (pick.HasUnpicked(1)) {
+        pick.PickEvery(1);
+    } else if (pick.HasUnpicked(5)) {
+        const int nUnselected = pick.CountUnpicked();
+        if (nUnselected <= 2 || nUnselected == pick.CountInPlay())
+            pick.PickOneMore(5);
     }
 
-    if (inPlay.Total() + inPlay.nInvalid == CGame::kDice && pick.CountUnpicked() == 2)
-        pick.Pick(pick.SlotsOf(5));
+    if (pick.CountInPlay() == CGame::kDice && pick.CountUnpicked() == 2)
+        pick.PickEvery(5);
 }
 
 void CComputerPlayer::SelectAllScoringDice(CPick& pick)
 {
-    const FaceCounts& inPlay = pick.InPlay();
-    if (CDiceRules::IsSpecialCombination(inPlay)) {
+    if (CDiceRules::IsSpecialCombination(pick.InPlay())) {
         pick.PickAll();
         return;
     }
     for (int face = 6; face >= 1; --face) {
-        if (inPlay.c[static_cast<std::size_t>(face)] >= 3) {
+        if (pick.InPlayOf(face) >= 3) {
             pick.PickTriple(face);
             break;
         }
     }
-    pick.Pick(pick.SlotsOf(1) | pick.SlotsOf(5));
+    pick.PickEvery(1);
+    pick.PickEvery(5);
 }

@@ -26,8 +26,9 @@ public:
 private:
     static void SelectComputerDice(CPick& pick);
     static void SelectAllScoringDice(CPick& pick);
-    static bool IsThreatened(const CGame& game);
-    static bool CanWinNow(const CGame& game);
+    // The highest score of the other rows; a rival above kThreatScore is close to winning.
+    static int BestOtherScore(const CGame& game);
+    static bool CanWinNow(const CGame& game, int nBestOther);
 
     std::unique_ptr<IComputerStrategy> m_pStrategy;
 };

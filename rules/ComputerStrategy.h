@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiceRules.h"
 #include "Player.h"
 
 #include <memory>
@@ -20,11 +21,11 @@ struct ComputerPosition
 // every scoring die and then roll the rest or bank.
 enum class ComputerMove { RollOn, KeepAllAndRoll, KeepAllAndBank };
 
-// A whole move a skill makes by itself: the dice to set aside (bit i for the
-// die in slot i), then bank or roll the rest.
+// A whole move a skill makes by itself: how many dice of each face to set
+// aside, then bank or roll the rest.
 struct ComputerChoice
 {
-    unsigned nSetAsideSlots = 0;
+    FaceCounts setAside;
     bool bBank = false;
 };
 

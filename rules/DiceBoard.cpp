@@ -1,216 +1,128 @@
 #include "DiceBoard.h"
 
+#include <algorithm>
+
 namespace {
 
-std::size_t At(int slot)
+std::size_t At(int i)
 {
-    return static_cast<std::size_t>(slot);
+    return static_cast<std::size_t>(i);
 }
 
 } // namespace
 
 CDiceBoard::CDiceBoard(IGameDisplay& display) : m_display(display), m_bShown(!display.ShowsNothing())
 {
-    for (int i = 0; i < kDice; ++i)
-        m_view.dice[At(i)].value = i + 1;
+    m_state.nInPlay = kDice;
 }
 
-// The die of this slot, about to change its value or play: the counts it is
-// in are made again when next asked for.
-CDiceBoard::DieSlot& CDiceBoard::Change(int slot)
+void CDiceBoard::Roll(std::uint32_t seed)
 {
-    m_selected.bCounted = false;
-    m_inPlay.bCounted = false;
-    return m_view.dice[At(slot)];
-}
-
-void CDiceBoard::SetDieFace(int slot, int value)
-{
-    Change(slot).value = value;
-    Show();
-}
-
-void CDiceBoard::PutDieInPlay(int slot, bool bInPlay)
-{
-    Change(slot).bInPlay = bInPlay;
-    Show();
-}
-
-// A pick moves one die in or out of the selection: its counts, once made,
-// follow it.
-void CDiceBoard::SelectDie(int slot, bool bSelected)
-{
-    DieSlot& d = m_view.dice[At(slot)];
-    if (d.bInPlay && d.bSelected != bSelected && m_selected.bCounted) {
-        const bool bValid = d.value >= 1 && d.value <= 6;
-        int& n = bValid ? m_selected.counts.c[At(d.value)] : m_selected.counts.nInvalid;
-        n += bSelected ? 1 : -1;
-        m_selected.bWorthKnown = false;
-    }
-    d.bSelected = bSelected;
-    Show();
-}
-
-void CDiceBoard::SetHeldDie(int slot, int value, bool bOccupied)
-{
-    m_view.held[At(slot)] = {value, bOccupied};
-    Show();
-}
-
-void CDiceBoard::EnableDie(int slot, bool bEnable)
-{
-    m_view.dice[At(slot)].bEnabled = bEnable;
-    Show();
-}
-
-void CDiceBoard::EnableAllDice(bool bEnable)
-{
-    for (DieSlot& d : m_view.dice)
-        d.bEnabled = bEnable;
-    Show();
-}
-
-void CDiceBoard::SetRollEnabled(bool bEnable)
-{
-    m_view.bRollEnabled = bEnable;
-    Show();
-}
-
-void CDiceBoard::SetEndTurnEnabled(bool bEnable)
-{
-    m_view.bEndTurnEnabled = bEnable;
-    Show();
-}
-
-RollSpin CDiceBoard::Roll(std::uint32_t seed)
-{
-    RollSpin spin{seed, {}};
-    for (std::size_t slot = 0; slot < kDice; ++slot)
-        spin.inPlay[slot] = m_view.dice[slot].bInPlay;
-    const std::array<int, kDice> faces = CDiceRoll::FacesOf(spin);
-    // Every die in play lands on a face of 1..6, counted as it lands; a die
-    // out of play keeps its value.
-    FaceCounts rolled;
-    for (std::size_t slot = 0; slot < kDice; ++slot) {
-        if (spin.inPlay[slot]) {
-            m_view.dice[slot].value = faces[slot];
-            ++rolled.c[At(faces[slot])];
-        }
-    }
-    Keep(m_inPlay, rolled);
-    // A selection of none stays none, whatever the faces.
-    const FaceCounts& selected = m_selected.counts;
-    m_selected.bCounted = m_selected.bCounted && selected.Total() + selected.nInvalid == 0;
+    m_nRolled = m_state.nInPlay;
+    m_state.inPlay = {};
+    CDiceRoll::FacesOfFirst(seed, m_nRolled, m_rolled.data(), m_state.inPlay.c.data());
+    m_inPlayWorth.bKnown = false;
+    // A die rolled is no longer picked.
+    if (m_state.picked.Total() + m_state.picked.nInvalid != 0)
+        ClearPick();
     if (m_bShown)
-        m_display.ShowRoll(spin);
-    return spin;
+        TellRoll(seed);
 }
 
-// The whole change is made on the view and shown once.
+void CDiceBoard::TellRoll(std::uint32_t seed) const
+{
+    m_display.ShowRoll(CDiceRoll::SpinOfFirst(seed, m_nRolled));
+}
+
+bool CDiceBoard::Pick(int face, bool bSelected)
+{
+    int& nPicked = m_state.picked.Of(face);
+    const int nInPlay = m_state.inPlay.Of(face);
+    if (bSelected ? nPicked >= nInPlay : nPicked <= 0)
+        return false;
+    nPicked += bSelected ? 1 : -1;
+    m_pickedWorth.bKnown = false;
+    if (m_bShown) {
+        DiceChange change;
+        change.kind = DiceChange::Kind::Pick;
+        change.face = face;
+        change.bSelected = bSelected;
+        Show(change);
+    }
+    return true;
+}
+
+void CDiceBoard::Tell(DiceChange::Kind kind) const
+{
+    DiceChange change;
+    change.kind = kind;
+    m_display.ShowDice(change, m_state);
+}
+
 void CDiceBoard::SetAsideSelection()
 {
-    // The dice left in play are the ones in play that were not picked, and
-    // none is picked afterwards: both counts follow without counting again.
-    FaceCounts left = CountDice(false);
-    const FaceCounts& picked = CountDice(true);
+    FaceCounts& inPlay = m_state.inPlay;
+    const FaceCounts& picked = m_state.picked;
     for (std::size_t f = 1; f <= 6; ++f)
-        left.c[f] -= picked.c[f];
-    left.nInvalid -= picked.nInvalid;
-
-    // One pass upward: the dice left close up from slot 0 in their order (a
-    // slot is only written from itself or one above it, after it was read),
-    // and the picked values are gathered for the held row.
-    const int nLeft = left.Total() + left.nInvalid;
-    std::array<int, kDice> picks{};
-    int nPicks = 0;
-    int nKept = 0;
-    for (int slot = 0; slot < kDice; ++slot) {
-        DieSlot& d = m_view.dice[At(slot)];
-        const int value = d.value;
-        if (d.bInPlay && d.bSelected)
-            picks[At(nPicks++)] = value;
-        else if (d.bInPlay)
-            m_view.dice[At(nKept++)].value = value;
-        d.bSelected = false;
-        d.bInPlay = slot < nLeft;
-    }
-    // The pick of the highest slot lands in the first free held slot, the next
-    // one down in the next free one.
-    int nFreeHeld = 0;
-    while (nPicks > 0) {
-        while (nFreeHeld < kDice && m_view.held[At(nFreeHeld)].bOccupied)
-            ++nFreeHeld;
-        if (nFreeHeld == kDice)
-            break;
-        m_view.held[At(nFreeHeld++)] = {picks[At(--nPicks)], true};
-    }
-    Keep(m_inPlay, left);
-    Keep(m_selected, {});
-    Show();
+        inPlay.c[f] -= picked.c[f];
+    inPlay.nInvalid -= picked.nInvalid;
+    const int nPicked = picked.Total() + picked.nInvalid;
+    m_state.nInPlay -= nPicked;
+    m_state.nHeld = std::min(kDice, m_state.nHeld + nPicked);
+    // The dice left are scored when next asked; a pick of none is worth nothing.
+    m_inPlayWorth.bKnown = false;
+    m_state.picked = {};
+    m_pickedWorth = {{0, true}, true};
+    Show(DiceChange::Kind::SetAside);
 }
 
 void CDiceBoard::RenewDice()
 {
-    for (DieSlot& d : m_view.dice) {
-        d.bInPlay = true;
-        d.bEnabled = true;
-    }
-    for (HeldSlot& h : m_view.held)
-        h.bOccupied = false;
-    m_inPlay.bCounted = false;
-    m_selected.bCounted = false;
-    Show();
+    AllInPlay();
+    Show(DiceChange::Kind::Renew);
 }
 
 void CDiceBoard::ResetDice()
 {
-    for (DieSlot& d : m_view.dice) {
-        // A game ended mid-pick leaves no die picked for the next.
-        d.bSelected = false;
-        d.bInPlay = true;
-        d.bEnabled = true;
-    }
-    for (HeldSlot& h : m_view.held)
-        h.bOccupied = false;
-    m_inPlay.bCounted = false;
-    Keep(m_selected, {});
-    Show();
+    AllInPlay();
+    // A game ended mid-pick leaves no die picked for the next.
+    ClearPick();
+    Show(DiceChange::Kind::Reset);
 }
 
-int CDiceBoard::FaceCountInPlay(int face) const
+void CDiceBoard::LayOut(const std::vector<int>& inPlay, const std::vector<int>& held)
 {
-    if (face >= 1 && face <= 6)
-        return CountDice(false).c[At(face)];
-    int n = 0;
-    for (const DieSlot& d : m_view.dice)
-        n += d.bInPlay && d.value == face ? 1 : 0;
-    return n;
-}
-
-const FaceCounts& CDiceBoard::CountAgain(bool bSelectedOnly) const
-{
-    // Added without a branch per die (the flags joined by & and |, not by &&
-    // and ||): which dice are in play, picked or of which face is not
-    // predictable. c[0] takes the dice out of 1..6.
-    const int nAll = bSelectedOnly ? 0 : 1;
-    std::array<int, 7> c{};
-    for (const DieSlot& d : m_view.dice) {
-        const int n = static_cast<int>(d.bInPlay) & (static_cast<int>(d.bSelected) | nAll);
-        const bool bValid = d.value >= 1 && d.value <= 6;
-        c[bValid ? At(d.value) : 0] += n;
-    }
+    const std::size_t nInPlay = std::min(inPlay.size(), At(kDice));
     FaceCounts counts;
-    counts.nInvalid = c[0];
-    c[0] = 0;
-    counts.c = c;
-    Tally& tally = TallyOf(bSelectedOnly);
-    Keep(tally, counts);
-    return tally.counts;
+    m_rolled = {};
+    for (std::size_t i = 0; i < nInPlay; ++i) {
+        m_rolled[i] = inPlay[i];
+        ++counts.Of(inPlay[i]);
+    }
+    m_nRolled = static_cast<int>(nInPlay);
+    m_state.inPlay = counts;
+    m_state.nInPlay = m_nRolled;
+    m_state.nHeld = static_cast<int>(std::min(held.size(), At(kDice)));
+    m_inPlayWorth.bKnown = false;
+    ClearPick();
+    DiceChange change;
+    change.kind = DiceChange::Kind::LaidOut;
+    change.faces = RolledFaces();
+    change.held = {held.data(), At(m_state.nHeld)};
+    Show(change);
 }
 
-void CDiceBoard::Keep(Tally& tally, const FaceCounts& counts)
+void CDiceBoard::ClearPick()
 {
-    tally.counts = counts;
-    tally.bCounted = true;
-    tally.bWorthKnown = false;
+    m_state.picked = {};
+    m_pickedWorth = {{0, true}, true};
+}
+
+void CDiceBoard::AllInPlay()
+{
+    m_state.nInPlay = kDice;
+    m_state.nHeld = 0;
+    m_state.bDiceEnabled = true;
+    m_state.inPlay = {};
+    m_inPlayWorth.bKnown = false;
 }

@@ -1,108 +1,136 @@
 #pragma once
 
+#include "DiceRoll.h"
 #include "DiceRules.h"
+#include "DiceState.h"
 #include "GameDisplayInterface.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <span>
+#include <vector>
 
-// The dice on the table: the six in play or out, their selection, the held
-// row and the two buttons. Each change goes to the field and its picture
-// together, so that what is shown and what is scored can never differ.
+// The dice of a turn as counts: the faces in play, the pick among them, how
+// many are set aside, and what is open to the player. Each change goes to a
+// display that shows something together with what changed, so that it can
+// place the dice; one that shows nothing is told nothing.
 class CDiceBoard
 {
 public:
-    using DieSlot = DiceView::Die;
-    using HeldSlot = DiceView::Held;
-
     static constexpr int kDice = 6;
 
     explicit CDiceBoard(IGameDisplay& display);
     CDiceBoard(const CDiceBoard&) = delete;
     CDiceBoard& operator=(const CDiceBoard&) = delete;
 
-    const std::array<DieSlot, kDice>& Dice() const { return m_view.dice; }
-    const std::array<HeldSlot, kDice>& HeldDice() const { return m_view.held; }
-    bool IsRollEnabled() const { return m_view.bRollEnabled; }
-    bool IsEndTurnEnabled() const { return m_view.bEndTurnEnabled; }
-    // The whole table as a display shows it.
-    const DiceView& View() const { return m_view; }
+    const DiceState& State() const { return m_state; }
+    bool IsRollEnabled() const { return m_state.bRollEnabled; }
+    bool IsEndTurnEnabled() const { return m_state.bEndTurnEnabled; }
+    // The faces of the last roll (or layout) in the order they were drawn,
+    // which is the tray's order of the dice in play until some are set aside.
+    std::span<const int> RolledFaces() const { return {m_rolled.data(), static_cast<std::size_t>(m_nRolled)}; }
 
-    void SetDieFace(int slot, int value);
-    void PutDieInPlay(int slot, bool bInPlay);
-    void SelectDie(int slot, bool bSelected);
-    void SetHeldDie(int slot, int value, bool bOccupied);
-    void EnableDie(int slot, bool bEnable);
-    void EnableAllDice(bool bEnable);
-    void SetRollEnabled(bool bEnable);
-    void SetEndTurnEnabled(bool bEnable);
+    // The display shows the dice again as they are: a click's own toggle undone.
+    void ShowAgain() const { ShowControls(); }
+    void EnableDice(bool bEnable)
+    {
+        m_state.bDiceEnabled = bEnable;
+        ShowControls();
+    }
+    void SetRollEnabled(bool bEnable)
+    {
+        m_state.bRollEnabled = bEnable;
+        ShowControls();
+    }
+    void SetEndTurnEnabled(bool bEnable)
+    {
+        m_state.bEndTurnEnabled = bEnable;
+        ShowControls();
+    }
 
     // The dice in play take the roll's values; the display plays its spin.
-    RollSpin Roll(std::uint32_t seed);
-    // The selected dice move to the held row; the rest close up from slot 0.
+    void Roll(std::uint32_t seed);
+    // One die of this face picked, or put back: false, and nothing changed,
+    // when there is none of that face to pick or to put back.
+    bool Pick(int face, bool bSelected);
+    // The pick becomes these counts at once, untold: for a display that shows nothing.
+    void PickQuietly(const FaceCounts& picked)
+    {
+        m_state.picked = picked;
+        // Counts are plain ints, without padding: the same bytes are the same counts.
+        m_pickedWorth.bKnown = std::memcmp(&picked, &m_asked.counts, sizeof(FaceCounts)) == 0;
+        m_pickedWorth.worth = m_asked.worth;
+    }
+    // The picked dice are set aside; the rest stay in play.
     void SetAsideSelection();
-    // All six back in play after every die was set aside, the held row emptied.
+    // All six back in play after every die was set aside, none held.
     void RenewDice();
-    // The dice as a turn starts: all six in play and enabled, none held.
+    // The dice as a turn starts: all six in play, none picked or held.
     void ResetDice();
+    // These faces in play, in this order, and this many held; none picked.
+    void LayOut(const std::vector<int>& inPlay, const std::vector<int>& held);
 
-    bool NoDieInPlay() const { return CountDiceInPlay() == 0; }
-    int CountDiceInPlay() const
-    {
-        const FaceCounts& inPlay = CountDice(false);
-        return inPlay.Total() + inPlay.nInvalid;
-    }
-    int CountUnselectedDice() const
-    {
-        const FaceCounts& selected = CountDice(true);
-        return CountDiceInPlay() - selected.Total() - selected.nInvalid;
-    }
-    int FaceCountInPlay(int face) const;
-    // Face counts of the dice in play (all, or only the selected ones).
-    const FaceCounts& CountDice(bool bSelectedOnly) const
-    {
-        const Tally& tally = TallyOf(bSelectedOnly);
-        return tally.bCounted ? tally.counts : CountAgain(bSelectedOnly);
-    }
-    // What the same dice make.
+    bool NoDieInPlay() const { return m_state.nInPlay == 0; }
+    int CountDiceInPlay() const { return m_state.nInPlay; }
+    int CountUnselectedDice() const { return m_state.nInPlay - m_state.picked.Total() - m_state.picked.nInvalid; }
+    // Face counts of the dice in play (all, or only the picked ones).
+    const FaceCounts& CountDice(bool bSelectedOnly) const { return bSelectedOnly ? m_state.picked : m_state.inPlay; }
+    // What the same dice make, scored at the first question after a change.
     const DiceWorth& Worth(bool bSelectedOnly) const
     {
-        const FaceCounts& counts = CountDice(bSelectedOnly);
-        Tally& tally = TallyOf(bSelectedOnly);
-        if (!tally.bWorthKnown) {
-            tally.worth = CDiceRules::Worth(counts);
-            tally.bWorthKnown = true;
+        Score& score = bSelectedOnly ? m_pickedWorth : m_inPlayWorth;
+        if (!score.bKnown) {
+            score.worth = CDiceRules::Worth(CountDice(bSelectedOnly));
+            score.bKnown = true;
         }
-        return tally.worth;
+        return score.worth;
+    }
+
+    // What some dice of these would make, as a seat works out its pick: the
+    // pick then made of the same counts is scored already.
+    const DiceWorth& WorthOf(const FaceCounts& counts) const
+    {
+        m_asked = {counts, CDiceRules::Worth(counts)};
+        return m_asked.worth;
     }
 
 private:
-    // Counted, and scored, at the first question after a change and kept until
-    // the next, so that the many questions a turn asks of the same dice count
-    // and score them once.
-    struct Tally
+    struct Score
+    {
+        DiceWorth worth;
+        bool bKnown = false;
+    };
+    struct Asked
     {
         FaceCounts counts;
         DiceWorth worth;
-        bool bCounted = false;
-        bool bWorthKnown = false;
     };
 
-    DieSlot& Change(int slot);
-    Tally& TallyOf(bool bSelectedOnly) const { return bSelectedOnly ? m_selected : m_inPlay; }
-    const FaceCounts& CountAgain(bool bSelectedOnly) const;
-    // The counts become these, to be scored when asked.
-    static void Keep(Tally& tally, const FaceCounts& counts);
-
-    void Show() const
+    void Show(const DiceChange& change) const
     {
         if (m_bShown)
-            m_display.ShowDice(m_view);
+            m_display.ShowDice(change, m_state);
     }
+    // A change that needs no more than its kind, made only for a display that shows it.
+    void Show(DiceChange::Kind kind) const
+    {
+        if (m_bShown)
+            Tell(kind);
+    }
+    void Tell(DiceChange::Kind kind) const;
+    void TellRoll(std::uint32_t seed) const;
+    void ShowControls() const { Show(DiceChange::Kind::Controls); }
+    void ClearPick();
+    // Every die in play again, none held; the faces known once rolled.
+    void AllInPlay();
 
     IGameDisplay& m_display;
     bool m_bShown;
-    DiceView m_view; // the dice, the held row and the buttons
-    mutable Tally m_inPlay;
-    mutable Tally m_selected;
+    DiceState m_state;
+    std::array<int, kDice> m_rolled{};
+    int m_nRolled = 0;
+    mutable Score m_inPlayWorth;
+    mutable Score m_pickedWorth;
+    mutable Asked m_asked{{}, CDiceRules::Worth({})};
 };

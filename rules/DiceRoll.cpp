@@ -9,7 +9,7 @@ int FrameCount(Rand15& rand)
     return rand.Next() % 20 + 10;
 }
 
-int FaceOf(int draw)
+constexpr int FaceOf(int draw)
 {
     return draw % 6 + 1;
 }
@@ -18,6 +18,24 @@ int Face(Rand15& rand)
 {
     return FaceOf(rand.Next());
 }
+
+// What each of the generator's 32,768 draws gives, looked up rather than
+// divided out: the roll's draws are the simulator's most frequent step.
+struct DrawTables
+{
+    static constexpr int kDraws = 0x8000;
+    std::array<std::uint8_t, kDraws> face{};
+    std::array<std::uint8_t, kDraws> frames{};
+    constexpr DrawTables()
+    {
+        for (int draw = 0; draw < kDraws; ++draw) {
+            face[static_cast<std::size_t>(draw)] = static_cast<std::uint8_t>(FaceOf(draw));
+            frames[static_cast<std::size_t>(draw)] = static_cast<std::uint8_t>(draw % 20 + 10);
+        }
+    }
+};
+
+constexpr DrawTables kDrawTables;
 
 } // namespace
 
@@ -35,6 +53,26 @@ std::array<CDiceRoll::Frames, CDiceRoll::kDice> CDiceRoll::FramesOf(const RollSp
             frames[slot].push_back(Face(rand));
     }
     return frames;
+}
+
+void CDiceRoll::FacesOfFirst(std::uint32_t seed, int nDice, int* faces, int* counts)
+{
+    Rand15 rand;
+    rand.Seed(seed);
+    for (int i = 0; i < nDice; ++i) {
+        const int nFrames = kDrawTables.frames[static_cast<std::size_t>(rand.Next())];
+        const int face = kDrawTables.face[static_cast<std::size_t>(rand.NextAfter(nFrames - 1))];
+        faces[i] = face;
+        ++counts[face];
+    }
+}
+
+RollSpin CDiceRoll::SpinOfFirst(std::uint32_t seed, int nDice)
+{
+    RollSpin spin{seed, {}};
+    for (int i = 0; i < nDice && i < kDice; ++i)
+        spin.inPlay[static_cast<std::size_t>(i)] = true;
+    return spin;
 }
 
 std::array<int, CDiceRoll::kDice> CDiceRoll::FacesOf(const RollSpin& spin)

@@ -25,4 +25,9 @@ public:
     static std::array<Frames, kDice> FramesOf(const RollSpin& spin);
     // The values the dice land on, the same as the last frames; 0 out of play.
     static std::array<int, kDice> FacesOf(const RollSpin& spin);
+    // The same for nDice dice in play from the first: their values, into
+    // faces[0..nDice), each counted into counts[value].
+    static void FacesOfFirst(std::uint32_t seed, int nDice, int* faces, int* counts);
+    // The spin of nDice dice in play from the first.
+    static RollSpin SpinOfFirst(std::uint32_t seed, int nDice);
 };

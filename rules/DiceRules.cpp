@@ -151,29 +151,36 @@ int CDiceRules::ScoreDice(const FaceCounts& counts)
     return OrdinaryPoints(counts);
 }
 
+namespace {
+
 // Every roll and pick is scored, many of them more than once: the worth of
-// each of the 924 sets of at most six dice is worked out once.
+// each of the 924 sets of at most six dice is worked out once, as the program
+// starts, so that a look-up asks no question of whether it has been.
+const std::array<DiceWorth, kSets> kWorth = [] {
+    std::array<DiceWorth, kSets> worth{};
+    FaceCounts set;
+    auto visit = [&](auto& self, std::size_t f, int nLeft) -> void {
+        if (f > kFaces) {
+            worth[static_cast<std::size_t>(NumberOf(set))] = {CDiceRules::ScoreDice(set),
+                                                              CDiceRules::AllDiceScore(set)};
+            return;
+        }
+        for (int c = 0; c <= nLeft; ++c) {
+            set.c[f] = c;
+            self(self, f + 1, nLeft - c);
+        }
+        set.c[f] = 0;
+    };
+    visit(visit, 1, kMostDice);
+    return worth;
+}();
+
+} // namespace
+
 DiceWorth CDiceRules::Worth(const FaceCounts& counts)
 {
-    static const std::array<DiceWorth, kSets> s_worth = [] {
-        std::array<DiceWorth, kSets> worth{};
-        FaceCounts set;
-        auto visit = [&](auto& self, std::size_t f, int nLeft) -> void {
-            if (f > kFaces) {
-                worth[static_cast<std::size_t>(NumberOf(set))] = WorthOf(set);
-                return;
-            }
-            for (int c = 0; c <= nLeft; ++c) {
-                set.c[f] = c;
-                self(self, f + 1, nLeft - c);
-            }
-            set.c[f] = 0;
-        };
-        visit(visit, 1, kMostDice);
-        return worth;
-    }();
     const int n = NumberOf(counts);
-    return n >= 0 ? s_worth[static_cast<std::size_t>(n)] : WorthOf(counts);
+    return n >= 0 ? kWorth[static_cast<std::size_t>(n)] : WorthOf(counts);
 }
 
 DiceWorth CDiceRules::WorthOf(const FaceCounts& counts)

@@ -11,6 +11,9 @@ struct FaceCounts
     int nInvalid = 0;
 
     static FaceCounts Of(std::span<const int> dice);
+    // The count a die of this face goes into: c[face], or the dice out of 1..6.
+    int Of(int face) const { return face >= 1 && face <= 6 ? c[static_cast<std::size_t>(face)] : nInvalid; }
+    int& Of(int face) { return face >= 1 && face <= 6 ? c[static_cast<std::size_t>(face)] : nInvalid; }
     int Total() const { return c[1] + c[2] + c[3] + c[4] + c[5] + c[6]; }
 };
 

@@ -37,16 +37,13 @@ int CExpertStrategy::WinningTarget(const CGame& game)
 
 CExpertStrategy::Advice CExpertStrategy::Advise(const CGame& game)
 {
+    // The dice in play, lowest face first.
+    const FaceCounts& inPlay = game.Board().CountDice(false);
     std::array<int, CGame::kDice> values{};
-    std::array<int, CGame::kDice> slots{};
     std::size_t n = 0;
-    for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const CGame::DieSlot& d = game.Dice()[static_cast<std::size_t>(slot)];
-        if (d.bInPlay) {
-            values[n] = d.value;
-            slots[n++] = slot;
-        }
-    }
+    for (int face = 1; face <= 6; ++face)
+        for (int i = 0; i < inPlay.c[static_cast<std::size_t>(face)] && n < values.size(); ++i)
+            values[n++] = face;
     const std::span<const int> dice(values.data(), n);
     const int nTarget = WinningTarget(game);
     Advice advice;
@@ -55,7 +52,7 @@ CExpertStrategy::Advice CExpertStrategy::Advise(const CGame& game)
                                  : Solver().BestPlay(dice, game.TurnScore(), game.RollCount());
     for (std::size_t i = 0; i < n; ++i)
         if ((advice.play.nSetAsideMask >> i) & 1u)
-            advice.nSetAsideSlots |= 1u << slots[i];
+            ++advice.setAside.c[static_cast<std::size_t>(values[i])];
     return advice;
 }
 
@@ -64,11 +61,11 @@ std::optional<ComputerChoice> CExpertStrategy::Choose(const CGame& game) const
     const Advice advice = Advise(game);
     // A roll the solver sees as the end of the turn is one the game has ended
     // already; should it still wait, the common play makes the move.
-    if (advice.play.bTurnOver || advice.nSetAsideSlots == 0)
+    if (advice.play.bTurnOver || advice.setAside.Total() == 0)
         return std::nullopt;
 
     ComputerChoice choice;
-    choice.nSetAsideSlots = advice.nSetAsideSlots;
+    choice.setAside = advice.setAside;
     choice.bBank = advice.play.bBank || !game.IsRollEnabled();
     return choice;
 }

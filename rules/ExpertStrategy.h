@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComputerStrategy.h"
+#include "DiceRules.h"
 #include "TurnAdvice.h"
 
 class CTurnSolver;
@@ -25,11 +26,11 @@ public:
     static int WinningTarget(const CGame& game);
 
     // The solver's play of the dice in play, with the dice to set aside as
-    // slots; bForWin when it plays for the chance of winning.
+    // counts of each face; bForWin when it plays for the chance of winning.
     struct Advice
     {
         TurnAdvice play;
-        unsigned nSetAsideSlots = 0;
+        FaceCounts setAside;
         bool bForWin = false;
     };
     static Advice Advise(const CGame& game);

@@ -20,7 +20,7 @@ void CGame::OnNewGame()
         m_dialogs.ShowMessage(kNoActivePlayers, MessageIcon::Information);
         return;
     }
-    m_board.EnableAllDice(true);
+    m_board.EnableDice(true);
     m_pacing.StartTimer(kTimerIntervalMs);
     m_bTurnInProgress = false;
     SetCurrentPlayer(m_rows.back());
@@ -33,8 +33,7 @@ void CGame::OnNewGame()
 
 void CGame::SetCurrentPlayer(Player* pPlayer)
 {
-    m_pCurrentPlayer = pPlayer;
-    m_pControllerInTurn = nullptr;
+    SetCurrentRow(RowOf(pPlayer), pPlayer);
 }
 
 // The single highest score once someone has reached the goal; none on a tie.
@@ -59,31 +58,45 @@ Player* CGame::RoundWinner() const
     return nLeaders == 1 ? pWinner : nullptr;
 }
 
-void CGame::SetCommentary(GameCommentary::Line line, int nPoints)
-{
-    m_commentary = {line, m_pCurrentPlayer, nPoints};
-}
-
 void CGame::SetEvents(IGameEvents* pEvents)
 {
     m_pEvents = pEvents;
     m_pMoveEvents = pEvents != nullptr && !pEvents->HearsOnlyResults() ? pEvents : nullptr;
 }
 
-void CGame::SelectDie(int slot, bool bSelected)
+// A pick the dice do not allow shows the dice again as they were.
+void CGame::SelectDie(int face, bool bSelected)
 {
-    m_board.SelectDie(slot, bSelected);
-    if (m_pMoveEvents)
-        m_pMoveEvents->DiePicked(slot, bSelected);
+    if (!m_board.Pick(face, bSelected))
+        m_board.ShowAgain();
+    else if (m_pMoveEvents)
+        m_pMoveEvents->DiePicked(face, bSelected);
 }
 
 void CGame::AddSelectionToTurn()
 {
     const int nPoints = ScoreSelection();
     if (m_pMoveEvents)
-        m_pMoveEvents->DiceKept(m_board.Dice(), nPoints);
+        TellDiceKept(nPoints);
     m_nTurnScore += nPoints;
     RefreshDisplay();
+}
+
+// The picked dice's values in the order they were rolled: of each face, the
+// first ones rolled, as the tray picks them.
+void CGame::TellDiceKept(int nPoints)
+{
+    FaceCounts left = m_board.CountDice(true);
+    std::array<int, kDice> kept{};
+    std::size_t n = 0;
+    for (const int face : m_board.RolledFaces()) {
+        int& nLeft = left.Of(face);
+        if (nLeft > 0) {
+            --nLeft;
+            kept[n++] = face;
+        }
+    }
+    m_pMoveEvents->DiceKept({kept.data(), n}, nPoints);
 }
 
 void CGame::SetAsideSelection()
@@ -104,7 +117,7 @@ void CGame::GameOver()
     m_pacing.StopTimer();
     m_bGameInProgress = false;
     m_phase = GamePhase::NoGame;
-    m_board.EnableAllDice(false);
+    m_board.EnableDice(false);
     m_board.SetRollEnabled(false);
     m_board.SetEndTurnEnabled(false);
     SetCommentary(GameCommentary::Line::GameOver);
@@ -113,7 +126,7 @@ void CGame::GameOver()
         std::vector<int> finalScores;
         for (const Player* p : m_rows)
             finalScores.push_back(p->m_nScore);
-        m_pEvents->GameFinished(RowOf(m_pCurrentPlayer), finalScores);
+        m_pEvents->GameFinished(m_nCurrentRow, finalScores);
     }
 
     if (!m_winnerEntry.HasPlace(m_pCurrentPlayer->m_nScore, m_nTurnNumber))
@@ -143,7 +156,7 @@ void CGame::EndGame()
 {
     AbandonGame();
     ResetTurn();
-    m_board.EnableAllDice(false);
+    m_board.EnableDice(false);
     m_board.SetRollEnabled(false);
     m_board.SetEndTurnEnabled(false);
     FillPlayerList();
@@ -163,19 +176,19 @@ void CGame::AbandonGame()
     m_bGameInProgress = false;
 }
 
+void CGame::TellPlayers()
+{
+    m_display.ShowPlayers({m_rows, m_nMarkedRow});
+}
+
 void CGame::FillPlayerList()
 {
     for (int i = 0; i < m_players.GetSize(); ++i)
         m_players.GetAt(i)->m_nScore = 0;
     m_rows = m_players.ActivePlayers();
+    m_nCurrentRow = RowOf(m_pCurrentPlayer);
     m_pControllerInTurn = nullptr;
     m_controllers.NewLineUp(m_rows.size());
     m_nMarkedRow = -1;
     ShowPlayers();
-}
-
-void CGame::ShowPlayers()
-{
-    if (m_bShown)
-        m_display.ShowPlayers({m_rows, m_nMarkedRow});
 }

@@ -39,9 +39,6 @@ enum class TurnOutcome { Bank, Bust };
 class CGame
 {
 public:
-    using DieSlot = CDiceBoard::DieSlot;
-    using HeldSlot = CDiceBoard::HeldSlot;
-
     static constexpr int kDice = CDiceBoard::kDice;
     static constexpr int kMinimumBank = 350;
     static constexpr int kWinningScore = 10000;
@@ -91,11 +88,12 @@ public:
     // A person's buttons: each does nothing unless it is a person's turn.
     void OnRoll();
     void OnEndTurn();
-    // A click on the die of this slot: the button has just toggled itself.
-    void OnDie(int slot);
+    // A click on a die of this face, which the click has just picked or put
+    // back as the tray shows it.
+    void OnDie(int face, bool bSelected);
 
-    // The player in turn picks a die to set aside, or puts it back.
-    void SelectDie(int slot, bool bSelected);
+    // The player in turn picks a die of this face to set aside, or puts one back.
+    void SelectDie(int face, bool bSelected);
 
     // The selection and the dice in play, as the rules score them.
     int ScoreSelection() const;
@@ -105,10 +103,6 @@ public:
     bool AllDiceScore() const;
     int CountUnselectedDice() const { return m_board.CountUnselectedDice(); }
     int CountDiceInPlay() const { return m_board.CountDiceInPlay(); }
-    int FaceCountInPlay(int face) const { return m_board.FaceCountInPlay(face); }
-
-    const std::array<DieSlot, kDice>& Dice() const { return m_board.Dice(); }
-    const std::array<HeldSlot, kDice>& HeldDice() const { return m_board.HeldDice(); }
     bool IsRollEnabled() const { return m_board.IsRollEnabled(); }
     bool IsEndTurnEnabled() const { return m_board.IsEndTurnEnabled(); }
     int TurnScore() const { return m_nTurnScore; }
@@ -120,7 +114,11 @@ public:
     bool IsGameInProgress() const { return m_bGameInProgress; }
     GamePhase Phase() const { return m_phase; }
     // A pause is asked for and not yet over.
-    bool IsPausing() const;
+    bool IsPausing() const
+    {
+        return m_phase == GamePhase::RollOnShow || m_phase == GamePhase::PickOnShow ||
+               m_phase == GamePhase::ResultOnShow;
+    }
     bool IsComputerTurn() const;
     // A person is in turn with dice just rolled that score, to pick from.
     bool CanPersonSelectDice() const;
@@ -139,24 +137,52 @@ private:
     void PassTurn();
     void RollOn();
     void Bank();
+    // A pick the rules do not take: the player is told, and the move waits.
+    void RefuseSelection();
     void EndTurn(TurnOutcome outcome);
     // The dice in play rolled as they stand, their spin shown through a pause.
     void Roll();
+    void TellRollSpun(std::uint32_t seed);
     void AskSeatForMove();
     void PlayMove(const TurnMove& move);
-    void Pause(GamePhase phase, PauseKind kind, int ms = 0);
+    void PickDieByDie(const FaceCounts& setAside);
+    void Pause(GamePhase phase, PauseKind kind, int ms = 0)
+    {
+        m_phase = phase;
+        // Last of every step: a pause of no length may end inside the call.
+        m_pacing.StartPause(kind, ms);
+    }
     void SetCurrentPlayer(Player* pPlayer);
+    // The player of this row, its row known.
+    void SetCurrentRow(int row, Player* pPlayer)
+    {
+        m_nCurrentRow = row;
+        m_pCurrentPlayer = pPlayer;
+        m_pControllerInTurn = nullptr;
+    }
+    // The roll's spin is over: the dice rolled are to pick from, or end the turn.
+    void RollShown();
     void PromptAfterRoll(bool bScores);
     void AddSelectionToTurn();
+    void TellDiceKept(int nPoints);
     void SetAsideSelection();
     void ResetTurn();
     void GameOver();
     void RecordWinner(const std::string& comment);
     Player* RoundWinner() const;
     // The line speaks of the player in turn.
-    void SetCommentary(GameCommentary::Line line, int nPoints = 0);
-    void RefreshDisplay();
-    void ShowPlayers();
+    void SetCommentary(GameCommentary::Line line, int nPoints = 0) { m_commentary = {line, m_pCurrentPlayer, nPoints}; }
+    void RefreshDisplay()
+    {
+        if (m_bShown)
+            m_display.ShowFields(m_nTurnScore, m_nRollCount, m_commentary, m_nTurnNumber);
+    }
+    void ShowPlayers()
+    {
+        if (m_bShown)
+            TellPlayers();
+    }
+    void TellPlayers();
     int RowOf(const Player* p) const;
     bool IsPersonToMove() const;
     // The dice's face counts; a value outside 1..6 is reported, the rest scored.
@@ -191,6 +217,7 @@ private:
     GamePhase m_phase = GamePhase::NoGame;
     bool m_bBankAfterPick = false; // the computer's move, once its pick has been shown
     Player* m_pCurrentPlayer = nullptr;
+    int m_nCurrentRow = -1; // the current player's row in the list
     bool m_bGameInProgress = false;
     int m_nTurnNumber = 0;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DiceRoll.h"
-#include "DiceView.h"
+#include "DiceState.h"
 #include "GameCommentary.h"
 #include "PlayersView.h"
 
@@ -16,12 +16,14 @@ public:
     // nothing: a simulated game pays nothing for being shown.
     virtual bool ShowsNothing() const { return false; }
 
-    // The dice, slot 0 to 5, the held dice and the two buttons, as they now
-    // are: told after every change, one change at a time.
-    virtual void ShowDice(const DiceView& view) = 0;
+    // The dice as the rules now count them, and what has just changed of
+    // them: told after every change, one change at a time. Which die shows
+    // where is the display's to keep.
+    virtual void ShowDice(const DiceChange& change, const DiceState& state) = 0;
     // A roll of the dice in play, whose spin the display plays through the
-    // RollSpin pause that follows: each die lands on its last frame, which is
-    // the value the game has kept for it.
+    // RollSpin pause that follows: spin.inPlay marks as many dice as are in
+    // play, from the first; the k-th die drawn is the k-th die in play, and
+    // lands on its last frame, which is the value the game has kept for it.
     virtual void ShowRoll(const RollSpin& spin) = 0;
 
     // Moves the turn score, roll count, commentator and round counter to the

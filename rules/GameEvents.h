@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DiceBoard.h"
 #include "DiceRoll.h"
+#include "DiceRules.h"
 
-#include <array>
+#include <span>
 #include <vector>
 
 class Player;
@@ -24,14 +24,15 @@ public:
     virtual void GameStarted(const std::vector<Player*>& /*lineUp*/) {}
     // The row's turn begins, before its first roll.
     virtual void TurnStarted(int /*row*/, int /*nRound*/) {}
-    // The seat in turn picks a die to set aside, or puts it back.
-    virtual void DiePicked(int /*slot*/, bool /*bSelected*/) {}
+    // The seat in turn picks a die of this face to set aside, or puts one back.
+    virtual void DiePicked(int /*face*/, bool /*bSelected*/) {}
     // A roll begins: the dice in play have their new values, which the spin's frames end on.
     virtual void RollSpun(const RollSpin& /*spin*/) {}
-    // After the roll's spin, right before Rolled: the dice in play hold the roll's values, in the tray's order.
-    virtual void DiceRolled(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& /*dice*/) {}
-    // The selected dice in play are set aside, to roll again or to bank; nPoints is what they add to the turn.
-    virtual void DiceKept(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& /*dice*/, int /*nPoints*/) {}
+    // After the roll's spin, right before Rolled: the roll's values, in the tray's order.
+    virtual void DiceRolled(std::span<const int> /*faces*/) {}
+    // The picked dice are set aside, to roll again or to bank, their values in
+    // the order they were rolled; nPoints is what they add to the turn.
+    virtual void DiceKept(std::span<const int> /*faces*/, int /*nPoints*/) {}
     // After the roll's spin; bScores when any of the dice rolled scores.
     virtual void Rolled(bool /*bScores*/) {}
     // After EndTurn has set the commentator, before the turn is reset.

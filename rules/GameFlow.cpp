@@ -13,32 +13,12 @@ void CGame::OnTimer()
         AskSeatForMove();
 }
 
-bool CGame::IsPausing() const
-{
-    return m_phase == GamePhase::RollOnShow || m_phase == GamePhase::PickOnShow || m_phase == GamePhase::ResultOnShow;
-}
-
-void CGame::Pause(GamePhase phase, PauseKind kind, int ms)
-{
-    m_phase = phase;
-    // Last of every step: a pause of no length may end inside the call.
-    m_pacing.StartPause(kind, ms);
-}
-
 void CGame::OnPauseOver()
 {
     switch (m_phase) {
-    case GamePhase::RollOnShow: {
-        m_phase = GamePhase::AwaitingMove;
-        // Checked once: the recorder and the bust test read the same answer.
-        const bool bScores = CDiceRules::HasScoringDice(CountDice(false));
-        if (m_pMoveEvents)
-            m_pMoveEvents->DiceRolled(m_board.Dice());
-        if (m_pEvents)
-            m_pEvents->Rolled(bScores);
-        PromptAfterRoll(bScores);
+    case GamePhase::RollOnShow:
+        RollShown();
         break;
-    }
     case GamePhase::PickOnShow:
         m_phase = GamePhase::AwaitingMove;
         if (m_bBankAfterPick)
@@ -56,31 +36,57 @@ void CGame::OnPauseOver()
     }
 }
 
+void CGame::RollShown()
+{
+    m_phase = GamePhase::AwaitingMove;
+    // Checked once: the recorder and the bust test read the same answer.
+    // Dice score exactly when they make points; what they make is kept for
+    // the questions of the move that follows.
+    const bool bScores = Worth(false).nPoints > 0;
+    if (m_pMoveEvents)
+        m_pMoveEvents->DiceRolled(m_board.RolledFaces());
+    if (m_pEvents)
+        m_pEvents->Rolled(bScores);
+    PromptAfterRoll(bScores);
+}
+
 void CGame::AskSeatForMove()
 {
     if (m_pControllerInTurn == nullptr)
-        m_pControllerInTurn = &m_controllers.Of(RowOf(m_pCurrentPlayer), *m_pCurrentPlayer);
+        m_pControllerInTurn = &m_controllers.Of(m_nCurrentRow, *m_pCurrentPlayer);
     if (const std::optional<TurnMove> move = m_pControllerInTurn->MoveFor(*this))
         PlayMove(*move);
 }
 
-// The seat's picks are shown for a while before its roll or bank.
+// The seat's picks are shown for a while before its roll or bank: die by die
+// where the dice are shown or the moves heard, at once where not.
 void CGame::PlayMove(const TurnMove& move)
 {
-    for (int slot = 0; slot < kDice; ++slot) {
-        const DieSlot& die = Dice()[static_cast<std::size_t>(slot)];
-        const bool bPick = ((move.nSetAsideSlots >> slot) & 1u) != 0;
-        if (die.bInPlay && die.bSelected != bPick)
-            SelectDie(slot, bPick);
-    }
+    if (m_bShown || m_pMoveEvents)
+        PickDieByDie(move.setAside);
+    else
+        m_board.PickQuietly(move.setAside);
     m_bBankAfterPick = move.bBank;
     Pause(GamePhase::PickOnShow, PauseKind::ComputerPick, kComputerPauseMs);
+}
+
+// The picks beyond the move's put back, then the dice it picks in the order
+// they were rolled.
+void CGame::PickDieByDie(const FaceCounts& setAside)
+{
+    const FaceCounts& picked = m_board.CountDice(true);
+    for (int face = 1; face <= 6; ++face)
+        while (picked.Of(face) > setAside.Of(face))
+            SelectDie(face, false);
+    for (const int face : m_board.RolledFaces())
+        if (picked.Of(face) < setAside.Of(face))
+            SelectDie(face, true);
 }
 
 void CGame::PassTurn()
 {
     const int nRows = static_cast<int>(m_rows.size());
-    const int i = RowOf(m_pCurrentPlayer);
+    const int i = m_nCurrentRow;
     const int next = (i + 1 >= nRows) ? 0 : i + 1;
 
     if (next == 0) {
@@ -96,7 +102,7 @@ void CGame::PassTurn()
 
     m_nMarkedRow = next;
     ShowPlayers();
-    SetCurrentPlayer(m_rows[static_cast<std::size_t>(next)]);
+    SetCurrentRow(next, m_rows[static_cast<std::size_t>(next)]);
     m_nRollCount = 0;
     m_nTurnScore = 0;
     RefreshDisplay();
@@ -111,10 +117,16 @@ void CGame::Roll()
     m_nRollCount += 1;
     SetCommentary(GameCommentary::Line::Rolling);
     RefreshDisplay();
-    const RollSpin spin = m_board.Roll(m_seeds.NextSeed());
+    const std::uint32_t seed = m_seeds.NextSeed();
+    m_board.Roll(seed);
     if (m_pMoveEvents)
-        m_pMoveEvents->RollSpun(spin);
+        TellRollSpun(seed);
     Pause(GamePhase::RollOnShow, PauseKind::RollSpin);
+}
+
+void CGame::TellRollSpun(std::uint32_t seed)
+{
+    m_pMoveEvents->RollSpun(CDiceRoll::SpinOfFirst(seed, m_board.CountDiceInPlay()));
 }
 
 // A bust ends the turn; from the third roll on, a roll whose dice do not all
@@ -143,7 +155,7 @@ void CGame::PromptAfterRoll(bool bScores)
 void CGame::RollOn()
 {
     if (!IsValidSelection()) {
-        m_dialogs.ShowMessage(kInvalidSelection, MessageIcon::Exclamation);
+        RefuseSelection();
         return;
     }
     AddSelectionToTurn();
@@ -158,10 +170,15 @@ void CGame::RollOn()
     Roll();
 }
 
+void CGame::RefuseSelection()
+{
+    m_dialogs.ShowMessage(kInvalidSelection, MessageIcon::Exclamation);
+}
+
 void CGame::Bank()
 {
     if (!IsValidSelection()) {
-        m_dialogs.ShowMessage(kInvalidSelection, MessageIcon::Exclamation);
+        RefuseSelection();
         return;
     }
     AddSelectionToTurn();
@@ -185,7 +202,7 @@ void CGame::EndTurn(TurnOutcome outcome)
     }
     if (m_pEvents) {
         m_pEvents->TurnEnded(bBank, bBanked);
-        m_pEvents->TurnScored(RowOf(m_pCurrentPlayer), m_nTurnNumber, bBanked ? m_nTurnScore : 0, !bBank);
+        m_pEvents->TurnScored(m_nCurrentRow, m_nTurnNumber, bBanked ? m_nTurnScore : 0, !bBank);
     }
     RefreshDisplay();
     // The dice stay on show through the pause, but are no longer to pick from.

@@ -4,30 +4,25 @@
 #include "ExpertStrategy.h"
 #include "Game.h"
 
-#include <algorithm>
-
 std::optional<GameHint> GameHint::For(const CGame& game)
 {
     if (!game.CanPersonSelectDice())
         return std::nullopt;
     const CExpertStrategy::Advice advice = CExpertStrategy::Advise(game);
-    if (advice.play.bTurnOver || advice.nSetAsideSlots == 0)
+    if (advice.play.bTurnOver || advice.setAside.Total() == 0)
         return std::nullopt;
 
     GameHint hint;
-    hint.nKeepSlots = advice.nSetAsideSlots;
-    for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const auto& die = game.Dice()[static_cast<std::size_t>(slot)];
-        if ((hint.nKeepSlots >> slot) & 1u)
-            hint.keptValues.push_back(die.value);
-        if (die.bInPlay)
-            hint.rolledValues.push_back(die.value);
+    hint.keep = advice.setAside;
+    const FaceCounts& inPlay = game.Board().CountDice(false);
+    for (int face = 1; face <= 6; ++face) {
+        const auto f = static_cast<std::size_t>(face);
+        hint.keptValues.insert(hint.keptValues.end(), static_cast<std::size_t>(hint.keep.c[f]), face);
+        hint.rolledValues.insert(hint.rolledValues.end(), static_cast<std::size_t>(inPlay.c[f]), face);
     }
-    std::sort(hint.keptValues.begin(), hint.keptValues.end());
-    std::sort(hint.rolledValues.begin(), hint.rolledValues.end());
     hint.bBank = advice.play.bBank || !game.IsRollEnabled();
     hint.nDiceToRoll = advice.play.nDiceToRoll;
-    hint.nBankPoints = game.TurnScore() + CDiceRules::ScoreDice(FaceCounts::Of(hint.keptValues));
+    hint.nBankPoints = game.TurnScore() + CDiceRules::ScoreDice(hint.keep);
     hint.aim = advice.bForWin ? Aim::Win : Aim::Points;
     hint.dValue = hint.bBank && !advice.bForWin ? hint.nBankPoints : advice.play.dValue;
     return hint;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DiceRules.h"
+
 #include <optional>
 #include <vector>
 
@@ -14,7 +16,7 @@ struct GameHint
     // chance of finishing above everyone.
     enum class Aim { Points, Win };
 
-    unsigned nKeepSlots = 0;       // bit i: keep the die in slot i
+    FaceCounts keep;               // how many dice of each face to keep
     std::vector<int> keptValues;   // the kept dice's values, lowest first
     std::vector<int> rolledValues; // the values of the dice in play, lowest first
     bool bBank = false;

@@ -31,14 +31,13 @@ void CGame::OnEndTurn()
         Bank();
 }
 
-void CGame::OnDie(int slot)
+void CGame::OnDie(int face, bool bSelected)
 {
-    const bool bSelected = !Dice()[static_cast<std::size_t>(slot)].bSelected;
     // Not the person's to pick: the button's own toggle is undone.
     if (m_pCurrentPlayer != nullptr && !IsPersonToMove())
-        m_board.SelectDie(slot, !bSelected);
+        m_board.ShowAgain();
     else
-        SelectDie(slot, bSelected);
+        SelectDie(face, bSelected);
 }
 
 void CGame::ReportInvalidDice(int nInvalid) const
@@ -70,12 +69,6 @@ bool CGame::HasScoringDice() const
 bool CGame::AllDiceScore() const
 {
     return Worth(false).bAllScore;
-}
-
-void CGame::RefreshDisplay()
-{
-    if (m_bShown)
-        m_display.ShowFields(m_nTurnScore, m_nRollCount, m_commentary, m_nTurnNumber);
 }
 
 int CGame::RowOf(const Player* p) const

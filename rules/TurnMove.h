@@ -1,9 +1,11 @@
 #pragma once
 
-// A seat's answer when the game asks for its move: the dice it sets aside
-// (bit i for the die in slot i), then bank the turn or roll the rest.
+#include "DiceRules.h"
+
+// A seat's answer when the game asks for its move: how many dice of each
+// face it sets aside, then bank the turn or roll the rest.
 struct TurnMove
 {
-    unsigned nSetAsideSlots = 0;
+    FaceCounts setAside;
     bool bBank = false;
 };

@@ -18,13 +18,16 @@ void GameRecorder::Rolled(bool bScores)
     if (!bScores)
         ++m_totals.bustRolls[n - 1];
 
-    if (m_pTrace) {
-        *m_pTrace += "roll " + std::to_string(CurrentSeat());
-        for (const auto& d : m_game.Dice())
-            if (d.bInPlay)
-                *m_pTrace += " " + std::to_string(d.value);
-        *m_pTrace += '\n';
-    }
+    if (m_pTrace)
+        TraceRoll();
+}
+
+void GameRecorder::TraceRoll()
+{
+    *m_pTrace += "roll " + std::to_string(CurrentSeat());
+    for (const int face : m_game.Board().RolledFaces())
+        *m_pTrace += " " + std::to_string(face);
+    *m_pTrace += '\n';
 }
 
 void GameRecorder::TurnEnded(bool bBank, bool bBanked)
@@ -37,7 +40,12 @@ void GameRecorder::TurnEnded(bool bBank, bool bBanked)
         m_totals.nPointsBanked += static_cast<std::uint64_t>(m_game.TurnScore());
     }
     if (m_pTrace)
-        *m_pTrace += "end " + std::to_string(CurrentSeat()) + " " + m_game.Commentator() + "\n";
+        TraceTurnEnd();
+}
+
+void GameRecorder::TraceTurnEnd()
+{
+    *m_pTrace += "end " + std::to_string(CurrentSeat()) + " " + m_game.Commentator() + "\n";
 }
 
 void GameRecorder::GameWon()

@@ -22,6 +22,9 @@ public:
 
 private:
     int CurrentSeat() const;
+    // The trace's lines, apart from the counting that every roll and turn pays for.
+    void TraceRoll();
+    void TraceTurnEnd();
 
     const CGame& m_game;
     SimTotals& m_totals;

@@ -54,26 +54,22 @@ void CGameRecord::TurnStarted(int row, int nRound)
     Changed();
 }
 
-void CGameRecord::DiceRolled(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& dice)
+void CGameRecord::DiceRolled(std::span<const int> faces)
 {
     if (!m_bTurnOpen)
         return;
     Roll roll;
-    for (const CDiceBoard::DieSlot& die : dice)
-        if (die.bInPlay)
-            roll.dice.push_back(die.value);
+    roll.dice.assign(faces.begin(), faces.end());
     m_turnInProgress.rolls.push_back(std::move(roll));
     Changed();
 }
 
-void CGameRecord::DiceKept(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& dice, int nPoints)
+void CGameRecord::DiceKept(std::span<const int> faces, int nPoints)
 {
     if (!m_bTurnOpen || m_turnInProgress.rolls.empty())
         return;
     Roll& roll = m_turnInProgress.rolls.back();
-    for (const CDiceBoard::DieSlot& die : dice)
-        if (die.bInPlay && die.bSelected)
-            roll.kept.push_back(die.value);
+    roll.kept.insert(roll.kept.end(), faces.begin(), faces.end());
     roll.nKeptPoints += nPoints;
     m_turnInProgress.nWorth += nPoints;
     Changed();

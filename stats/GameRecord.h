@@ -79,8 +79,8 @@ public:
     // IGameEvents
     void GameStarted(const std::vector<Player*>& lineUp) override;
     void TurnStarted(int row, int nRound) override;
-    void DiceRolled(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& dice) override;
-    void DiceKept(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& dice, int nPoints) override;
+    void DiceRolled(std::span<const int> faces) override;
+    void DiceKept(std::span<const int> faces, int nPoints) override;
     void Rolled(bool bScores) override;
     void TurnScored(int row, int nRound, int nPoints, bool bBust) override;
     void GameFinished(int nWinnerRow, const std::vector<int>& finalScores) override;

@@ -4,53 +4,35 @@
 #include "GameDisplayInterface.h"
 #include "Player.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
-// Records what the game shows: the dice, the buttons, the fields and the rows.
+// Records what the game shows: the dice as counted, the roll's faces as its
+// spin lands them, the buttons, the fields and the rows.
 class FakeGameDisplay : public IGameDisplay
 {
 public:
-    struct Die
-    {
-        int face = 0;
-        bool bShown = true;
-        bool bEnabled = false;
-        bool bChecked = false;
-    };
-    struct Held
-    {
-        int face = 0;
-        bool bShown = false;
-    };
     struct Row
     {
         std::string name;
         int score = 0;
     };
 
-    // A roll's new values come with its spin, not with the view.
-    void ShowDice(const DiceView& view) override
+    void ShowDice(const DiceChange& change, const DiceState& shown) override
     {
-        for (std::size_t i = 0; i < dice.size(); ++i) {
-            const DiceView::Die& d = view.dice[i];
-            dice[i] = {d.value, d.bInPlay, d.bEnabled, d.bSelected};
-            held[i] = {view.held[i].value, view.held[i].bOccupied};
-        }
-        bRollEnabled = view.bRollEnabled;
-        bEndTurnEnabled = view.bEndTurnEnabled;
+        state = shown;
+        lastChange = change.kind;
         ++views;
     }
     // Lands each die on its last frame, as the window's spin does.
     void ShowRoll(const RollSpin& spin) override
     {
-        const auto frames = CDiceRoll::FramesOf(spin);
-        for (std::size_t slot = 0; slot < frames.size(); ++slot) {
-            if (frames[slot].empty())
+        rolled.clear();
+        for (const auto& frames : CDiceRoll::FramesOf(spin)) {
+            if (frames.empty())
                 continue;
-            dice[slot].face = frames[slot].back();
-            framesShown += static_cast<int>(frames[slot].size());
+            rolled.push_back(frames.back());
+            framesShown += static_cast<int>(frames.size());
         }
     }
     void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) override
@@ -68,27 +50,20 @@ public:
         selectedRow = view.nMarkedRow;
     }
 
-    std::vector<int> Faces() const
+    // The faces of the dice in play, lowest first, as counted.
+    std::vector<int> InPlay() const { return Expand(state.inPlay); }
+    std::vector<int> Picked() const { return Expand(state.picked); }
+    static std::vector<int> Expand(const FaceCounts& counts)
     {
         std::vector<int> v;
-        for (const Die& d : dice)
-            if (d.bShown)
-                v.push_back(d.face);
-        return v;
-    }
-    std::vector<int> HeldFaces() const
-    {
-        std::vector<int> v;
-        for (const Held& h : held)
-            if (h.bShown)
-                v.push_back(h.face);
+        for (int face = 1; face <= 6; ++face)
+            v.insert(v.end(), static_cast<std::size_t>(counts.c[static_cast<std::size_t>(face)]), face);
         return v;
     }
 
-    std::array<Die, 6> dice{};
-    std::array<Held, 6> held{};
-    bool bRollEnabled = false;
-    bool bEndTurnEnabled = false;
+    DiceState state;
+    DiceChange::Kind lastChange = DiceChange::Kind::Controls;
+    std::vector<int> rolled; // the last roll's faces, in the order drawn
     int turnScore = 0, rollCount = 0, turnNumber = 0;
     std::string commentator;
     std::vector<Row> rows;

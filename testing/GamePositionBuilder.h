@@ -11,17 +11,10 @@ class CGamePositionBuilder
 public:
     explicit CGamePositionBuilder(CGame& game) : m_game(game) {}
 
-    // These values in play in slots 0.., the rest out of play, the held row given the held values.
+    // These values in play, in this order, none picked; the held row given the held values.
     CGamePositionBuilder& Dice(const std::vector<int>& inPlay, const std::vector<int>& held = {})
     {
-        for (int slot = 0; slot < CGame::kDice; ++slot) {
-            const auto i = static_cast<std::size_t>(slot);
-            m_game.m_board.SelectDie(slot, false);
-            m_game.m_board.PutDieInPlay(slot, i < inPlay.size());
-            if (i < inPlay.size())
-                m_game.m_board.SetDieFace(slot, inPlay[i]);
-            m_game.m_board.SetHeldDie(slot, i < held.size() ? held[i] : 0, i < held.size());
-        }
+        m_game.m_board.LayOut(inPlay, held);
         return *this;
     }
     CGamePositionBuilder& TurnScore(int nTurnScore)
@@ -44,7 +37,7 @@ public:
     // Whose turn it is; in a game, the seat is to move, or the next tick passes the turn.
     CGamePositionBuilder& TurnHolder(int row, bool bTurnInProgress)
     {
-        m_game.SetCurrentPlayer(m_game.m_rows[static_cast<std::size_t>(row)]);
+        m_game.SetCurrentRow(row, m_game.m_rows[static_cast<std::size_t>(row)]);
         m_game.m_bTurnInProgress = bTurnInProgress;
         if (m_game.m_bGameInProgress)
             m_game.m_phase = bTurnInProgress ? GamePhase::AwaitingMove : GamePhase::BetweenTurns;

@@ -7,7 +7,7 @@ class NullGameDisplay : public IGameDisplay
 {
 public:
     bool ShowsNothing() const final { return true; }
-    void ShowDice(const DiceView&) final {}
+    void ShowDice(const DiceChange&, const DiceState&) final {}
     void ShowRoll(const RollSpin&) final {}
     void ShowFields(int, int, const GameCommentary&, int) final {}
     void ShowPlayers(const PlayersView&) final {}

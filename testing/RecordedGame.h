@@ -27,7 +27,7 @@ struct RecordedGame
         game->FillPlayerList();
     }
 
-    // One turn: each roll's faces and the slots picked after it, then End Turn
+    // One turn: each roll's faces and the places in it of the dice picked, then End Turn
     // if asked. The first roll of a game starts it; a later turn's first roll
     // comes with the tick that hands the dice on.
     void PlayTurn(const Faces& rolls, const Faces& picks, bool bEndTurn)
@@ -40,7 +40,7 @@ struct RecordedGame
                 game->OnRoll();
             if (r < picks.size())
                 for (int slot : picks[r])
-                    game->OnDie(slot);
+                    game->OnDie(rolls[r][static_cast<std::size_t>(slot)], true);
         }
         if (bEndTurn)
             game->OnEndTurn();

@@ -45,9 +45,15 @@ void CGameDisplay::ShowDieFace(int slot, int value)
     m_controls.pAccessibility->DieFaceShown(slot, value);
 }
 
-// The board tells one change at a time: whatever differs from what is shown
+void CGameDisplay::ShowDice(const DiceChange& change, const DiceState& state)
+{
+    m_tray.Apply(change, state);
+    ShowTray(m_tray.View());
+}
+
+// The game tells one change at a time: whatever differs from what is shown
 // is shown, in the order the controls' own changes always came.
-void CGameDisplay::ShowDice(const DiceView& view)
+void CGameDisplay::ShowTray(const DiceView& view)
 {
     for (int slot = 0; slot < kDice; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
@@ -83,7 +89,7 @@ void CGameDisplay::ShowDice(const DiceView& view)
 void CGameDisplay::ShowRoll(const RollSpin& spin)
 {
     m_controls.pAccessibility->RollStarted();
-    m_pacer.SetSpin(spin);
+    m_pacer.SetSpin(m_tray.Roll(spin));
 }
 
 void CGameDisplay::ShowDie(int slot, bool bShow)

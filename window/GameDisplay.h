@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiceTray.h"
 #include "GameDisplayInterface.h"
 
 #include <QPointer>
@@ -49,10 +50,15 @@ public:
     // Once the window has made its controls; nothing is shown before.
     void Attach(const Controls& controls, const CGame& game);
 
-    void ShowDice(const DiceView& view) override;
+    void ShowDice(const DiceChange& change, const DiceState& state) override;
     void ShowRoll(const RollSpin& spin) override;
     void ShowFields(int nTurnScore, int nRollCount, const GameCommentary& commentary, int nTurnNumber) override;
     void ShowPlayers(const PlayersView& view) override;
+
+    // Which slot shows which die.
+    const CDiceTray& Tray() const { return m_tray; }
+    // A click on the die of this slot, about to be told to the game.
+    void AimAt(int slot) { m_tray.Aim(slot); }
 
     // One face on one die: a frame of a roll's spin, or a die's new value.
     void ShowDieFace(int slot, int value);
@@ -63,6 +69,7 @@ public:
     void UpdateHintCommand();
 
 private:
+    void ShowTray(const DiceView& view);
     void ShowCommentary(int nTurnScore, int nRollCount, const QString& commentary, int nTurnNumber);
     void ShowDie(int slot, bool bShow);
     void CheckDie(int slot, bool bCheck);
@@ -78,6 +85,7 @@ private:
     const QWidget& m_window;
     const CGame* m_pGame = nullptr;
     Controls m_controls;
+    CDiceTray m_tray;
     DiceView m_shown;                         // the dice as last shown, their faces as the spin left them
     QPointer<QWidget> m_pFocusBeforeComputer; // the turn's button the keyboard was on when it greyed
 };

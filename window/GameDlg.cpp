@@ -75,7 +75,7 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
 
     m_display.Attach(m_controls, m_game);
     for (int slot = 0; slot < kDice; ++slot)
-        m_display.ShowDieFace(slot, m_game.Dice()[static_cast<std::size_t>(slot)].value);
+        m_display.ShowDieFace(slot, m_display.Tray().FaceAt(slot));
     m_display.ShowFields(m_game.TurnScore(), m_game.RollCount(), m_game.Commentary(), m_game.TurnNumber());
     m_game.FillPlayerList();
     m_controls.pAccessibility->Refresh();
@@ -175,7 +175,7 @@ void CGameDlg::ConnectSignals()
     // The display's own changes (CGameDisplay::CheckDie) are made with the signal blocked.
     for (int slot = 0; slot < kDice; ++slot)
         connect(m_controls.dice[static_cast<std::size_t>(slot)], &QPushButton::toggled, this,
-                [this, slot] { m_game.OnDie(slot); });
+                [this, slot] { OnDie(slot); });
 }
 
 void CGameDlg::StartNewGame()
@@ -314,10 +314,25 @@ void CGameDlg::OnHint()
     const std::optional<GameHint> hint = GameHint::For(m_game);
     if (!hint)
         return;
-    for (int slot = 0; slot < kDice; ++slot)
-        if (m_game.Dice()[static_cast<std::size_t>(slot)].bInPlay)
-            m_game.SelectDie(slot, ((hint->nKeepSlots >> slot) & 1u) != 0);
+    const CDiceTray& tray = m_display.Tray();
+    const unsigned nKeepSlots = tray.SlotsOf(hint->keep);
+    for (int slot = 0; slot < kDice; ++slot) {
+        const bool bKeep = ((nKeepSlots >> slot) & 1u) != 0;
+        if (tray.View().dice[static_cast<std::size_t>(slot)].bInPlay && tray.IsPicked(slot) != bKeep) {
+            m_display.AimAt(slot);
+            m_game.SelectDie(tray.FaceAt(slot), bKeep);
+        }
+    }
     m_display.ShowCommentator(CHintText::Of(*hint));
+}
+
+// The game hears which face the die shows and whether the click picked it;
+// the tray places the pick on the die clicked.
+void CGameDlg::OnDie(int slot)
+{
+    const CDiceTray& tray = m_display.Tray();
+    m_display.AimAt(slot);
+    m_game.OnDie(tray.FaceAt(slot), !tray.IsPicked(slot));
 }
 
 void CGameDlg::OnHelpIndex()

@@ -86,9 +86,11 @@ public:
     void OnHelpIndex();
     // Picks the dice the expert would keep, and the commentator says the play.
     void OnHint();
+    void OnDie(int slot);
 
     // The game as this window shows it.
     CGameDisplay& Display() { return m_display; }
+    const CGameDisplay& Display() const { return m_display; }
 
     // Asks before a command ends a running game; true when the command may go on.
     bool ConfirmEndGame();

@@ -16,14 +16,8 @@ public:
 
     void GameStarted(const std::vector<Player*>& lineUp) override { m_record.GameStarted(lineUp); }
     void TurnStarted(int row, int nRound) override { m_record.TurnStarted(row, nRound); }
-    void DiceRolled(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& dice) override
-    {
-        m_record.DiceRolled(dice);
-    }
-    void DiceKept(const std::array<CDiceBoard::DieSlot, CDiceBoard::kDice>& dice, int nPoints) override
-    {
-        m_record.DiceKept(dice, nPoints);
-    }
+    void DiceRolled(std::span<const int> faces) override { m_record.DiceRolled(faces); }
+    void DiceKept(std::span<const int> faces, int nPoints) override { m_record.DiceKept(faces, nPoints); }
     void Rolled(bool bScores) override { m_record.Rolled(bScores); }
     void TurnEnded(bool bBank, bool bBanked) override { m_record.TurnEnded(bBank, bBanked); }
     void TurnScored(int row, int nRound, int nPoints, bool bBust) override

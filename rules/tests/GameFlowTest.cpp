@@ -36,8 +36,7 @@ void GameFlowTest::windowOpensWithNoGame()
     QVERIFY(t.game->IsTurnInProgress());
     QVERIFY(!t.game->IsGameInProgress());
     QCOMPARE(t.game->CurrentPlayer(), nullptr);
-    QCOMPARE(t.game->Dice()[0].value, 1);
-    QCOMPARE(t.game->Dice()[5].value, 6);
+    QCOMPARE(t.game->CountDiceInPlay(), 6);
     QCOMPARE(t.window.rows.size(), std::size_t(2));
     QCOMPARE(t.window.selectedRow, -1);
     // Clicks before the first game reach nothing.
@@ -57,9 +56,9 @@ void GameFlowTest::newGameMakesTheFirstRoll()
     QCOMPARE(t.window.turnNumber, 1);
     QCOMPARE(t.window.rollCount, 1);
     QCOMPARE(t.game->CurrentPlayer(), t.game->Row(0));
-    QCOMPARE(t.window.Faces(), (std::vector<int>{5, 2, 3, 3, 4, 6}));
-    for (const auto& d : t.window.dice)
-        QVERIFY(d.bEnabled);
+    QCOMPARE(t.window.rolled, (std::vector<int>{5, 2, 3, 3, 4, 6}));
+    QCOMPARE(t.window.InPlay(), (std::vector<int>{2, 3, 3, 4, 5, 6}));
+    QVERIFY(t.window.state.bDiceEnabled);
 }
 
 // The window asks before New Game ends a running game; the game then starts afresh.
@@ -67,13 +66,13 @@ void GameFlowTest::newGameDuringAGameStartsAfresh()
 {
     GameTable t{kAnn, kCid};
     t.NewGame({5, 2, 3, 3, 4, 6});
-    t.game->OnDie(0);
+    t.game->OnDie(5, true);
     t.game->ArrangeTurnScore(450);
     t.seeds.PushRoll({1, 1, 2, 3, 4, 6});
     t.game->OnNewGame();
-    QCOMPARE(t.window.Faces(), (std::vector<int>{1, 1, 2, 3, 4, 6}));
+    QCOMPARE(t.window.rolled, (std::vector<int>{1, 1, 2, 3, 4, 6}));
     QCOMPARE(t.game->TurnScore(), 0);
-    QVERIFY(!t.game->Dice()[0].bSelected);
+    QCOMPARE(t.window.Picked(), std::vector<int>{});
     QVERIFY(t.game->IsGameInProgress());
     QVERIFY(t.window.bTimerRunning);
 }
@@ -120,8 +119,8 @@ void GameFlowTest::endOfRoundTest()
         QCOMPARE(t.game->CurrentPlayer(), t.game->Row(winner));
         QCOMPARE(t.window.commentator, "Game Over.\nWinner is " + t.game->Row(winner)->GetName());
         QCOMPARE(t.game->TurnNumber(), 7);
-        QVERIFY(!t.window.bRollEnabled);
-        QVERIFY(!t.window.dice[0].bEnabled);
+        QVERIFY(!t.window.state.bRollEnabled);
+        QVERIFY(!t.window.state.bDiceEnabled);
         QVERIFY(!t.game->IsPausing());
     } else {
         QVERIFY(t.game->IsGameInProgress());
@@ -149,7 +148,7 @@ void GameFlowTest::endGameClearsTheBoard()
     t.NewGame({5, 2, 3, 3, 4, 6});
     t.game->Row(0)->m_nScore = 700;
     t.game->Row(1)->m_nScore = 400;
-    t.game->OnDie(0);
+    t.game->OnDie(5, true);
     t.game->EndGame();
     QVERIFY(!t.game->IsGameInProgress());
     QVERIFY(!t.window.bTimerRunning);
@@ -158,28 +157,29 @@ void GameFlowTest::endGameClearsTheBoard()
     QCOMPARE(t.window.selectedRow, -1);
     QCOMPARE(t.window.turnNumber, 0);
     QCOMPARE(t.window.commentator, std::string("Please start a new game using File->New Game."));
-    QVERIFY(!t.window.bRollEnabled);
-    QVERIFY(!t.window.bEndTurnEnabled);
-    for (const auto& d : t.window.dice) {
-        QVERIFY(d.bShown);
-        QVERIFY(!d.bEnabled);
-    }
-    QCOMPARE(t.window.HeldFaces(), std::vector<int>{});
+    QVERIFY(!t.window.state.bRollEnabled);
+    QVERIFY(!t.window.state.bEndTurnEnabled);
+    QCOMPARE(t.window.state.nInPlay, 6);
+    QVERIFY(!t.window.state.bDiceEnabled);
+    QCOMPARE(t.window.Picked(), std::vector<int>{});
+    QCOMPARE(t.window.state.nHeld, 0);
 }
 
 namespace {
 // Keeps the dice as the events alone tell them.
 struct Follower : IGameEvents
 {
-    void DiePicked(int slot, bool bSelected) override { picked[static_cast<std::size_t>(slot)] = bSelected; }
+    void DiePicked(int face, bool bSelected) override { picked.Of(face) += bSelected ? 1 : -1; }
     void RollSpun(const RollSpin& spin) override
     {
-        faces = CDiceRoll::FacesOf(spin);
-        inPlay = spin.inPlay;
+        const std::array<int, 6> faces = CDiceRoll::FacesOf(spin);
+        inPlay = {};
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            if (spin.inPlay[i])
+                ++inPlay.Of(faces[i]);
         picked = {};
     }
-    std::array<bool, 6> picked{}, inPlay{};
-    std::array<int, 6> faces{};
+    FaceCounts inPlay, picked;
 };
 } // namespace
 
@@ -192,12 +192,8 @@ void GameFlowTest::aSecondViewFollowsMoveByMove()
     t.game->SetEvents(&view);
     int nPicksSeen = 0;
     auto agrees = [&] {
-        for (std::size_t i = 0; i < 6; ++i) {
-            const auto& d = t.game->Dice()[i];
-            if (d.bInPlay && (d.bSelected != view.picked[i] || !view.inPlay[i]))
-                return false;
-        }
-        return true;
+        return view.inPlay.c == t.game->Board().CountDice(false).c &&
+               view.picked.c == t.game->Board().CountDice(true).c;
     };
     bool bAgreed = true;
     t.window.onPause = [&](int) {
@@ -207,11 +203,10 @@ void GameFlowTest::aSecondViewFollowsMoveByMove()
         }
     };
     t.NewGame({1, 5, 2, 3, 4, 6});
-    for (std::size_t i = 0; i < 6; ++i)
-        QCOMPARE(view.faces[i], t.game->Dice()[i].value);
-    t.game->Click({0, 1});
     QVERIFY(agrees());
-    t.game->Click({1});
+    t.game->Click({1, 5});
+    QVERIFY(agrees());
+    t.game->OnDie(5, false);
     QVERIFY(agrees());
     t.game->OnEndTurn(); // too few: the turn ends
     PlayToEnd(*t.game, 40);

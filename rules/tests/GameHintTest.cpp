@@ -84,8 +84,8 @@ void GameHintTest::adviceIsTheExpertsPlay()
         bForWin ? targetSolver.BestPlayToReach(cidScore + CDiceRules::kPointStep, inPlay, turnScore, rollCount)
                 : CExpertStrategy::Solver().BestPlay(inPlay, turnScore, rollCount);
     QCOMPARE(hint->aim, bForWin ? GameHint::Aim::Win : GameHint::Aim::Points);
-    QCOMPARE(hint->nKeepSlots, expected.nSetAsideMask); // the dice in play fill slots 0..
     QCOMPARE(hint->keptValues, KeptValues(inPlay, expected.nSetAsideMask));
+    QCOMPARE(hint->keep.c, FaceCounts::Of(hint->keptValues).c);
     Dice rolled = inPlay;
     std::sort(rolled.begin(), rolled.end());
     QCOMPARE(hint->rolledValues, rolled);

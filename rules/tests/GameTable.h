@@ -24,26 +24,29 @@ public:
     void ArrangeTurnHolder(int row, bool bTurnInProgress) { Position().TurnHolder(row, bTurnInProgress); }
     void ArrangeRound(int nTurnNumber) { Position().Round(nTurnNumber); }
     CGamePositionBuilder Position() { return CGamePositionBuilder(*this); }
-    void Click(std::initializer_list<int> slots)
+    // A person's clicks on dice of these faces, each picking one.
+    void Click(std::initializer_list<int> faces)
     {
-        for (int slot : slots)
-            OnDie(slot);
+        for (int face : faces)
+            OnDie(face, true);
     }
+    // The picked dice's values in the order they were rolled.
     std::vector<int> SelectedValues() const
     {
+        FaceCounts left = Board().CountDice(true);
         std::vector<int> v;
-        for (const DieSlot& d : Dice())
-            if (d.bInPlay && d.bSelected)
-                v.push_back(d.value);
+        for (const int face : Board().RolledFaces())
+            if (left.Of(face) > 0) {
+                --left.Of(face);
+                v.push_back(face);
+            }
         return v;
     }
+    // The faces of the last roll, in the order drawn.
     std::vector<int> InPlayValues() const
     {
-        std::vector<int> v;
-        for (const DieSlot& d : Dice())
-            if (d.bInPlay)
-                v.push_back(d.value);
-        return v;
+        const std::span<const int> faces = Board().RolledFaces();
+        return {faces.begin(), faces.end()};
     }
     Player* Row(int i) const { return Rows()[static_cast<std::size_t>(i)]; }
 };

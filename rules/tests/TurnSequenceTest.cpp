@@ -22,7 +22,7 @@ private slots:
     void endTurnBanksOnlyFrom350();
     void invalidSelectionChangesNothing_data();
     void invalidSelectionChangesNothing();
-    void setAsideFillsHeldRowFromTheRight();
+    void setAsideLeavesTheRestToRoll();
     void renewedDiceDoNotCountAsARoll();
     void thirdRollRule_data();
     void thirdRollRule();
@@ -34,12 +34,13 @@ void TurnSequenceTest::firstRollOffersChoice()
 {
     GameTable t{kAnn, kCid};
     t.NewGame({1, 2, 3, 3, 4, 6});
-    QCOMPARE(t.window.Faces(), (Dice{1, 2, 3, 3, 4, 6}));
+    QCOMPARE(t.window.rolled, (Dice{1, 2, 3, 3, 4, 6}));
     QCOMPARE(t.game->InPlayValues(), (Dice{1, 2, 3, 3, 4, 6}));
+    QCOMPARE(t.window.InPlay(), (Dice{1, 2, 3, 3, 4, 6}));
     QCOMPARE(t.window.commentator, std::string("Ann, please select your dice."));
     QCOMPARE(t.window.rollCount, 1);
-    QVERIFY(t.window.bRollEnabled);
-    QVERIFY(t.window.bEndTurnEnabled);
+    QVERIFY(t.window.state.bRollEnabled);
+    QVERIFY(t.window.state.bEndTurnEnabled);
     QVERIFY(t.game->IsTurnInProgress());
     QVERIFY(!t.game->IsPausing());
     // Every die spins through its frames.
@@ -63,7 +64,7 @@ void TurnSequenceTest::bustEndsTurn()
     t.NewGame({1, 2, 3, 3, 4, 6});
     t.game->Arrange({1, 2, 3, 4, 6}, {5});
     t.game->ArrangeTurnScore(turnBefore);
-    t.game->Click({0});
+    t.game->Click({1});
     t.window.pauses.clear();
     std::string shownDuringPause;
     t.window.onPause = [&](int) { shownDuringPause = t.window.commentator; };
@@ -75,8 +76,8 @@ void TurnSequenceTest::bustEndsTurn()
     QCOMPARE(t.game->Row(0)->m_nScore, 0);
     QVERIFY(!t.game->IsTurnInProgress());
     // The dice are back for the next player.
-    QCOMPARE(t.game->InPlayValues().size(), std::size_t(6));
-    QCOMPARE(t.window.HeldFaces(), Dice{});
+    QCOMPARE(t.window.state.nInPlay, 6);
+    QCOMPARE(t.window.state.nHeld, 0);
     QCOMPARE(t.game->TurnScore(), 0);
     QCOMPARE(t.game->RollCount(), 0);
 }
@@ -99,7 +100,7 @@ void TurnSequenceTest::endTurnBanksOnlyFrom350()
     GameTable t{kAnn, kCid};
     t.NewGame({5, 2, 3, 3, 4, 6});
     t.game->ArrangeTurnScore(turnBefore);
-    t.game->Click({0});
+    t.game->Click({5});
     std::string shown;
     t.window.onPause = [&](int) { shown = t.window.commentator; };
     t.game->OnEndTurn();
@@ -112,11 +113,11 @@ void TurnSequenceTest::endTurnBanksOnlyFrom350()
 void TurnSequenceTest::invalidSelectionChangesNothing_data()
 {
     QTest::addColumn<bool>("endTurn");
-    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QList<int>>("clicks"); // the faces clicked
     QTest::newRow("roll with nothing") << false << QList<int>{};
     QTest::newRow("end turn with nothing") << true << QList<int>{};
-    QTest::newRow("roll with a 2") << false << QList<int>{1};
-    QTest::newRow("end turn with 1 and 2") << true << QList<int>{0, 1};
+    QTest::newRow("roll with a 2") << false << QList<int>{2};
+    QTest::newRow("end turn with 1 and 2") << true << QList<int>{1, 2};
 }
 
 void TurnSequenceTest::invalidSelectionChangesNothing()
@@ -125,8 +126,8 @@ void TurnSequenceTest::invalidSelectionChangesNothing()
     QFETCH(QList<int>, clicks);
     GameTable t{kAnn, kCid};
     t.NewGame({1, 2, 3, 3, 4, 6});
-    for (int slot : clicks)
-        t.game->OnDie(slot);
+    for (int face : clicks)
+        t.game->OnDie(face, true);
     const Dice selected = t.game->SelectedValues();
     const int seedsBefore = t.seeds.Used();
 
@@ -142,38 +143,35 @@ void TurnSequenceTest::invalidSelectionChangesNothing()
     QVERIFY(t.game->IsTurnInProgress());
 }
 
-void TurnSequenceTest::setAsideFillsHeldRowFromTheRight()
+void TurnSequenceTest::setAsideLeavesTheRestToRoll()
 {
     GameTable t{kAnn, kCid};
     t.NewGame({2, 1, 3, 3, 5, 6});
-    t.game->Click({1, 4});
+    t.game->Click({1, 5});
     t.seeds.PushRoll({2, 2, 2, 4});
     t.game->OnRoll();
-    QCOMPARE(t.window.HeldFaces(), (Dice{5, 1}));
-    QCOMPARE(t.game->HeldDice()[0].value, 5);
-    QCOMPARE(t.game->HeldDice()[1].value, 1);
+    QCOMPARE(t.window.state.nHeld, 2);
     QCOMPARE(t.game->TurnScore(), 150);
-    // Only the four dice left in play were rolled, into slots 0 to 3.
+    // Only the four dice left in play were rolled.
+    QCOMPARE(t.window.state.nInPlay, 4);
     QCOMPARE(t.game->InPlayValues(), (Dice{2, 2, 2, 4}));
-    QVERIFY(!t.window.dice[4].bShown);
-    QVERIFY(!t.window.dice[5].bShown);
+    QCOMPARE(t.window.InPlay(), (Dice{2, 2, 2, 4}));
+    QCOMPARE(t.window.Picked(), Dice{});
     QCOMPARE(t.window.rollCount, 2);
-    for (const auto& d : t.window.dice)
-        QVERIFY(!d.bChecked);
 }
 
 void TurnSequenceTest::renewedDiceDoNotCountAsARoll()
 {
     GameTable t{kAnn, kCid};
     t.NewGame({1, 2, 3, 4, 5, 6});
-    t.game->Click({0, 1, 2, 3, 4, 5});
+    t.game->Click({1, 2, 3, 4, 5, 6});
     t.seeds.PushRoll({1, 1, 2, 3, 4, 6});
     t.game->OnRoll();
     QCOMPARE(t.game->TurnScore(), 2000);
-    QCOMPARE(t.window.HeldFaces(), Dice{});
+    QCOMPARE(t.window.state.nHeld, 0);
     QCOMPARE(t.game->InPlayValues(), (Dice{1, 1, 2, 3, 4, 6}));
     QCOMPARE(t.window.rollCount, 1);
-    QVERIFY(t.window.bRollEnabled);
+    QVERIFY(t.window.state.bRollEnabled);
 }
 
 void TurnSequenceTest::thirdRollRule_data()
@@ -206,8 +204,8 @@ void TurnSequenceTest::thirdRollRule()
     QCOMPARE(t.game->IsTurnInProgress(), turnGoesOn);
     if (turnGoesOn) {
         QCOMPARE(t.window.commentator, std::string("Ann, please select your dice."));
-        QCOMPARE(t.window.bRollEnabled, rollEnabled);
-        QVERIFY(t.window.bEndTurnEnabled);
+        QCOMPARE(t.window.state.bRollEnabled, rollEnabled);
+        QVERIFY(t.window.state.bEndTurnEnabled);
         QCOMPARE(t.window.rollCount, 3);
     } else {
         QCOMPARE(shown, std::string(kBelow));
@@ -219,22 +217,32 @@ void TurnSequenceTest::dieClicksAreUndoneWhenNotAllowed()
 {
     GameTable t{kAnn, kCid};
     t.NewGame({1, 2, 3, 3, 4, 6});
-    t.game->OnDie(0);
-    QVERIFY(t.game->Dice()[0].bSelected);
-    QVERIFY(t.window.dice[0].bChecked);
-    t.game->OnDie(0);
-    QVERIFY(!t.window.dice[0].bChecked);
+    t.game->OnDie(1, true);
+    QCOMPARE(t.window.Picked(), Dice{1});
+    QVERIFY(t.window.lastChange == DiceChange::Kind::Pick);
+    t.game->OnDie(1, false);
+    QCOMPARE(t.window.Picked(), Dice{});
+    // A pick of a face not in play, or more of one than there are, is shown undone.
+    t.game->OnDie(5, true);
+    QCOMPARE(t.window.Picked(), Dice{});
+    QVERIFY(t.window.lastChange == DiceChange::Kind::Controls);
+    t.game->Click({3, 3, 3});
+    QCOMPARE(t.window.Picked(), (Dice{3, 3}));
+    t.game->OnDie(3, false);
+    t.game->OnDie(3, false);
 
     t.game->ArrangeTurnHolder(1, true); // the computer's turn
-    t.game->OnDie(2);
-    QVERIFY(!t.game->Dice()[2].bSelected);
-    QVERIFY(!t.window.dice[2].bChecked);
+    const int nViews = t.window.views;
+    t.game->OnDie(3, true);
+    QCOMPARE(t.window.Picked(), Dice{});
+    QCOMPARE(t.window.views, nViews + 1);
+    QVERIFY(t.window.lastChange == DiceChange::Kind::Controls);
     t.game->OnRoll();
     QCOMPARE(t.seeds.Used(), 1);
 
     t.game->ArrangeTurnHolder(0, false);
-    t.game->OnDie(3);
-    QVERIFY(!t.window.dice[3].bChecked);
+    t.game->OnDie(4, true);
+    QCOMPARE(t.window.Picked(), Dice{});
 }
 
 void TurnSequenceTest::sameSeedSameRoll()
@@ -255,11 +263,8 @@ void TurnSequenceTest::sameSeedSameRoll()
         t.seeds.Push(seed);
         t.game->Arrange({3, 3, 3, 3, 3});
         t.game->Position().Roll();
-        // A bust puts all six back in play, so read the five slots rolled.
-        Dice rolled;
-        for (int slot = 0; slot < 5; ++slot)
-            rolled.push_back(t.game->Dice()[static_cast<std::size_t>(slot)].value);
-        QCOMPARE(rolled, ScriptedSeeds::RollOf(seed, 5));
+        QCOMPARE(t.game->InPlayValues(), ScriptedSeeds::RollOf(seed, 5));
+        QCOMPARE(t.window.rolled, ScriptedSeeds::RollOf(seed, 5));
     }
 }
 

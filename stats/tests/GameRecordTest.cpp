@@ -113,7 +113,7 @@ void GameRecordTest::turnUnderWayIsHeardRollByRoll()
     QCOMPARE(pTurn->rolls.size(), std::size_t(1));
     QVERIFY(g.record.Turns().empty());
 
-    g.game->OnDie(0);
+    g.game->OnDie(5, true);
     g.seeds.PushRoll({1, 2, 3, 4, 6});
     const int nBefore = nChanges;
     g.game->OnRoll();

@@ -338,7 +338,7 @@ void GameDlgAccessibilityTest::assistiveActionsSelectLikeAClick()
         // Press clicks the way a mouse would, after a short show of the button going down.
         QTRY_COMPARE(die->isChecked(), !bWasChecked);
     }
-    QCOMPARE(t.dlg->Game().Dice()[0].bSelected, selected);
+    QCOMPARE(t.dlg->Display().Tray().View().dice[0].bSelected, selected);
     QTRY_COMPARE(NameOf(die), QString(selected ? "Die 1: one, selected" : "Die 1: one"));
 
     t.seeds.PushRoll({5, 2, 3, 4, 6});

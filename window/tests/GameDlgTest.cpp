@@ -68,6 +68,7 @@ private slots:
     void enterAsksBeforeEndingAGame_data();
     void enterAsksBeforeEndingAGame();
     void humanTurnEndsThroughEndTurn();
+    void thePickedDieIsTheOneClicked();
     void thirdRollRuleDisablesRoll();
     void greyedRollSaysWhy_data();
     void greyedRollSaysWhy();
@@ -147,17 +148,17 @@ void GameDlgTest::dieClicksToggleAndAreUndoneForTheComputer()
     CDieButton* die = t.dlg->DieButton(0);
     t.Click(die);
     QVERIFY(die->isChecked());
-    QVERIFY(t.dlg->Game().Dice()[0].bSelected);
+    QVERIFY(t.dlg->Display().Tray().View().dice[0].bSelected);
     QTest::keyClick(t.dlg->DieButton(1), Qt::Key_Space);
-    QVERIFY(t.dlg->Game().Dice()[1].bSelected);
+    QVERIFY(t.dlg->Display().Tray().View().dice[1].bSelected);
     t.Click(die);
     QVERIFY(!die->isChecked());
-    QVERIFY(!t.dlg->Game().Dice()[0].bSelected);
+    QVERIFY(!t.dlg->Display().Tray().View().dice[0].bSelected);
 
     CGamePositionBuilder(t.dlg->Game()).TurnHolder(1, t.dlg->Game().IsTurnInProgress());
     t.Click(t.dlg->DieButton(2));
     QVERIFY(!t.dlg->DieButton(2)->isChecked());
-    QVERIFY(!t.dlg->Game().Dice()[2].bSelected);
+    QVERIFY(!t.dlg->Display().Tray().View().dice[2].bSelected);
 }
 
 void GameDlgTest::enterAsksBeforeEndingAGame_data()
@@ -217,7 +218,7 @@ void GameDlgTest::enterAsksBeforeEndingAGame()
         QVERIFY(t.dlg->IsTimerRunning());
         // Roll took the selected die aside; otherwise it is still selected.
         QCOMPARE(t.FieldText(GameDlgLayout::kRollCount), QString(focus == "roll" ? "2" : "1"));
-        QCOMPARE(t.dlg->Game().Dice()[0].bSelected, focus != "roll");
+        QCOMPARE(t.dlg->Display().Tray().View().dice[0].bSelected, focus != "roll");
     }
 }
 
@@ -250,6 +251,25 @@ void GameDlgTest::humanTurnEndsThroughEndTurn()
     QCOMPARE(t.dlg->PlayerList()->topLevelItem(0)->text(1), QString("1000"));
     QVERIFY(!t.dlg->Game().IsTurnInProgress());
     QVERIFY(!t.dlg->HeldButton(0)->isVisible());
+}
+
+// The game counts the dice; the tray shows the one clicked as picked, and the
+// held row and the dice left follow from it.
+void GameDlgTest::thePickedDieIsTheOneClicked()
+{
+    WindowTable t{kAnn, kCid};
+    t.NewGame({5, 1, 6, 6, 3, 1});
+    t.Click(t.dlg->DieButton(5));
+    t.Click(t.dlg->DieButton(0));
+    QCOMPARE(DiceShown(*t.dlg), QStringLiteral("5sc 1 6 6 3 1sc"));
+    t.seeds.PushRoll({2, 1, 4, 6});
+    t.Click(t.dlg->RollButton());
+    QCOMPARE(DiceShown(*t.dlg), QStringLiteral("2 1 4 6 3- 1-"));
+    QCOMPARE(t.dlg->Display().Tray().View().held[0].value, 1);
+    QCOMPARE(t.dlg->Display().Tray().View().held[1].value, 5);
+    QVERIFY(t.dlg->HeldButton(1)->isVisible());
+    QVERIFY(!t.dlg->HeldButton(2)->isVisible());
+    QCOMPARE(t.FieldText(GameDlgLayout::kTurnScore), QString("150"));
 }
 
 void GameDlgTest::thirdRollRuleDisablesRoll()

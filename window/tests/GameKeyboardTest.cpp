@@ -151,8 +151,8 @@ void GameKeyboardTest::aTurnIsPlayedWithTheKeyboardAlone()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
-    QVERIFY(t.dlg->Game().Dice()[0].bSelected && t.dlg->Game().Dice()[1].bSelected &&
-            t.dlg->Game().Dice()[2].bSelected);
+    QVERIFY(t.dlg->Display().Tray().View().dice[0].bSelected && t.dlg->Display().Tray().View().dice[1].bSelected &&
+            t.dlg->Display().Tray().View().dice[2].bSelected);
     t.seeds.PushRoll({5, 2, 3});
     QTest::keyClick(t.dlg.get(), Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(t.dlg->Game().RollCount(), 2);

@@ -21,7 +21,7 @@ Dice CheckedValues(const CGameDlg& dlg)
     Dice values;
     for (int slot = 0; slot < CGameDlg::kDice; ++slot)
         if (dlg.DieButton(slot)->isVisible() && dlg.DieButton(slot)->isChecked())
-            values.push_back(dlg.Game().Dice()[static_cast<std::size_t>(slot)].value);
+            values.push_back(dlg.Display().Tray().View().dice[static_cast<std::size_t>(slot)].value);
     std::sort(values.begin(), values.end());
     return values;
 }

@@ -91,7 +91,7 @@ private:
 inline Dice InPlay(const CGameDlg& dlg)
 {
     Dice values;
-    for (const auto& d : dlg.Game().Dice())
+    for (const auto& d : dlg.Display().Tray().View().dice)
         if (d.bInPlay)
             values.push_back(d.value);
     return values;
@@ -102,7 +102,7 @@ inline QString DiceShown(const CGameDlg& dlg)
 {
     QStringList dice;
     for (int slot = 0; slot < CGame::kDice; ++slot) {
-        const auto& d = dlg.Game().Dice()[static_cast<std::size_t>(slot)];
+        const auto& d = dlg.Display().Tray().View().dice[static_cast<std::size_t>(slot)];
         dice << QStringLiteral("%1%2%3%4")
                     .arg(d.value)
                     .arg(d.bInPlay ? "" : "-")

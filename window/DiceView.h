@@ -2,7 +2,7 @@
 
 #include <array>
 
-// The dice on the table as a display shows them: each of the six with its
+// The dice on the table as the window shows them: each of the six with its
 // face, whether it is in play, picked and open to a click; the held row; and
 // whether Roll and End Turn may be pressed.
 struct DiceView
