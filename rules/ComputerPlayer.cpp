@@ -11,7 +11,7 @@
 class CPick
 {
 public:
-    explicit CPick(const CDiceBoard& board) : m_inPlay(board.CountDice(false))
+    explicit CPick(const CDiceBoard& board) : m_scoring(board.Scoring()), m_inPlay(board.CountDice(false))
     {
         for (std::size_t slot = 0; slot < CGame::kDice; ++slot) {
             const CDiceBoard::DieSlot& d = board.Dice()[slot];
@@ -29,10 +29,15 @@ public:
     unsigned SlotsOf(int face) const { return m_slotsOf[static_cast<std::size_t>(face)]; }
     void Pick(unsigned nSlots) { m_nPicked |= nSlots; }
     void PickAll() { m_nPicked = m_nInPlay; }
-    // The first three slots showing the face, lowest first.
+    // The first three slots showing the face, lowest first; every one where
+    // each die of the kind scores with the triple.
     void PickTriple(int face)
     {
         unsigned nLeft = SlotsOf(face);
+        if (m_scoring.ScoresWholeKind()) {
+            m_nPicked |= nLeft;
+            return;
+        }
         for (int i = 0; i < 3 && nLeft != 0; ++i) {
             m_nPicked |= nLeft & (0u - nLeft);
             nLeft &= nLeft - 1;
@@ -45,7 +50,7 @@ public:
         FaceCounts picked;
         for (std::size_t f = 1; f <= 6; ++f)
             picked.c[f] = DiceIn(m_slotsOf[f] & m_nPicked);
-        return CDiceRules::Worth(picked).nPoints;
+        return m_scoring.Worth(picked).nPoints;
     }
     static int DiceIn(unsigned nSlots) { return kDiceIn[nSlots & 63u]; }
 
@@ -57,6 +62,7 @@ private:
         return n;
     }();
 
+    const CScoring& m_scoring;
     FaceCounts m_inPlay;
     std::array<unsigned, 7> m_slotsOf{}; // [0]: the dice out of 1..6
     unsigned m_nInPlay = 0;
@@ -96,8 +102,9 @@ std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
 
 bool CComputerPlayer::IsThreatened(const CGame& game)
 {
+    const int nThreat = game.Rules().nGoal / 10 * kThreatTenths;
     for (const Player* p : game.Rows())
-        if (p != game.CurrentPlayer() && p->m_nScore > kThreatScore)
+        if (p != game.CurrentPlayer() && p->m_nScore > nThreat)
             return true;
     return false;
 }
@@ -110,8 +117,7 @@ bool CComputerPlayer::CanWinNow(const CGame& game)
         nBestOther = std::max(nBestOther, p->m_nScore);
     const int nBest = game.ScoreAllDice();
     const int nIfBanked = game.CurrentPlayer()->m_nScore + nBest + game.TurnScore();
-    return nIfBanked >= CGame::kWinningScore && game.TurnScore() + nBest >= CGame::kMinimumBank &&
-           nIfBanked >= nBestOther;
+    return nIfBanked >= game.Rules().nGoal && game.TurnScore() + nBest >= game.LeastToBank() && nIfBanked >= nBestOther;
 }
 
 void CComputerPlayer::SelectComputerDice(CPick& pick)

@@ -17,7 +17,8 @@ class CPick;
 class CComputerPlayer : public ISeatController
 {
 public:
-    static constexpr int kThreatScore = 9000;
+    // A rival above this share of the goal is close to winning.
+    static constexpr int kThreatTenths = 9;
 
     explicit CComputerPlayer(std::unique_ptr<IComputerStrategy> pStrategy);
 

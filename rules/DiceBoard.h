@@ -2,6 +2,7 @@
 
 #include "DiceRules.h"
 #include "GameDisplayInterface.h"
+#include "Scoring.h"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,15 @@ public:
     bool IsEndTurnEnabled() const { return m_view.bEndTurnEnabled; }
     // The whole table as a display shows it.
     const DiceView& View() const { return m_view; }
+
+    // What the dice are worth from now on; the game's own rules until told.
+    void UseScoring(const CScoring& scoring)
+    {
+        m_pScoring = &scoring;
+        m_inPlay.bWorthKnown = false;
+        m_selected.bWorthKnown = false;
+    }
+    const CScoring& Scoring() const { return *m_pScoring; }
 
     void SetDieFace(int slot, int value);
     void PutDieInPlay(int slot, bool bInPlay);
@@ -70,7 +80,7 @@ public:
         const FaceCounts& counts = CountDice(bSelectedOnly);
         Tally& tally = TallyOf(bSelectedOnly);
         if (!tally.bWorthKnown) {
-            tally.worth = CDiceRules::Worth(counts);
+            tally.worth = m_pScoring->Worth(counts);
             tally.bWorthKnown = true;
         }
         return tally.worth;
@@ -102,6 +112,7 @@ private:
 
     IGameDisplay& m_display;
     bool m_bShown;
+    const CScoring* m_pScoring = &CScoring::Default();
     DiceView m_view; // the dice, the held row and the buttons
     mutable Tally m_inPlay;
     mutable Tally m_selected;

@@ -31,7 +31,7 @@ struct SetNumbering
 };
 
 constexpr SetNumbering kNumbering;
-constexpr int kSets = WaysAfter(-1, kMostDice); // 924
+static_assert(WaysAfter(-1, kMostDice) == CDiceRules::kSets);
 
 // The number in two look-ups, one for faces 1-3 and one for faces 4-6, each
 // indexed by their three counts packed three bits apiece. The first half
@@ -103,6 +103,11 @@ FaceCounts FaceCounts::Of(std::span<const int> dice)
             ++counts.nInvalid;
     }
     return counts;
+}
+
+int CDiceRules::SetNumber(const FaceCounts& counts)
+{
+    return NumberOf(counts);
 }
 
 bool CDiceRules::IsThreePairs(const FaceCounts& counts)

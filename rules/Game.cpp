@@ -20,6 +20,10 @@ void CGame::OnNewGame()
         m_dialogs.ShowMessage(kNoActivePlayers, MessageIcon::Information);
         return;
     }
+    m_pScoring = &CScoring::For(m_nextRules);
+    m_board.UseScoring(*m_pScoring);
+    m_arrEntered.assign(m_rows.size(), false);
+    m_arrBustsInRow.assign(m_rows.size(), 0);
     m_board.EnableAllDice(true);
     m_pacing.StartTimer(kTimerIntervalMs);
     m_bTurnInProgress = false;
@@ -43,7 +47,7 @@ Player* CGame::RoundWinner() const
     int nHighest = 0;
     bool bReached = false;
     for (const Player* p : m_rows) {
-        bReached = bReached || p->m_nScore >= kWinningScore;
+        bReached = bReached || p->m_nScore >= Rules().nGoal;
         nHighest = std::max(nHighest, p->m_nScore);
     }
     if (!bReached)
@@ -61,7 +65,44 @@ Player* CGame::RoundWinner() const
 
 void CGame::SetCommentary(GameCommentary::Line line, int nPoints)
 {
-    m_commentary = {line, m_pCurrentPlayer, nPoints};
+    m_commentary = {line, m_pCurrentPlayer, nPoints, LeastToBank()};
+}
+
+int CGame::LeastToBank() const
+{
+    const std::size_t row = static_cast<std::size_t>(RowOf(m_pCurrentPlayer));
+    const bool bEntered = row >= m_arrEntered.size() || m_arrEntered[row];
+    return bEntered ? Rules().nMinimumBank : std::max(Rules().nMinimumBank, Rules().nEntryMinimum);
+}
+
+int CGame::BustsInRow() const
+{
+    const std::size_t row = static_cast<std::size_t>(RowOf(m_pCurrentPlayer));
+    return row < m_arrBustsInRow.size() ? m_arrBustsInRow[row] : 0;
+}
+
+int CGame::BustPenaltyNow() const
+{
+    if (m_pCurrentPlayer == nullptr || BustsInRow() < kBustsForPenalty - 1)
+        return 0;
+    return std::min(Rules().nThreeBustPenalty, m_pCurrentPlayer->m_nScore);
+}
+
+// The penalty never takes a score below 0, and the row starts again after it.
+int CGame::CountBust(bool bBust)
+{
+    const std::size_t row = static_cast<std::size_t>(RowOf(m_pCurrentPlayer));
+    if (row >= m_arrBustsInRow.size())
+        return 0;
+    int& nBusts = m_arrBustsInRow[row];
+    if (!bBust) {
+        nBusts = 0;
+        return 0;
+    }
+    const int nPenalty = BustPenaltyNow();
+    nBusts = nBusts + 1 >= kBustsForPenalty ? 0 : nBusts + 1;
+    m_pCurrentPlayer->m_nScore -= nPenalty;
+    return nPenalty;
 }
 
 void CGame::SetEvents(IGameEvents* pEvents)

@@ -4,6 +4,8 @@
 #include "GameSeams.h"
 #include "GameText.h"
 #include "PlayerSeats.h"
+#include "RuleSet.h"
+#include "Scoring.h"
 #include "SeatControllers.h"
 #include "WinnerEntry.h"
 
@@ -42,8 +44,10 @@ public:
     using HeldSlot = CDiceBoard::HeldSlot;
 
     static constexpr int kDice = CDiceBoard::kDice;
-    static constexpr int kMinimumBank = 350;
-    static constexpr int kWinningScore = 10000;
+    // The game's own rules; the game in play reads its own (Rules()).
+    static constexpr int kMinimumBank = RuleSet{}.nMinimumBank;
+    static constexpr int kWinningScore = RuleSet{}.nGoal;
+    static constexpr int kBustsForPenalty = 3;
     static constexpr int kEndTurnPauseMs = 2000;
     static constexpr int kComputerPauseMs = 2000;
     static constexpr int kTimerIntervalMs = 500;
@@ -71,6 +75,10 @@ public:
     CGame& operator=(const CGame&) = delete;
 
     void SetEvents(IGameEvents* pEvents);
+    // The rules of the next New Game; the game in play keeps its own.
+    void SetRules(const RuleSet& rules) { m_nextRules = rules; }
+    const RuleSet& Rules() const { return m_pScoring->Rules(); }
+    const CScoring& Scoring() const { return *m_pScoring; }
 
     // The game's commands.
     void OnNewGame();
@@ -110,6 +118,13 @@ public:
     int TurnScore() const { return m_nTurnScore; }
     int RollCount() const { return m_nRollCount; }
     int TurnNumber() const { return m_nTurnNumber; }
+    // The least the turn under way must bank to count: the minimum bank, or
+    // the entry minimum until the player in turn has banked once this game.
+    int LeastToBank() const;
+    // The busts in a row the player in turn has had just before this turn.
+    int BustsInRow() const;
+    // What a bust now would take off the score of the player in turn.
+    int BustPenaltyNow() const;
     const GameCommentary& Commentary() const { return m_commentary; }
     std::string Commentator() const { return m_commentary.Text(); }
     bool IsTurnInProgress() const { return m_bTurnInProgress; }
@@ -136,6 +151,8 @@ private:
     void RollOn();
     void Bank();
     void EndTurn(TurnOutcome outcome);
+    // A bust's count, and its penalty at the third in a row: the points taken off.
+    int CountBust(bool bBust);
     // The dice in play rolled as they stand, their spin shown through a pause.
     void Roll();
     void AskSeatForMove();
@@ -189,6 +206,11 @@ private:
     Player* m_pCurrentPlayer = nullptr;
     bool m_bGameInProgress = false;
     int m_nTurnNumber = 0;
+    RuleSet m_nextRules;
+    const CScoring* m_pScoring = &CScoring::Default();
+    // By row: the player has banked once this game, and their busts in a row.
+    std::vector<bool> m_arrEntered;
+    std::vector<int> m_arrBustsInRow;
 
     PlayerSeats m_players;
     std::vector<Player*> m_rows; // the player list: the line-up, one row each

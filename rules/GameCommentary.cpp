@@ -41,7 +41,7 @@ std::string GameCommentary::Text() const
     std::string text = Format(line);
     // The points first: a name is never searched for placeholders.
     ReplaceFirst(text, "%n", std::to_string(nPoints));
-    ReplaceFirst(text, "%2", std::to_string(CGame::kMinimumBank));
+    ReplaceFirst(text, "%2", std::to_string(nLeast));
     if (pPlayer)
         ReplaceFirst(text, "%1", pPlayer->GetName());
     return text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RuleSet.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,7 +17,8 @@ struct GameCommentary
     Line line = Line::NewGamePrompt;
     // Whose turn or win the line speaks of; the seats' records outlive the game.
     const Player* pPlayer = nullptr;
-    int nPoints = 0; // the turn's points, for Lost and Scored
+    int nPoints = 0;                     // the turn's points, for Lost and Scored
+    int nLeast = RuleSet{}.nMinimumBank; // the least the turn had to bank, for TooFewPoints
 
     // The line's English with %1 for the player's name, %n for the points and
     // %2 for the least a turn must be worth to count.

@@ -37,7 +37,7 @@ public:
     // After EndTurn has set the commentator, before the turn is reset.
     virtual void TurnEnded(bool /*bBank*/, bool /*bBanked*/) {}
     // Right after TurnEnded: the points added to the row's score, 0 on a bust
-    // or on a turn worth less than the minimum.
+    // or on a turn worth less than the minimum, less than 0 for a penalty.
     virtual void TurnScored(int /*row*/, int /*nRound*/, int /*nPoints*/, bool /*bBust*/) {}
     // A winner is declared, before the high-score dialogs; the final scores by row.
     virtual void GameFinished(int /*nWinnerRow*/, const std::vector<int>& /*finalScores*/) {}

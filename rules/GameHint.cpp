@@ -27,7 +27,7 @@ std::optional<GameHint> GameHint::For(const CGame& game)
     std::sort(hint.rolledValues.begin(), hint.rolledValues.end());
     hint.bBank = advice.play.bBank || !game.IsRollEnabled();
     hint.nDiceToRoll = advice.play.nDiceToRoll;
-    hint.nBankPoints = game.TurnScore() + CDiceRules::ScoreDice(FaceCounts::Of(hint.keptValues));
+    hint.nBankPoints = game.TurnScore() + game.Scoring().ScoreDice(FaceCounts::Of(hint.keptValues));
     hint.aim = advice.bForWin ? Aim::Win : Aim::Points;
     hint.dValue = hint.bBank && !advice.bForWin ? hint.nBankPoints : advice.play.dValue;
     return hint;
