@@ -82,12 +82,10 @@ void HouseRulesTest::aBankNeedsTheLeastInForce_data()
     QTest::newRow("entry minimum refuses 300, then takes 650")
         << "minimum-bank=0,entry-minimum=500" << Dice{1, 1, 5, 5, 2, 3} << Dice{1, 5, 5, 5, 5, 3} << 650
         << "Ann Scored 650 points.";
-    QTest::newRow("entry reached, any bank counts")
-        << "minimum-bank=0,entry-minimum=500" << Dice{1, 1, 1, 2, 3, 4} << Dice{5, 2, 3, 4, 6, 6} << 1050
-        << "Ann Scored 50 points.";
+    QTest::newRow("entry reached, any bank counts") << "minimum-bank=0,entry-minimum=500" << Dice{1, 1, 1, 2, 3, 4}
+                                                    << Dice{5, 2, 3, 4, 6, 6} << 1050 << "Ann Scored 50 points.";
     QTest::newRow("a higher minimum bank")
-        << "minimum-bank=1000" << Dice{1, 1, 1, 2, 3, 4} << Dice{1, 1, 1, 1, 3, 4} << 2100
-        << "Ann Scored 1100 points.";
+        << "minimum-bank=1000" << Dice{1, 1, 1, 2, 3, 4} << Dice{1, 1, 1, 1, 3, 4} << 2100 << "Ann Scored 1100 points.";
     QTest::newRow("its line names the least in force")
         << "minimum-bank=1000" << Dice{1, 1, 1, 5, 3, 4} << Dice{1, 1, 2, 3, 4, 6} << 1050
         << "Ann did not get at least 1000 points. Better luck next time.";

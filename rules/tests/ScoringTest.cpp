@@ -125,8 +125,7 @@ void ScoringTest::eachBookScoresItsCombinations_data()
     QTest::newRow("fixed: four 4s") << "fixed" << Dice{4, 4, 4, 4} << 800 << true;
     QTest::newRow("fixed: five 5s") << "fixed" << Dice{5, 5, 5, 5, 5} << 1500 << true;
     QTest::newRow("fixed: three 6s") << "fixed" << Dice{6, 6, 6} << 600 << true;
-    QTest::newRow("fixed: four 1s and two 5s as three pairs")
-        << "fixed" << Dice{1, 1, 1, 1, 5, 5} << 2000 << true;
+    QTest::newRow("fixed: four 1s and two 5s as three pairs") << "fixed" << Dice{1, 1, 1, 1, 5, 5} << 2000 << true;
 }
 
 void ScoringTest::eachBookScoresItsCombinations()
