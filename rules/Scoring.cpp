@@ -104,7 +104,10 @@ DiceWorth CScoring::KindWorth(int face, int n) const
     case ManyOfAKind::FixedValues:
         break;
     }
-    const int nFixed = n == 3 ? nTriple : n == 4 ? m_rules.nFourOfAKind : n == 5 ? m_rules.nFiveOfAKind : m_rules.nSixOfAKind;
+    const int nFixed = n == 3   ? nTriple
+                       : n == 4 ? m_rules.nFourOfAKind
+                       : n == 5 ? m_rules.nFiveOfAKind
+                                : m_rules.nSixOfAKind;
     return {std::max(nFixed, nWithSingles), true};
 }
 

@@ -60,7 +60,8 @@ void RunChunked(std::uint64_t begin, std::uint64_t end, unsigned nThreads, Work 
 
 } // namespace
 
-Tournament::Tournament(std::vector<std::string> skills, std::uint32_t seed) : m_seed(seed)
+Tournament::Tournament(std::vector<std::string> skills, std::uint32_t seed, const RuleSet& rules)
+    : m_seed(seed), m_rules(rules)
 {
     for (int seat = 0; seat < PlayerSeats::kSeatCount; ++seat) {
         const auto i = static_cast<std::size_t>(seat);
@@ -82,7 +83,7 @@ void Tournament::PlayGame(std::uint64_t g, SimTotals& totals, std::string* pTrac
 
 std::unique_ptr<TournamentTable> Tournament::NewTable() const
 {
-    return std::make_unique<TournamentTable>(m_seats, m_seed);
+    return std::make_unique<TournamentTable>(m_seats, m_seed, m_rules);
 }
 
 void Tournament::TableOf(std::unique_ptr<TournamentTable>& pTable) const

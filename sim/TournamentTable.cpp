@@ -5,9 +5,11 @@
 
 #include <stdexcept>
 
-TournamentTable::TournamentTable(const MemoryProfile& seats, std::uint32_t runSeed)
+TournamentTable::TournamentTable(const MemoryProfile& seats, std::uint32_t runSeed, const RuleSet& rules)
     : m_runSeed(runSeed), m_seeds(0), m_seats(seats), m_game(m_window.Seams(), m_seeds, m_seats, m_scores)
-{}
+{
+    m_game.SetRules(rules);
+}
 
 void TournamentTable::Play(std::uint64_t g, SimTotals& totals, std::string* pTrace)
 {

@@ -17,7 +17,7 @@
 class TournamentTable
 {
 public:
-    TournamentTable(const MemoryProfile& seats, std::uint32_t runSeed);
+    TournamentTable(const MemoryProfile& seats, std::uint32_t runSeed, const RuleSet& rules = RuleSet{});
     TournamentTable(const TournamentTable&) = delete;
     TournamentTable& operator=(const TournamentTable&) = delete;
 
