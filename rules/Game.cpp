@@ -1,11 +1,13 @@
 #include "Game.h"
 
 #include "GameEvents.h"
+#include "RuleBooks.h"
 #include "Profile.h"
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
     : m_display(seams.display), m_bShown(!seams.display.ShowsNothing()), m_dialogs(seams.dialogs),
-      m_pacing(seams.pacing), m_seeds(seeds), m_board(seams.display), m_winnerEntry(scoreFile, seams.dialogs)
+      m_pacing(seams.pacing), m_seeds(seeds), m_board(seams.display), m_scoreFile(scoreFile),
+      m_winnerEntry(scoreFile, seams.dialogs)
 {
     m_players.LoadPlayers(profile);
 }
@@ -22,6 +24,7 @@ void CGame::OnNewGame()
     }
     m_pScoring = &CScoring::For(m_nextRules);
     m_board.UseScoring(*m_pScoring);
+    ChooseWinnerEntry();
     m_arrEntered.assign(m_rows.size(), false);
     m_arrBustsInRow.assign(m_rows.size(), 0);
     m_board.EnableAllDice(true);
@@ -30,8 +33,10 @@ void CGame::OnNewGame()
     SetCurrentPlayer(m_rows.back());
     m_bGameInProgress = true;
     m_phase = GamePhase::BetweenTurns;
-    if (m_pEvents)
+    if (m_pEvents) {
+        m_pEvents->GameRules(Rules());
         m_pEvents->GameStarted(m_rows);
+    }
     OnTimer();
 }
 
@@ -157,7 +162,7 @@ void CGame::GameOver()
         m_pEvents->GameFinished(RowOf(m_pCurrentPlayer), finalScores);
     }
 
-    if (!m_winnerEntry.HasPlace(m_pCurrentPlayer->m_nScore, m_nTurnNumber))
+    if (!m_pEntryInPlay || !m_pEntryInPlay->HasPlace(m_pCurrentPlayer->m_nScore, m_nTurnNumber))
         return;
     if (m_pCurrentPlayer->Type() != SeatType::Human) {
         RecordWinner(kComputerComment);
@@ -177,7 +182,23 @@ void CGame::OnWinnerComment(const std::string& comment)
 void CGame::RecordWinner(const std::string& comment)
 {
     m_phase = GamePhase::NoGame;
-    m_winnerEntry.Enter(m_pCurrentPlayer->GetName(), m_pCurrentPlayer->m_nScore, m_nTurnNumber, comment);
+    m_pEntryInPlay->Enter(m_pCurrentPlayer->GetName(), m_pCurrentPlayer->m_nScore, m_nTurnNumber, comment);
+}
+
+void CGame::ChooseWinnerEntry()
+{
+    if (Rules() == RuleSet{}) {
+        m_pEntryInPlay = &m_winnerEntry;
+        return;
+    }
+    if (!m_pBookEntry || !(m_bookEntryRules == Rules())) {
+        m_pBookEntry.reset();
+        m_pBookFile = m_scoreFile.Beside(RuleBooks::RecordsMark(Rules()));
+        if (m_pBookFile)
+            m_pBookEntry = std::make_unique<CWinnerEntry>(*m_pBookFile, m_dialogs);
+        m_bookEntryRules = Rules();
+    }
+    m_pEntryInPlay = m_pBookEntry.get();
 }
 
 void CGame::EndGame()

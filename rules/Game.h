@@ -9,6 +9,7 @@
 #include "SeatControllers.h"
 #include "WinnerEntry.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,10 @@ public:
     CGame& operator=(const CGame&) = delete;
 
     void SetEvents(IGameEvents* pEvents);
-    // The rules of the next New Game; the game in play keeps its own.
+    // The rules of the next New Game; the game in play keeps its own. A game
+    // under other rules than the game's own enters its winner in the table
+    // beside the high-score file marked with its book (RuleBooks::RecordsMark),
+    // or in none when that file has none beside it.
     void SetRules(const RuleSet& rules) { m_nextRules = rules; }
     const RuleSet& Rules() const { return m_pScoring->Rules(); }
     const CScoring& Scoring() const { return *m_pScoring; }
@@ -139,7 +143,8 @@ public:
     const std::vector<Player*>& Rows() const { return m_rows; }
     PlayerSeats& Seats() { return m_players; }
     const PlayerSeats& Seats() const { return m_players; }
-    HighScoreTable& HighScores() { return m_winnerEntry.Table(); }
+    // The table of the game in play's rules.
+    HighScoreTable& HighScores() { return m_pEntryInPlay ? m_pEntryInPlay->Table() : m_winnerEntry.Table(); }
     const CDiceBoard& Board() const { return m_board; }
 
 private:
@@ -165,6 +170,8 @@ private:
     void ResetTurn();
     void GameOver();
     void RecordWinner(const std::string& comment);
+    // The table the winners of the game in play's rules go to.
+    void ChooseWinnerEntry();
     Player* RoundWinner() const;
     // The line speaks of the player in turn.
     void SetCommentary(GameCommentary::Line line, int nPoints = 0);
@@ -217,5 +224,10 @@ private:
     int m_nMarkedRow = -1;       // the list's mark: the player in turn, or the winner
     CSeatControllers m_controllers;
     const ISeatController* m_pControllerInTurn = nullptr; // the one playing this turn, once asked
-    CWinnerEntry m_winnerEntry;
+    IDataFile& m_scoreFile;
+    CWinnerEntry m_winnerEntry; // of the game's own rules
+    RuleSet m_bookEntryRules;   // the rules whose table m_pBookEntry is, when there is one
+    std::unique_ptr<IDataFile> m_pBookFile;
+    std::unique_ptr<CWinnerEntry> m_pBookEntry;
+    CWinnerEntry* m_pEntryInPlay = &m_winnerEntry; // none for a book without a table
 };

@@ -2,6 +2,7 @@
 
 #include "DiceBoard.h"
 #include "DiceRoll.h"
+#include "RuleSet.h"
 
 #include <array>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     // and is not told the moves within a turn (TurnStarted, DiePicked,
     // RollSpun, DiceRolled, DiceKept).
     virtual bool HearsOnlyResults() const { return false; }
+    // The rules of a new game, right before its line-up.
+    virtual void GameRules(const RuleSet& /*rules*/) {}
     // A new game's line-up, before its first roll.
     virtual void GameStarted(const std::vector<Player*>& /*lineUp*/) {}
     // The row's turn begins, before its first roll.

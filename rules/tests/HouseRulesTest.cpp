@@ -58,6 +58,8 @@ private slots:
     void aThirdBustInARowCostsThePenalty_data();
     void aThirdBustInARowCostsThePenalty();
     void fourOfAKindScoresAsTheRulesCountIt();
+    void winnersGoToTheTableOfTheirBook_data();
+    void winnersGoToTheTableOfTheirBook();
 };
 
 void HouseRulesTest::rulesTakeEffectAtTheNextNewGame()
@@ -194,6 +196,37 @@ void HouseRulesTest::fourOfAKindScoresAsTheRulesCountIt()
     t.game->OnRoll();
     QCOMPARE(t.game->TurnScore(), 400);
     QCOMPARE(t.game->InPlayValues(), (Dice{1, 3}));
+}
+
+void HouseRulesTest::winnersGoToTheTableOfTheirBook_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QString>("table"); // the file that holds the winner, "" for Tumbler.dat
+    QTest::newRow("the game's own") << ""
+                                    << "";
+    QTest::newRow("Farkle") << QString::fromStdString(RuleSetText::Format(*RuleBooks::Find("Farkle"))) << "-Farkle";
+    QTest::newRow("a set of no book") << "goal=1000"
+                                      << "-Custom-";
+}
+
+void HouseRulesTest::winnersGoToTheTableOfTheirBook()
+{
+    QFETCH(QString, rules);
+    QFETCH(QString, table);
+    const RuleSet played = RulesOf(rules.toLatin1().constData());
+    RulesTable t(played, {1, 1, 1, 2, 3, 4});
+    t.window.comment = "ours";
+    t.game->Row(0)->m_nScore = 9500;
+    t.Bank({0, 1, 2});
+    t.game->OnTimer();
+    QVERIFY(!t.game->IsGameInProgress());
+    const std::string mark = RuleBooks::RecordsMark(played);
+    QVERIFY(QString::fromStdString(mark).startsWith(table));
+    const MemoryDataFile& file = mark.empty() ? t.scores : *t.scores.besides.at(mark);
+    QVERIFY(file.contents && file.contents->starts_with("Ann;10500;1;ours"));
+    QCOMPARE(t.game->HighScores().FileName(), "Tumbler" + mark + ".dat");
+    if (!mark.empty())
+        QVERIFY(!t.scores.contents);
 }
 
 QTEST_APPLESS_MAIN(HouseRulesTest)
