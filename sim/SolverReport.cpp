@@ -27,6 +27,12 @@ void SolverReport::Write(std::ostream& out, const RuleSet& rules)
             << "\nexpected points of such a turn: " << solver.ExpectedPointsOfTurn(entering) << "\n";
         WriteThresholds(out, solver, entering);
     }
+    if (rules.nThreeBustPenalty > 0) {
+        const TurnStakes fearing{TurnStakes::kMinimumBank, rules.nThreeBustPenalty};
+        out << std::setprecision(2) << "\nafter two busts in a row, a third costing " << rules.nThreeBustPenalty
+            << "\nexpected points of such a turn: " << solver.ExpectedPointsOfTurn(fearing) << "\n";
+        WriteThresholds(out, solver, fearing);
+    }
 }
 
 void SolverReport::WriteThresholds(std::ostream& out, const CTurnSolver& solver, const TurnStakes& stakes)

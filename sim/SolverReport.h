@@ -9,7 +9,8 @@ struct TurnStakes;
 
 // The turn solver's figures under a rule set, as a table: the most a turn can
 // be expected to bank, and from which turn total banking beats rolling on, by
-// dice left; under an entry minimum, the same for a player's first bank.
+// dice left; under an entry minimum, the same for a player's first bank, and
+// under a bust penalty, for a turn after two busts in a row.
 class SolverReport
 {
 public:
