@@ -32,6 +32,8 @@ const char* GameCommentary::Format(Line line)
         return GAME_TEXT("GameCommentary", "%1 Scored %n points.");
     case GameOver:
         return GAME_TEXT("GameCommentary", "Game Over.\nWinner is %1");
+    case BustPenalty:
+        return GAME_TEXT("GameCommentary", "%1 has nothing to score for the third time in a row and loses %n points.");
     }
     return "";
 }

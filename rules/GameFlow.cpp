@@ -191,6 +191,8 @@ void CGame::EndTurn(TurnOutcome outcome)
         bBanked = true;
     }
     const int nPenalty = CountBust(!bBank);
+    if (nPenalty != 0)
+        SetCommentary(GameCommentary::Line::BustPenalty, nPenalty);
     if (bBanked || nPenalty != 0)
         ShowPlayers();
     if (m_pEvents) {

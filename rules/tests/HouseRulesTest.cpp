@@ -180,6 +180,9 @@ void HouseRulesTest::aThirdBustInARowCostsThePenalty()
     QCOMPARE(t.game->BustPenaltyNow(), std::min(before, 1000));
     t.NextTurn(kBust);
     QCOMPARE(t.Score(), after);
+    QCOMPARE(QString::fromStdString(t.game->Commentator()),
+             QStringLiteral("Ann has nothing to score for the third time in a row and loses %1 points.")
+                 .arg(before - after));
     // The row starts again.
     QCOMPARE(t.game->BustsInRow(), 0);
     t.NextTurn(kBust);
