@@ -70,11 +70,15 @@ Player* CGame::RoundWinner() const
 
 void CGame::SetCommentary(GameCommentary::Line line, int nPoints)
 {
-    m_commentary = {line, m_pCurrentPlayer, nPoints, LeastToBank()};
+    m_commentary = {line, m_pCurrentPlayer, nPoints};
+    if (line == GameCommentary::Line::TooFewPoints)
+        m_commentary.nLeast = LeastToBank();
 }
 
 int CGame::LeastToBank() const
 {
+    if (Rules().nEntryMinimum <= Rules().nMinimumBank)
+        return Rules().nMinimumBank;
     const std::size_t row = static_cast<std::size_t>(RowOf(m_pCurrentPlayer));
     const bool bEntered = row >= m_arrEntered.size() || m_arrEntered[row];
     return bEntered ? Rules().nMinimumBank : std::max(Rules().nMinimumBank, Rules().nEntryMinimum);
@@ -88,14 +92,24 @@ int CGame::BustsInRow() const
 
 int CGame::BustPenaltyNow() const
 {
-    if (m_pCurrentPlayer == nullptr || BustsInRow() < kBustsForPenalty - 1)
+    if (Rules().nThreeBustPenalty == 0 || m_pCurrentPlayer == nullptr || BustsInRow() < kBustsForPenalty - 1)
         return 0;
     return std::min(Rules().nThreeBustPenalty, m_pCurrentPlayer->m_nScore);
+}
+
+void CGame::MarkEntered()
+{
+    if (Rules().nEntryMinimum <= Rules().nMinimumBank)
+        return;
+    if (const auto row = static_cast<std::size_t>(RowOf(m_pCurrentPlayer)); row < m_arrEntered.size())
+        m_arrEntered[row] = true;
 }
 
 // The penalty never takes a score below 0, and the row starts again after it.
 int CGame::CountBust(bool bBust)
 {
+    if (Rules().nThreeBustPenalty == 0)
+        return 0;
     const std::size_t row = static_cast<std::size_t>(RowOf(m_pCurrentPlayer));
     if (row >= m_arrBustsInRow.size())
         return 0;

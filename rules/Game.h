@@ -125,7 +125,8 @@ public:
     // The least the turn under way must bank to count: the minimum bank, or
     // the entry minimum until the player in turn has banked once this game.
     int LeastToBank() const;
-    // The busts in a row the player in turn has had just before this turn.
+    // The busts in a row the player in turn has had just before this turn,
+    // counted where a penalty is played.
     int BustsInRow() const;
     // What a bust now would take off the score of the player in turn.
     int BustPenaltyNow() const;
@@ -158,6 +159,8 @@ private:
     void EndTurn(TurnOutcome outcome);
     // A bust's count, and its penalty at the third in a row: the points taken off.
     int CountBust(bool bBust);
+    // The player in turn has banked: the entry minimum no longer applies.
+    void MarkEntered();
     // The dice in play rolled as they stand, their spin shown through a pause.
     void Roll();
     void AskSeatForMove();

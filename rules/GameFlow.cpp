@@ -185,8 +185,7 @@ void CGame::EndTurn(TurnOutcome outcome)
         SetCommentary(GameCommentary::Line::Lost, m_nTurnScore);
     } else {
         m_pCurrentPlayer->m_nScore += m_nTurnScore;
-        if (const auto row = static_cast<std::size_t>(RowOf(m_pCurrentPlayer)); row < m_arrEntered.size())
-            m_arrEntered[row] = true;
+        MarkEntered();
         SetCommentary(GameCommentary::Line::Scored, m_nTurnScore);
         bBanked = true;
     }

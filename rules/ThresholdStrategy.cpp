@@ -18,18 +18,18 @@ CThresholdStrategy::Turns CThresholdStrategy::TurnsUnder(const RuleSet& rules)
     return {scaled(kGoodTurn), scaled(kPoorTurn)};
 }
 
-const CThresholdStrategy::Turns& CThresholdStrategy::TurnsOf(const RuleSet& rules) const
+const CThresholdStrategy::Turns& CThresholdStrategy::TurnsOf(const CScoring& scoring) const
 {
-    if (!(rules == m_turnsRules)) {
-        m_turns = TurnsUnder(rules);
-        m_turnsRules = rules;
+    if (&scoring != m_pTurnsScoring) {
+        m_turns = TurnsUnder(scoring.Rules());
+        m_pTurnsScoring = &scoring;
     }
     return m_turns;
 }
 
 ComputerMove CThresholdStrategy::Decide(const CGame& game, const ComputerPosition& position) const
 {
-    const Turns& turns = TurnsOf(game.Rules());
+    const Turns& turns = TurnsOf(game.Scoring());
     const int n = position.nUnselected;
     const int nWith = position.nWithSelection;
     if (n == m_nBankCount && nWith >= turns.nGood && !position.bThreat)

@@ -4,6 +4,8 @@
 
 #include "RuleSet.h"
 
+class CScoring;
+
 // The three skills of the game: the daring, normal and cautious computers
 // differ only in how many dice left make them bank a good turn (nBankCount)
 // and how many make them roll a poor one on (nPushCount). What a good and a
@@ -28,11 +30,12 @@ public:
     static Turns TurnsUnder(const RuleSet& rules);
 
 private:
-    const Turns& TurnsOf(const RuleSet& rules) const;
+    const Turns& TurnsOf(const CScoring& scoring) const;
 
     int m_nBankCount;
     int m_nPushCount;
-    // Worked out for the rules of the last game asked about.
-    mutable RuleSet m_turnsRules;
+    // Worked out for the rules of the last game asked about, known by their
+    // scoring: one for each rule set.
+    mutable const CScoring* m_pTurnsScoring = nullptr;
     mutable Turns m_turns;
 };
