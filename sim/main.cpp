@@ -3,6 +3,7 @@
 #include "SimReport.h"
 #include "SolverReport.h"
 #include "Tournament.h"
+#include "TournamentTable.h"
 
 #include <cerrno>
 #include <chrono>
@@ -83,8 +84,17 @@ int main(int argc, char** argv)
     std::stop_source stop;
     bool bShowed = false;
     const Tournament tournament(o.seats, seed, o.rules);
-    const SimTotals totals = tournament.Run(o.nGames, nThreads, o.bTrace ? &out : nullptr,
-                                            Watcher(outBuffer, stop, o.nGames, bShowed), stop.get_token());
+    SimTotals totals;
+    try {
+        totals = tournament.Run(o.nGames, nThreads, o.bTrace ? &out : nullptr,
+                                Watcher(outBuffer, stop, o.nGames, bShowed), stop.get_token());
+    } catch (const GameOutlasted& outlasted) {
+        if (bShowed)
+            std::fprintf(stderr, "\r\033[K");
+        outBuffer.Close();
+        std::fprintf(stderr, "tumbler-sim: %s\n", outlasted.what());
+        return 3;
+    }
     if (bShowed)
         std::fprintf(stderr, "\r\033[K");
 

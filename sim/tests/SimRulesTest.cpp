@@ -13,6 +13,7 @@ class SimRulesTest : public QObject
 
 private slots:
     void houseRulesAreNamedInTheSummary();
+    void aGameThatNeverEndsStopsTheRun();
 };
 
 // The game's own rules leave the summary as it always was; any other rules are
@@ -39,6 +40,22 @@ void SimRulesTest::houseRulesAreNamedInTheSummary()
     const QByteArray solved = sim.readAllStandardOutput();
     QVERIFY2(solved.startsWith("rules: Custom (goal=5000,minimum-bank=0,"), solved.constData());
     QVERIFY2(solved.contains("before a player's first bank of the game, at least 500"), solved.constData());
+}
+
+// Under a minimum bank as high as the goal these seats play game 12 of seed 1
+// past any bound: the run stops with status 3, a line that says so, and no
+// summary, instead of playing for ever.
+void SimRulesTest::aGameThatNeverEndsStopsTheRun()
+{
+    QProcess sim;
+    sim.start(TUMBLER_SIM_PATH, {"--rule", "minimum-bank=10000", "--rule", "entry-minimum=10000", "--games", "20",
+                                 "--seed", "1", "--seats", "EXPERT,DARING", "--json"});
+    QVERIFY(sim.waitForFinished(30000));
+    QCOMPARE(sim.exitCode(), 3);
+    QVERIFY(sim.readAllStandardOutput().isEmpty());
+    const QByteArray error = sim.readAllStandardError();
+    QVERIFY2(error.startsWith("tumbler-sim: game 12 still runs after 100000 steps") && error.count('\n') == 1,
+             error.constData());
 }
 
 QTEST_APPLESS_MAIN(SimRulesTest)
