@@ -2,6 +2,8 @@
 
 #include "GameEvents.h"
 #include "RuleBooks.h"
+
+#include <algorithm>
 #include "Profile.h"
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
@@ -201,18 +203,20 @@ void CGame::RecordWinner(const std::string& comment)
 
 void CGame::ChooseWinnerEntry()
 {
-    if (Rules() == RuleSet{}) {
-        m_pEntryInPlay = &m_winnerEntry;
+    m_pEntryInPlay = &m_winnerEntry;
+    m_pFileInPlay = nullptr;
+    if (Rules() == RuleSet{})
         return;
+    auto table = std::find_if(m_arrBookTables.begin(), m_arrBookTables.end(),
+                              [this](const BookTable& book) { return book.rules == Rules(); });
+    if (table == m_arrBookTables.end()) {
+        BookTable book{Rules(), m_scoreFile.Beside(RuleBooks::RecordsMark(Rules())), nullptr};
+        if (book.pFile)
+            book.pEntry = std::make_unique<CWinnerEntry>(*book.pFile, m_dialogs);
+        table = m_arrBookTables.insert(m_arrBookTables.end(), std::move(book));
     }
-    if (!m_pBookEntry || !(m_bookEntryRules == Rules())) {
-        m_pBookEntry.reset();
-        m_pBookFile = m_scoreFile.Beside(RuleBooks::RecordsMark(Rules()));
-        if (m_pBookFile)
-            m_pBookEntry = std::make_unique<CWinnerEntry>(*m_pBookFile, m_dialogs);
-        m_bookEntryRules = Rules();
-    }
-    m_pEntryInPlay = m_pBookEntry.get();
+    m_pEntryInPlay = table->pEntry.get();
+    m_pFileInPlay = table->pFile.get();
 }
 
 void CGame::EndGame()

@@ -144,8 +144,9 @@ public:
     const std::vector<Player*>& Rows() const { return m_rows; }
     PlayerSeats& Seats() { return m_players; }
     const PlayerSeats& Seats() const { return m_players; }
-    // The table of the game in play's rules.
+    // The table of the game in play's rules, and its file.
     HighScoreTable& HighScores() { return m_pEntryInPlay ? m_pEntryInPlay->Table() : m_winnerEntry.Table(); }
+    IDataFile& ScoreFileInPlay() { return m_pFileInPlay ? *m_pFileInPlay : m_scoreFile; }
     const CDiceBoard& Board() const { return m_board; }
 
 private:
@@ -229,8 +230,14 @@ private:
     const ISeatController* m_pControllerInTurn = nullptr; // the one playing this turn, once asked
     IDataFile& m_scoreFile;
     CWinnerEntry m_winnerEntry; // of the game's own rules
-    RuleSet m_bookEntryRules;   // the rules whose table m_pBookEntry is, when there is one
-    std::unique_ptr<IDataFile> m_pBookFile;
-    std::unique_ptr<CWinnerEntry> m_pBookEntry;
+    // The tables of other rules met, kept while the game lasts: a dialog may still show one.
+    struct BookTable
+    {
+        RuleSet rules;
+        std::unique_ptr<IDataFile> pFile; // none where the high-score file has none beside it
+        std::unique_ptr<CWinnerEntry> pEntry;
+    };
+    std::vector<BookTable> m_arrBookTables;
     CWinnerEntry* m_pEntryInPlay = &m_winnerEntry; // none for a book without a table
+    IDataFile* m_pFileInPlay = nullptr;            // the book's, or none for the game's own
 };

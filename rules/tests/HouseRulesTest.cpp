@@ -228,6 +228,7 @@ void HouseRulesTest::winnersGoToTheTableOfTheirBook()
     const MemoryDataFile& file = mark.empty() ? t.scores : *t.scores.besides.at(mark);
     QVERIFY(file.contents && file.contents->starts_with("Ann;10500;1;ours"));
     QCOMPARE(t.game->HighScores().FileName(), "Tumbler" + mark + ".dat");
+    QCOMPARE(t.game->ScoreFileInPlay().FileName(), "Tumbler" + mark + ".dat");
     if (!mark.empty())
         QVERIFY(!t.scores.contents);
 }
