@@ -1,10 +1,10 @@
 #include "Game.h"
 
 #include "GameEvents.h"
+#include "Profile.h"
 #include "RuleBooks.h"
 
 #include <algorithm>
-#include "Profile.h"
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
     : m_display(seams.display), m_bShown(!seams.display.ShowsNothing()), m_dialogs(seams.dialogs),
