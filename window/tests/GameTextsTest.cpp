@@ -37,6 +37,7 @@ void GameTextsTest::commentaryReadsAsTheRulesWriteIt_data()
         {"lost", Line::Lost},
         {"scored", Line::Scored},
         {"game over", Line::GameOver},
+        {"bust penalty", Line::BustPenalty},
     };
     for (const auto& [what, line] : lines)
         for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("%n, %2 and %1 Ölmann")})
@@ -48,7 +49,8 @@ void GameTextsTest::commentaryReadsAsTheRulesWriteIt()
     QFETCH(Line, line);
     QFETCH(QString, name);
     const Player player(name.toStdString(), PlayerWords::kHuman, PlayerWords::kNormal);
-    const GameCommentary commentary{line, &player, 350};
+    // The least in force, as under house rules, not the game's own 350.
+    const GameCommentary commentary{line, &player, 350, 500};
     QCOMPARE(GameTexts::Commentary(commentary), QString::fromStdString(commentary.Text()));
 }
 
