@@ -3,6 +3,7 @@
 // of printable UTF-8, whatever bytes the arguments held.
 
 #include "FuzzCheck.h"
+#include "RuleSetText.h"
 #include "SimOptions.h"
 
 #include <cstdint>
@@ -72,6 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(skill == "DARING" || skill == "NORMAL" || skill == "CAUTIOUS" || skill == "EXPERT",
                        "accepted the skill word \"%s\"", skill.c_str());
         FUZZ_CHECK(result.error.empty(), "accepted, yet with the error \"%s\"", result.error.c_str());
+        // Rules the parser lets through are rules its own text form accepts whole.
+        const std::string rules = RuleSetText::Format(o.rules);
+        const RuleSetText::Parsed again = RuleSetText::Parse(rules);
+        FUZZ_CHECK(again.problems.empty() && again.rules == o.rules, "accepted the rules \"%s\"", rules.c_str());
     } else {
         FUZZ_CHECK(!result.error.empty(), "refused without an error");
         FUZZ_CHECK(IsPrintableUtf8(result.error), "the error \"%s\" is not one line of printable UTF-8",

@@ -47,16 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(parsed.statistics.Players().size() <= PlayerStatistics::kMostPlayers, "%zu players taken",
                parsed.statistics.Players().size());
 
-    const std::string written = StatisticsFormat::Serialize(parsed.statistics);
+    const std::string written = StatisticsFormat::Serialize(parsed.statistics, parsed.book);
     FUZZ_CHECK(written == bytes, "a file taken writes back as %zu other bytes (of %zu)", written.size(), size);
 
     PlayerStatistics counted = parsed.statistics;
     counted.Add(GameOfEveryone(parsed.statistics));
-    const std::string after = StatisticsFormat::Serialize(counted);
+    const std::string after = StatisticsFormat::Serialize(counted, parsed.book);
     FUZZ_CHECK(after.size() <= StatisticsFormat::kLargestFile, "a game made the file %zu bytes", after.size());
     const StatisticsFormat::Parsed reread = StatisticsFormat::Parse(after);
     FUZZ_CHECK(reread.verdict == Verdict::Read, "after a game the file reads as verdict %d", int(reread.verdict));
-    FUZZ_CHECK(reread.statistics == counted, "after a game the file reads back otherwise");
+    FUZZ_CHECK(reread.statistics == counted && reread.book == parsed.book,
+               "after a game the file reads back otherwise");
     for (const PlayerTotals& player : parsed.statistics.Players()) {
         const PlayerTotals* now = counted.Find(player.strName, player.bComputer);
         FUZZ_CHECK(now && now->nGames >= player.nGames && now->nFinished >= player.nFinished,

@@ -22,8 +22,15 @@ public:
     void PickEvery(int face) { m_picked.c[At(face)] = m_inPlay.c[At(face)]; }
     void PickOneMore(int face) { ++m_picked.c[At(face)]; }
     void PickAll() { m_picked = m_inPlay; }
-    // Three of the face, with any of it picked already.
-    void PickTriple(int face) { m_picked.c[At(face)] = std::max(m_picked.c[At(face)], std::min(3, InPlayOf(face))); }
+    // Three of the face, with any of it picked already; every one where each
+    // die of the kind scores with the triple.
+    void PickTriple(int face)
+    {
+        if (m_board.Scoring().ScoresWholeKind())
+            PickEvery(face);
+        else
+            m_picked.c[At(face)] = std::max(m_picked.c[At(face)], std::min(3, InPlayOf(face)));
+    }
     int CountInPlay() const { return m_inPlay.Total() + m_inPlay.nInvalid; }
     int CountUnpicked() const { return CountInPlay() - m_picked.Total() - m_picked.nInvalid; }
     int PickedPoints() const
@@ -64,7 +71,7 @@ std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
     else
         SelectComputerDice(pick);
 
-    const bool bThreat = nBestOther > kThreatScore;
+    const bool bThreat = nBestOther > game.Rules().nGoal / 10 * kThreatTenths;
     bool bBank = true;
     if (!bCanWin && game.IsRollEnabled()) {
         const ComputerPosition position{pick.CountUnpicked(), game.TurnScore() + pick.PickedPoints(), bThreat};
@@ -91,8 +98,7 @@ bool CComputerPlayer::CanWinNow(const CGame& game, int nBestOther)
 {
     const int nBest = game.ScoreAllDice();
     const int nIfBanked = game.CurrentPlayer()->m_nScore + nBest + game.TurnScore();
-    return nIfBanked >= CGame::kWinningScore && game.TurnScore() + nBest >= CGame::kMinimumBank &&
-           nIfBanked >= nBestOther;
+    return nIfBanked >= game.Rules().nGoal && game.TurnScore() + nBest >= game.LeastToBank() && nIfBanked >= nBestOther;
 }
 
 void CComputerPlayer::SelectComputerDice(CPick& pick)

@@ -17,7 +17,8 @@ class CPick;
 class CComputerPlayer : public ISeatController
 {
 public:
-    static constexpr int kThreatScore = 9000;
+    // A rival above this share of the goal is close to winning.
+    static constexpr int kThreatTenths = 9;
 
     explicit CComputerPlayer(std::unique_ptr<IComputerStrategy> pStrategy);
 
@@ -26,7 +27,7 @@ public:
 private:
     static void SelectComputerDice(CPick& pick);
     static void SelectAllScoringDice(CPick& pick);
-    // The highest score of the other rows; a rival above kThreatScore is close to winning.
+    // The highest score of the other rows; a rival above the goal's kThreatTenths is close to winning.
     static int BestOtherScore(const CGame& game);
     static bool CanWinNow(const CGame& game, int nBestOther);
 

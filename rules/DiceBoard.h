@@ -4,6 +4,7 @@
 #include "DiceRules.h"
 #include "DiceState.h"
 #include "GameDisplayInterface.h"
+#include "Scoring.h"
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,16 @@ public:
     // The faces of the last roll (or layout) in the order they were drawn,
     // which is the tray's order of the dice in play until some are set aside.
     std::span<const int> RolledFaces() const { return {m_rolled.data(), static_cast<std::size_t>(m_nRolled)}; }
+
+    // What the dice are worth from now on; the game's own rules until told.
+    void UseScoring(const CScoring& scoring)
+    {
+        m_pScoring = &scoring;
+        m_inPlayWorth.bKnown = false;
+        m_pickedWorth.bKnown = false;
+        m_asked = {{}, scoring.Worth({})};
+    }
+    const CScoring& Scoring() const { return *m_pScoring; }
 
     // The display shows the dice again as they are: a click's own toggle undone.
     void ShowAgain() const { ShowControls(); }
@@ -81,7 +92,7 @@ public:
     {
         Score& score = bSelectedOnly ? m_pickedWorth : m_inPlayWorth;
         if (!score.bKnown) {
-            score.worth = CDiceRules::Worth(CountDice(bSelectedOnly));
+            score.worth = m_pScoring->Worth(CountDice(bSelectedOnly));
             score.bKnown = true;
         }
         return score.worth;
@@ -91,7 +102,7 @@ public:
     // pick then made of the same counts is scored already.
     const DiceWorth& WorthOf(const FaceCounts& counts) const
     {
-        m_asked = {counts, CDiceRules::Worth(counts)};
+        m_asked = {counts, m_pScoring->Worth(counts)};
         return m_asked.worth;
     }
 
@@ -127,6 +138,7 @@ private:
 
     IGameDisplay& m_display;
     bool m_bShown;
+    const CScoring* m_pScoring = &CScoring::Default();
     DiceState m_state;
     std::array<int, kDice> m_rolled{};
     int m_nRolled = 0;

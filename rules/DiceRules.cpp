@@ -31,7 +31,7 @@ struct SetNumbering
 };
 
 constexpr SetNumbering kNumbering;
-constexpr int kSets = WaysAfter(-1, kMostDice); // 924
+static_assert(WaysAfter(-1, kMostDice) == CDiceRules::kSets);
 
 // The number in two look-ups, one for faces 1-3 and one for faces 4-6, each
 // indexed by their three counts packed three bits apiece. The first half
@@ -105,6 +105,11 @@ FaceCounts FaceCounts::Of(std::span<const int> dice)
     return counts;
 }
 
+int CDiceRules::SetNumber(const FaceCounts& counts)
+{
+    return NumberOf(counts);
+}
+
 bool CDiceRules::IsThreePairs(const FaceCounts& counts)
 {
     int pairs = 0;
@@ -156,8 +161,8 @@ namespace {
 // Every roll and pick is scored, many of them more than once: the worth of
 // each of the 924 sets of at most six dice is worked out once, as the program
 // starts, so that a look-up asks no question of whether it has been.
-const std::array<DiceWorth, kSets> kWorth = [] {
-    std::array<DiceWorth, kSets> worth{};
+const std::array<DiceWorth, CDiceRules::kSets> kWorth = [] {
+    std::array<DiceWorth, CDiceRules::kSets> worth{};
     FaceCounts set;
     auto visit = [&](auto& self, std::size_t f, int nLeft) -> void {
         if (f > kFaces) {

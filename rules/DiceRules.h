@@ -42,6 +42,11 @@ public:
     static bool IsThreePairs(const FaceCounts& counts);
     static bool IsSpecialCombination(const FaceCounts& counts);
 
+    // Each set of at most six dice as a number from 0 to kSets - 1, or -1 for
+    // more than six dice, for tables of what every set is worth.
+    static int SetNumber(const FaceCounts& counts);
+    static constexpr int kSets = 924;
+
     static constexpr int kTripleValue[7] = {0, 1000, 200, 300, 400, 500, 600};
     // Every score the dice give, and so every total, is a multiple of this.
     static constexpr int kPointStep = 50;

@@ -6,17 +6,54 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <mutex>
+#include <vector>
 
-const CTurnSolver& CExpertStrategy::Solver()
+namespace {
+
+// One solver for each rule set met, kept for the life of the program; the
+// game's own rules are found without a search.
+template <class Solver>
+class CSolverShelf
 {
-    static const CTurnSolver solver;
-    return solver;
+public:
+    Solver& For(const RuleSet& rules)
+    {
+        if (rules == RuleSet{})
+            return m_default;
+        for (const std::unique_ptr<Solver>& pSolver : m_others)
+            if (pSolver->Rules() == rules)
+                return *pSolver;
+        return *m_others.emplace_back(std::make_unique<Solver>(rules));
+    }
+
+private:
+    Solver m_default;
+    std::vector<std::unique_ptr<Solver>> m_others;
+};
+
+} // namespace
+
+const CTurnSolver& CExpertStrategy::Solver(const RuleSet& rules)
+{
+    static CSolverShelf<const CTurnSolver> s_shelf;
+    static std::mutex s_mutex;
+    if (rules == RuleSet{})
+        return s_shelf.For(rules);
+    const std::lock_guard lock(s_mutex);
+    return s_shelf.For(rules);
 }
 
-CTurnSolver& CExpertStrategy::TargetSolver()
+CTurnSolver& CExpertStrategy::TargetSolver(const RuleSet& rules)
 {
-    thread_local CTurnSolver solver;
-    return solver;
+    thread_local CSolverShelf<CTurnSolver> t_shelf;
+    return t_shelf.For(rules);
+}
+
+TurnStakes CExpertStrategy::StakesOf(const CGame& game)
+{
+    return {game.LeastToBank(), game.BustPenaltyNow()};
 }
 
 int CExpertStrategy::WinningTarget(const CGame& game)
@@ -30,9 +67,9 @@ int CExpertStrategy::WinningTarget(const CGame& game)
         if (p != pSelf)
             nBestOther = std::max(nBestOther, p->m_nScore);
     // Already in the lead, the player wins whatever the turn brings.
-    if (nBestOther < CGame::kWinningScore || pSelf->m_nScore > nBestOther)
+    if (nBestOther < game.Rules().nGoal || pSelf->m_nScore > nBestOther)
         return 0;
-    return std::max(CGame::kMinimumBank, nBestOther + CDiceRules::kPointStep - pSelf->m_nScore);
+    return std::max(game.LeastToBank(), nBestOther + CDiceRules::kPointStep - pSelf->m_nScore);
 }
 
 CExpertStrategy::Advice CExpertStrategy::Advise(const CGame& game)
@@ -48,8 +85,11 @@ CExpertStrategy::Advice CExpertStrategy::Advise(const CGame& game)
     const int nTarget = WinningTarget(game);
     Advice advice;
     advice.bForWin = nTarget > 0;
-    advice.play = advice.bForWin ? TargetSolver().BestPlayToReach(nTarget, dice, game.TurnScore(), game.RollCount())
-                                 : Solver().BestPlay(dice, game.TurnScore(), game.RollCount());
+    const TurnStakes stakes = StakesOf(game);
+    advice.play =
+        advice.bForWin
+            ? TargetSolver(game.Rules()).BestPlayToReach(nTarget, dice, game.TurnScore(), game.RollCount(), stakes)
+            : Solver(game.Rules()).BestPlay(dice, game.TurnScore(), game.RollCount(), stakes);
     for (std::size_t i = 0; i < n; ++i)
         if ((advice.play.nSetAsideMask >> i) & 1u)
             ++advice.setAside.c[static_cast<std::size_t>(values[i])];

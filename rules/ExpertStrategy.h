@@ -3,8 +3,7 @@
 #include "ComputerStrategy.h"
 #include "DiceRules.h"
 #include "TurnAdvice.h"
-
-class CTurnSolver;
+#include "TurnSolver.h"
 
 // The expert computer: every pick and every bank-or-roll is the turn solver's
 // best play for the expected points, except on the round's last turn once a
@@ -35,10 +34,13 @@ public:
     };
     static Advice Advise(const CGame& game);
 
-    // The one solver of expected points, shared by every expert in the program.
-    static const CTurnSolver& Solver();
+    // The one solver of expected points of each rule set, made at its first
+    // question and shared by every expert in the program.
+    static const CTurnSolver& Solver(const RuleSet& rules = RuleSet{});
+    // What the turn of the player in turn has at stake under the game's rules.
+    static TurnStakes StakesOf(const CGame& game);
 
 private:
     // The chance questions keep one target's table: one solver per thread.
-    static CTurnSolver& TargetSolver();
+    static CTurnSolver& TargetSolver(const RuleSet& rules);
 };

@@ -2,10 +2,14 @@
 
 #include "GameEvents.h"
 #include "Profile.h"
+#include "RuleBooks.h"
+
+#include <algorithm>
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
     : m_display(seams.display), m_bShown(!seams.display.ShowsNothing()), m_dialogs(seams.dialogs),
-      m_pacing(seams.pacing), m_seeds(seeds), m_board(seams.display), m_winnerEntry(scoreFile, seams.dialogs)
+      m_pacing(seams.pacing), m_seeds(seeds), m_board(seams.display), m_scoreFile(scoreFile),
+      m_winnerEntry(scoreFile, seams.dialogs)
 {
     m_players.LoadPlayers(profile);
 }
@@ -20,14 +24,21 @@ void CGame::OnNewGame()
         m_dialogs.ShowMessage(kNoActivePlayers, MessageIcon::Information);
         return;
     }
+    m_pScoring = &CScoring::For(m_nextRules);
+    m_board.UseScoring(*m_pScoring);
+    ChooseWinnerEntry();
+    m_arrEntered.assign(m_rows.size(), false);
+    m_arrBustsInRow.assign(m_rows.size(), 0);
     m_board.EnableDice(true);
     m_pacing.StartTimer(kTimerIntervalMs);
     m_bTurnInProgress = false;
     SetCurrentPlayer(m_rows.back());
     m_bGameInProgress = true;
     m_phase = GamePhase::BetweenTurns;
-    if (m_pEvents)
+    if (m_pEvents) {
+        m_pEvents->GameRules(Rules());
         m_pEvents->GameStarted(m_rows);
+    }
     OnTimer();
 }
 
@@ -42,7 +53,7 @@ Player* CGame::RoundWinner() const
     int nHighest = 0;
     bool bReached = false;
     for (const Player* p : m_rows) {
-        bReached = bReached || p->m_nScore >= kWinningScore;
+        bReached = bReached || p->m_nScore >= Rules().nGoal;
         nHighest = std::max(nHighest, p->m_nScore);
     }
     if (!bReached)
@@ -56,6 +67,55 @@ Player* CGame::RoundWinner() const
         }
     }
     return nLeaders == 1 ? pWinner : nullptr;
+}
+
+int CGame::LeastToBank() const
+{
+    if (Rules().nEntryMinimum <= Rules().nMinimumBank)
+        return Rules().nMinimumBank;
+    const std::size_t row = static_cast<std::size_t>(RowOf(m_pCurrentPlayer));
+    const bool bEntered = row >= m_arrEntered.size() || m_arrEntered[row];
+    return bEntered ? Rules().nMinimumBank : std::max(Rules().nMinimumBank, Rules().nEntryMinimum);
+}
+
+int CGame::BustsInRow() const
+{
+    const std::size_t row = static_cast<std::size_t>(RowOf(m_pCurrentPlayer));
+    return row < m_arrBustsInRow.size() ? m_arrBustsInRow[row] : 0;
+}
+
+int CGame::BustPenaltyNow() const
+{
+    if (Rules().nThreeBustPenalty == 0 || m_pCurrentPlayer == nullptr || BustsInRow() < kBustsForPenalty - 1)
+        return 0;
+    return std::min(Rules().nThreeBustPenalty, m_pCurrentPlayer->m_nScore);
+}
+
+void CGame::MarkEntered()
+{
+    if (Rules().nEntryMinimum <= Rules().nMinimumBank)
+        return;
+    if (const auto row = static_cast<std::size_t>(RowOf(m_pCurrentPlayer)); row < m_arrEntered.size())
+        m_arrEntered[row] = true;
+}
+
+// The penalty never takes a score below 0, and the row starts again after it.
+int CGame::CountBust(bool bBust)
+{
+    if (Rules().nThreeBustPenalty == 0)
+        return 0;
+    const std::size_t row = static_cast<std::size_t>(RowOf(m_pCurrentPlayer));
+    if (row >= m_arrBustsInRow.size())
+        return 0;
+    int& nBusts = m_arrBustsInRow[row];
+    if (!bBust) {
+        nBusts = 0;
+        return 0;
+    }
+    const int nPenalty = BustPenaltyNow();
+    nBusts = nBusts + 1 >= kBustsForPenalty ? 0 : nBusts + 1;
+    m_pCurrentPlayer->m_nScore -= nPenalty;
+    return nPenalty;
 }
 
 void CGame::SetEvents(IGameEvents* pEvents)
@@ -129,7 +189,7 @@ void CGame::GameOver()
         m_pEvents->GameFinished(m_nCurrentRow, finalScores);
     }
 
-    if (!m_winnerEntry.HasPlace(m_pCurrentPlayer->m_nScore, m_nTurnNumber))
+    if (!m_pEntryInPlay || !m_pEntryInPlay->HasPlace(m_pCurrentPlayer->m_nScore, m_nTurnNumber))
         return;
     if (m_pCurrentPlayer->Type() != SeatType::Human) {
         RecordWinner(kComputerComment);
@@ -149,7 +209,25 @@ void CGame::OnWinnerComment(const std::string& comment)
 void CGame::RecordWinner(const std::string& comment)
 {
     m_phase = GamePhase::NoGame;
-    m_winnerEntry.Enter(m_pCurrentPlayer->GetName(), m_pCurrentPlayer->m_nScore, m_nTurnNumber, comment);
+    m_pEntryInPlay->Enter(m_pCurrentPlayer->GetName(), m_pCurrentPlayer->m_nScore, m_nTurnNumber, comment);
+}
+
+void CGame::ChooseWinnerEntry()
+{
+    m_pEntryInPlay = &m_winnerEntry;
+    m_pFileInPlay = nullptr;
+    if (Rules() == RuleSet{})
+        return;
+    auto table = std::find_if(m_arrBookTables.begin(), m_arrBookTables.end(),
+                              [this](const BookTable& book) { return book.rules == Rules(); });
+    if (table == m_arrBookTables.end()) {
+        BookTable book{Rules(), m_scoreFile.Beside(RuleBooks::RecordsMark(Rules())), nullptr};
+        if (book.pFile)
+            book.pEntry = std::make_unique<CWinnerEntry>(*book.pFile, m_dialogs);
+        table = m_arrBookTables.insert(m_arrBookTables.end(), std::move(book));
+    }
+    m_pEntryInPlay = table->pEntry.get();
+    m_pFileInPlay = table->pFile.get();
 }
 
 void CGame::EndGame()

@@ -5,9 +5,11 @@
 #include "GameText.h"
 #include "PlayerSeats.h"
 #include "RuleSet.h"
+#include "Scoring.h"
 #include "SeatControllers.h"
 #include "WinnerEntry.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,8 +42,10 @@ class CGame
 {
 public:
     static constexpr int kDice = CDiceBoard::kDice;
-    static constexpr int kMinimumBank = 350;
-    static constexpr int kWinningScore = 10000;
+    // The game's own rules; the game in play reads its own (Rules()).
+    static constexpr int kMinimumBank = RuleSet{}.nMinimumBank;
+    static constexpr int kWinningScore = RuleSet{}.nGoal;
+    static constexpr int kBustsForPenalty = 3;
     static constexpr int kEndTurnPauseMs = 2000;
     static constexpr int kComputerPauseMs = 2000;
     static constexpr int kTimerIntervalMs = 500;
@@ -69,9 +73,14 @@ public:
     CGame& operator=(const CGame&) = delete;
 
     void SetEvents(IGameEvents* pEvents);
-    // The house rules the game is played by.
-    void SetRules(const RuleSet& rules) { m_rules = rules; }
-    const RuleSet& Rules() const { return m_rules; }
+    // The rules of the next New Game; the game in play keeps its own. A game
+    // under other rules than the game's own enters its winner in the table
+    // beside the high-score file marked with its book (RuleBooks::RecordsMark),
+    // or in none when that file has none beside it.
+    void SetRules(const RuleSet& rules) { m_nextRules = rules; }
+    const RuleSet& NextRules() const { return m_nextRules; }
+    const RuleSet& Rules() const { return m_pScoring->Rules(); }
+    const CScoring& Scoring() const { return *m_pScoring; }
 
     // The game's commands.
     void OnNewGame();
@@ -108,6 +117,14 @@ public:
     int TurnScore() const { return m_nTurnScore; }
     int RollCount() const { return m_nRollCount; }
     int TurnNumber() const { return m_nTurnNumber; }
+    // The least the turn under way must bank to count: the minimum bank, or
+    // the entry minimum until the player in turn has banked once this game.
+    int LeastToBank() const;
+    // The busts in a row the player in turn has had just before this turn,
+    // counted where a penalty is played.
+    int BustsInRow() const;
+    // What a bust now would take off the score of the player in turn.
+    int BustPenaltyNow() const;
     const GameCommentary& Commentary() const { return m_commentary; }
     std::string Commentator() const { return m_commentary.Text(); }
     bool IsTurnInProgress() const { return m_bTurnInProgress; }
@@ -126,7 +143,9 @@ public:
     const std::vector<Player*>& Rows() const { return m_rows; }
     PlayerSeats& Seats() { return m_players; }
     const PlayerSeats& Seats() const { return m_players; }
-    HighScoreTable& HighScores() { return m_winnerEntry.Table(); }
+    // The table of the game in play's rules, and its file.
+    HighScoreTable& HighScores() { return m_pEntryInPlay ? m_pEntryInPlay->Table() : m_winnerEntry.Table(); }
+    IDataFile& ScoreFileInPlay() { return m_pFileInPlay ? *m_pFileInPlay : m_scoreFile; }
     const CDiceBoard& Board() const { return m_board; }
 
 private:
@@ -140,6 +159,10 @@ private:
     // A pick the rules do not take: the player is told, and the move waits.
     void RefuseSelection();
     void EndTurn(TurnOutcome outcome);
+    // A bust's count, and its penalty at the third in a row: the points taken off.
+    int CountBust(bool bBust);
+    // The player in turn has banked: the entry minimum no longer applies.
+    void MarkEntered();
     // The dice in play rolled as they stand, their spin shown through a pause.
     void Roll();
     void TellRollSpun(std::uint32_t seed);
@@ -169,9 +192,16 @@ private:
     void ResetTurn();
     void GameOver();
     void RecordWinner(const std::string& comment);
+    // The table the winners of the game in play's rules go to.
+    void ChooseWinnerEntry();
     Player* RoundWinner() const;
     // The line speaks of the player in turn.
-    void SetCommentary(GameCommentary::Line line, int nPoints = 0) { m_commentary = {line, m_pCurrentPlayer, nPoints}; }
+    void SetCommentary(GameCommentary::Line line, int nPoints = 0)
+    {
+        m_commentary = {line, m_pCurrentPlayer, nPoints};
+        if (line == GameCommentary::Line::TooFewPoints)
+            m_commentary.nLeast = LeastToBank();
+    }
     void RefreshDisplay()
     {
         if (m_bShown)
@@ -220,12 +250,27 @@ private:
     int m_nCurrentRow = -1; // the current player's row in the list
     bool m_bGameInProgress = false;
     int m_nTurnNumber = 0;
+    RuleSet m_nextRules;
+    const CScoring* m_pScoring = &CScoring::Default();
+    // By row: the player has banked once this game, and their busts in a row.
+    std::vector<bool> m_arrEntered;
+    std::vector<int> m_arrBustsInRow;
 
     PlayerSeats m_players;
     std::vector<Player*> m_rows; // the player list: the line-up, one row each
     int m_nMarkedRow = -1;       // the list's mark: the player in turn, or the winner
     CSeatControllers m_controllers;
     const ISeatController* m_pControllerInTurn = nullptr; // the one playing this turn, once asked
-    CWinnerEntry m_winnerEntry;
-    RuleSet m_rules;
+    IDataFile& m_scoreFile;
+    CWinnerEntry m_winnerEntry; // of the game's own rules
+    // The tables of other rules met, kept while the game lasts: a dialog may still show one.
+    struct BookTable
+    {
+        RuleSet rules;
+        std::unique_ptr<IDataFile> pFile; // none where the high-score file has none beside it
+        std::unique_ptr<CWinnerEntry> pEntry;
+    };
+    std::vector<BookTable> m_arrBookTables;
+    CWinnerEntry* m_pEntryInPlay = &m_winnerEntry; // none for a book without a table
+    IDataFile* m_pFileInPlay = nullptr;            // the book's, or none for the game's own
 };

@@ -32,6 +32,8 @@ const char* GameCommentary::Format(Line line)
         return GAME_TEXT("GameCommentary", "%1 Scored %n points.");
     case GameOver:
         return GAME_TEXT("GameCommentary", "Game Over.\nWinner is %1");
+    case BustPenalty:
+        return GAME_TEXT("GameCommentary", "%1 has nothing to score for the third time in a row and loses %n points.");
     }
     return "";
 }
@@ -41,7 +43,7 @@ std::string GameCommentary::Text() const
     std::string text = Format(line);
     // The points first: a name is never searched for placeholders.
     ReplaceFirst(text, "%n", std::to_string(nPoints));
-    ReplaceFirst(text, "%2", std::to_string(CGame::kMinimumBank));
+    ReplaceFirst(text, "%2", std::to_string(nLeast));
     if (pPlayer)
         ReplaceFirst(text, "%1", pPlayer->GetName());
     return text;

@@ -2,6 +2,7 @@
 
 #include "DiceRoll.h"
 #include "DiceRules.h"
+#include "RuleSet.h"
 
 #include <span>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     // and is not told the moves within a turn (TurnStarted, DiePicked,
     // RollSpun, DiceRolled, DiceKept).
     virtual bool HearsOnlyResults() const { return false; }
+    // The rules of a new game, right before its line-up.
+    virtual void GameRules(const RuleSet& /*rules*/) {}
     // A new game's line-up, before its first roll.
     virtual void GameStarted(const std::vector<Player*>& /*lineUp*/) {}
     // The row's turn begins, before its first roll.
@@ -38,7 +41,7 @@ public:
     // After EndTurn has set the commentator, before the turn is reset.
     virtual void TurnEnded(bool /*bBank*/, bool /*bBanked*/) {}
     // Right after TurnEnded: the points added to the row's score, 0 on a bust
-    // or on a turn worth less than the minimum.
+    // or on a turn worth less than the minimum, less than 0 for a penalty.
     virtual void TurnScored(int /*row*/, int /*nRound*/, int /*nPoints*/, bool /*bBust*/) {}
     // A winner is declared, before the high-score dialogs; the final scores by row.
     virtual void GameFinished(int /*nWinnerRow*/, const std::vector<int>& /*finalScores*/) {}

@@ -129,15 +129,16 @@ void CGame::TellRollSpun(std::uint32_t seed)
     m_pMoveEvents->RollSpun(CDiceRoll::SpinOfFirst(seed, m_board.CountDiceInPlay()));
 }
 
-// A bust ends the turn; from the third roll on, a roll whose dice do not all
-// score leaves only End Turn, or banks at once when the turn is worth too little.
+// A bust ends the turn; from the third roll on, where that rule is played, a
+// roll whose dice do not all score leaves only End Turn, or banks at once when
+// the turn is worth too little.
 void CGame::PromptAfterRoll(bool bScores)
 {
     auto prompt = [this] { SetCommentary(GameCommentary::Line::SelectDice); };
     if (!bScores) {
         EndTurn(TurnOutcome::Bust);
-    } else if (m_nRollCount >= 3 && !m_board.Worth(false).bAllScore) {
-        if (m_nTurnScore + m_board.Worth(false).nPoints < kMinimumBank) {
+    } else if (m_nRollCount >= 3 && Rules().bThirdRollRule && !m_board.Worth(false).bAllScore) {
+        if (m_nTurnScore + m_board.Worth(false).nPoints < LeastToBank()) {
             EndTurn(TurnOutcome::Bank);
         } else {
             prompt();
@@ -156,6 +157,11 @@ void CGame::RollOn()
 {
     if (!IsValidSelection()) {
         RefuseSelection();
+        return;
+    }
+    // Without six fresh dice, a turn that sets every die aside banks.
+    if (!Rules().bFreshDice && CountUnselectedDice() == 0) {
+        Bank();
         return;
     }
     AddSelectionToTurn();
@@ -190,19 +196,24 @@ void CGame::EndTurn(TurnOutcome outcome)
 {
     const bool bBank = outcome == TurnOutcome::Bank;
     bool bBanked = false;
-    if (m_nTurnScore < kMinimumBank) {
+    if (m_nTurnScore < LeastToBank()) {
         SetCommentary(GameCommentary::Line::TooFewPoints);
     } else if (!bBank) {
         SetCommentary(GameCommentary::Line::Lost, m_nTurnScore);
     } else {
         m_pCurrentPlayer->m_nScore += m_nTurnScore;
-        ShowPlayers();
+        MarkEntered();
         SetCommentary(GameCommentary::Line::Scored, m_nTurnScore);
         bBanked = true;
     }
+    const int nPenalty = CountBust(!bBank);
+    if (nPenalty != 0)
+        SetCommentary(GameCommentary::Line::BustPenalty, nPenalty);
+    if (bBanked || nPenalty != 0)
+        ShowPlayers();
     if (m_pEvents) {
         m_pEvents->TurnEnded(bBank, bBanked);
-        m_pEvents->TurnScored(m_nCurrentRow, m_nTurnNumber, bBanked ? m_nTurnScore : 0, !bBank);
+        m_pEvents->TurnScored(m_nCurrentRow, m_nTurnNumber, bBanked ? m_nTurnScore : -nPenalty, !bBank);
     }
     RefreshDisplay();
     // The dice stay on show through the pause, but are no longer to pick from.

@@ -22,7 +22,7 @@ std::optional<GameHint> GameHint::For(const CGame& game)
     }
     hint.bBank = advice.play.bBank || !game.IsRollEnabled();
     hint.nDiceToRoll = advice.play.nDiceToRoll;
-    hint.nBankPoints = game.TurnScore() + CDiceRules::ScoreDice(hint.keep);
+    hint.nBankPoints = game.TurnScore() + game.Scoring().ScoreDice(hint.keep);
     hint.aim = advice.bForWin ? Aim::Win : Aim::Points;
     hint.dValue = hint.bBank && !advice.bForWin ? hint.nBankPoints : advice.play.dValue;
     return hint;

@@ -63,7 +63,7 @@ bool CGame::IsValidSelection() const
 
 bool CGame::HasScoringDice() const
 {
-    return CDiceRules::HasScoringDice(CountDice(false));
+    return m_pScoring->HasScoringDice(CountDice(false));
 }
 
 bool CGame::AllDiceScore() const

@@ -65,39 +65,40 @@ FaceCounts CRollOutcomes::Unpack(std::uint32_t nFaces)
     return counts;
 }
 
-CRollOutcomes::CRollOutcomes()
+CRollOutcomes::CRollOutcomes(const CScoring& scoring)
 {
     FaceCounts six;
     six.c.fill(6);
     six.c[0] = 0;
-    ForEachSubset(six, [this](const FaceCounts& roll) {
+    ForEachSubset(six, [this, &scoring](const FaceCounts& roll) {
         const int n = roll.Total();
         if (n >= 1 && n <= 6)
-            Add(roll, MultinomialChance(roll));
+            Add(scoring, roll, MultinomialChance(roll));
     });
     for (auto& rolls : m_arrByDice)
         std::sort(rolls.begin(), rolls.end(),
                   [](const RollOutcome& a, const RollOutcome& b) { return a.nFaces < b.nFaces; });
 }
 
-void CRollOutcomes::Add(const FaceCounts& counts, double dChance)
+void CRollOutcomes::Add(const CScoring& scoring, const FaceCounts& counts, double dChance)
 {
     RollOutcome roll;
     roll.nFaces = Pack(counts);
     roll.dChance = dChance;
-    roll.bBust = !CDiceRules::HasScoringDice(counts);
-    roll.bAllScore = CDiceRules::AllDiceScore(counts);
+    roll.bBust = !scoring.HasScoringDice(counts);
+    roll.bAllScore = scoring.AllDiceScore(counts);
     roll.nBestOf.fill(RollOutcome::kNone);
-    ForEachSubset(counts, [&roll](const FaceCounts& keep) {
-        if (!CDiceRules::IsValidSelection(keep))
+    ForEachSubset(counts, [&roll, &scoring](const FaceCounts& keep) {
+        const DiceWorth worth = scoring.Worth(keep);
+        if (!worth.IsValidSelection())
             return;
         const auto n = static_cast<std::size_t>(keep.Total());
-        const int points = CDiceRules::ScoreDice(keep);
+        const int points = worth.nPoints;
         if (roll.nBestOf[n] == RollOutcome::kNone || points > roll.nBestOf[n]) {
-            roll.nBestOf[n] = static_cast<std::uint16_t>(points);
+            roll.nBestOf[n] = points;
             roll.nKeepOf[n] = Pack(keep);
         }
-        roll.nBest = std::max(roll.nBest, static_cast<std::uint16_t>(points));
+        roll.nBest = std::max(roll.nBest, points);
     });
     const std::size_t i = Index(counts.Total());
     m_arrByDice[i].push_back(roll);

@@ -1,8 +1,11 @@
 #include "RuleBooks.h"
 
+#include "RuleSetText.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 
 namespace {
 
@@ -50,6 +53,32 @@ std::optional<RuleSet> RuleBooks::Find(std::string_view name)
         if (SameName(book.name, name))
             return book.rules;
     return std::nullopt;
+}
+
+std::string RuleBooks::RecordsMark(const RuleSet& rules)
+{
+    const std::string_view name = NameOf(rules);
+    if (name == kDefaultName)
+        return {};
+    return RecordsMark(name, name == kCustomName ? RuleSetText::Format(rules) : std::string());
+}
+
+std::string RuleBooks::RecordsMark(std::string_view book, std::string_view rulesText)
+{
+    if (book.empty() || book == kDefaultName)
+        return {};
+    std::string mark = "-" + std::string(book);
+    if (book != kCustomName)
+        return mark;
+    // FNV-1a of the rules' text: the same rules always mark the same table.
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : rulesText)
+        hash = (hash ^ c) * 16777619u;
+    static constexpr char kHex[] = "0123456789abcdef";
+    mark += '-';
+    for (int shift = 28; shift >= 0; shift -= 4)
+        mark += kHex[(hash >> shift) & 0xFu];
+    return mark;
 }
 
 std::string_view RuleBooks::NameOf(const RuleSet& rules)

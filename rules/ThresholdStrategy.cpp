@@ -1,16 +1,42 @@
 #include "ThresholdStrategy.h"
 
+#include "ExpertStrategy.h"
 #include "Game.h"
+#include "TurnSolver.h"
 
-ComputerMove CThresholdStrategy::Decide(const CGame& /*game*/, const ComputerPosition& position) const
+#include <cmath>
+
+CThresholdStrategy::Turns CThresholdStrategy::TurnsUnder(const RuleSet& rules)
 {
+    if (rules == RuleSet{})
+        return {};
+    const double dRatio =
+        CExpertStrategy::Solver(rules).ExpectedPointsOfTurn() / CExpertStrategy::Solver().ExpectedPointsOfTurn();
+    auto scaled = [dRatio](int nPoints) {
+        return static_cast<int>(std::lround(nPoints * dRatio / RuleSet::kPointStep)) * RuleSet::kPointStep;
+    };
+    return {scaled(kGoodTurn), scaled(kPoorTurn)};
+}
+
+const CThresholdStrategy::Turns& CThresholdStrategy::TurnsOf(const CScoring& scoring) const
+{
+    if (&scoring != m_pTurnsScoring) {
+        m_turns = TurnsUnder(scoring.Rules());
+        m_pTurnsScoring = &scoring;
+    }
+    return m_turns;
+}
+
+ComputerMove CThresholdStrategy::Decide(const CGame& game, const ComputerPosition& position) const
+{
+    const Turns& turns = TurnsOf(game.Scoring());
     const int n = position.nUnselected;
     const int nWith = position.nWithSelection;
-    if (n == m_nBankCount && nWith >= kGoodTurn && !position.bThreat)
+    if (n == m_nBankCount && nWith >= turns.nGood && !position.bThreat)
         return ComputerMove::KeepAllAndBank;
-    if (n == m_nPushCount && (nWith <= kPoorTurn || position.bThreat))
+    if (n == m_nPushCount && (nWith <= turns.nPoor || position.bThreat))
         return ComputerMove::KeepAllAndRoll;
-    if (n == 1 && nWith < CGame::kMinimumBank)
+    if (n == 1 && nWith < game.LeastToBank())
         return ComputerMove::KeepAllAndRoll;
     if (n < m_nBankCount && n != 0)
         return ComputerMove::KeepAllAndBank;

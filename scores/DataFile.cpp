@@ -140,6 +140,14 @@ std::string DataFile::FileName() const
     return std::filesystem::path(m_strPath).filename().string();
 }
 
+std::unique_ptr<IDataFile> DataFile::Beside(const std::string& strMark) const
+{
+    const std::filesystem::path path(m_strPath);
+    std::filesystem::path beside = path;
+    beside.replace_filename(path.stem().string() + strMark + path.extension().string());
+    return std::make_unique<DataFile>(beside.string(), m_folder);
+}
+
 FileError DataFile::ErrorFromErrno(int error)
 {
     switch (error) {

@@ -31,6 +31,7 @@ public:
     bool ReplaceAll(const std::string& bytes) override;
     FileError Remove() override;
     std::string FileName() const override;
+    std::unique_ptr<IDataFile> Beside(const std::string& strMark) const override;
     const std::string& Path() const { return m_strPath; }
 
     // When nothing at all is at this name, it becomes a copy of olderPath, which must

@@ -2,6 +2,7 @@
 
 #include "FileError.h"
 
+#include <memory>
 #include <string>
 
 // How a read of the data file ended. A file that is not there reads as no
@@ -24,4 +25,7 @@ public:
     virtual FileError Remove() = 0;
     // For messages, e.g. "Tumbler.dat".
     virtual std::string FileName() const = 0;
+    // The file of another table beside this one, its name marked before the
+    // extension ("Tumbler-Farkle.dat"); none where there is no such place.
+    virtual std::unique_ptr<IDataFile> Beside(const std::string& /*strMark*/) const { return nullptr; }
 };

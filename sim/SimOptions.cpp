@@ -1,5 +1,8 @@
 #include "SimOptions.h"
 
+#include "RuleBooks.h"
+#include "RuleSetText.h"
+
 #include <charconv>
 
 namespace {
@@ -96,12 +99,23 @@ std::vector<std::string> SplitSeats(const std::string& text)
     }
 }
 
+std::string BookNames()
+{
+    std::string names;
+    const auto books = RuleBooks::Named();
+    for (std::size_t i = 0; i < books.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == books.size() ? " and " : ", ") + std::string(books[i].name);
+    return names;
+}
+
 } // namespace
 
 SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args)
 {
     SimOptions o;
     auto fail = [](std::string message) { return Result{std::nullopt, std::move(message)}; };
+    // The book first, whatever the order: each --rule changes one rule of it.
+    std::vector<std::string> ruleAssignments;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -125,13 +139,21 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args)
                 o.bHelp = true;
             continue;
         }
-        if (name != "--seats" && name != "--games" && name != "--seed" && name != "--threads")
+        if (name != "--seats" && name != "--games" && name != "--seed" && name != "--threads" && name != "--rules" &&
+            name != "--rule")
             return fail("unknown option: " + Printable(args[i]));
         if (!inlineValue && i + 1 >= args.size())
             return fail("option " + name + " needs a value");
         const std::string value = inlineValue ? *inlineValue : args[++i];
 
-        if (name == "--seats") {
+        if (name == "--rules") {
+            const std::optional<RuleSet> book = RuleBooks::Find(value);
+            if (!book)
+                return fail("--rules: there is no book \"" + Printable(value) + "\"; the books are " + BookNames());
+            o.rules = *book;
+        } else if (name == "--rule") {
+            ruleAssignments.push_back(value);
+        } else if (name == "--seats") {
             o.seats = SplitSeats(value);
             if (o.seats.empty())
                 return fail("--seats needs at least one skill");
@@ -166,5 +188,8 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args)
             o.nThreads = static_cast<unsigned>(*n);
         }
     }
+    for (const std::string& assignment : ruleAssignments)
+        if (const std::optional<std::string> problem = RuleSetText::Apply(o.rules, assignment))
+            return fail("--rule: " + Printable(*problem));
     return Result{o, {}};
 }

@@ -1,5 +1,8 @@
 #include "SimReport.h"
 
+#include "RuleBooks.h"
+#include "RuleSetText.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -36,8 +39,8 @@ std::string JsonArray(const List& values, std::size_t count)
 
 } // namespace
 
-SimReport::SimReport(std::uint32_t seed, std::vector<std::string> skills, const SimTotals& totals)
-    : m_seed(seed), m_skills(std::move(skills)), m_totals(totals)
+SimReport::SimReport(std::uint32_t seed, std::vector<std::string> skills, const SimTotals& totals, const RuleSet& rules)
+    : m_seed(seed), m_skills(std::move(skills)), m_totals(totals), m_rules(rules)
 {}
 
 std::string SimReport::Number(double value)
@@ -69,7 +72,10 @@ std::string SimReport::JsonString(const std::string& text)
 void SimReport::WriteTable(std::ostream& out) const
 {
     const SimTotals& t = m_totals;
-    out << "tumbler-sim: " << t.nGames << " games, seed " << m_seed << "\n\n";
+    out << "tumbler-sim: " << t.nGames << " games, seed " << m_seed << "\n";
+    if (!(m_rules == RuleSet{}))
+        out << "rules: " << RuleBooks::NameOf(m_rules) << " (" << RuleSetText::Format(m_rules) << ")\n";
+    out << "\n";
     out << "seat  skill       wins   share\n";
     for (std::size_t i = 0; i < m_skills.size(); ++i)
         out << Pad(std::to_string(i + 1), 4) << "  " << Pad(m_skills[i], 10, false) << Pad(std::to_string(t.wins[i]), 6)
@@ -92,7 +98,11 @@ void SimReport::WriteJson(std::ostream& out) const
     for (std::size_t i = 0; i < m_skills.size(); ++i)
         seats += (i ? "," : "") + JsonString(m_skills[i]);
     seats += "]";
-    out << "{\"seed\":" << m_seed << ",\"games\":" << t.nGames << ",\"seats\":" << seats
+    std::string rules;
+    if (!(m_rules == RuleSet{}))
+        rules = ",\"rules\":{\"book\":" + JsonString(std::string(RuleBooks::NameOf(m_rules))) +
+                ",\"text\":" + JsonString(RuleSetText::Format(m_rules)) + "}";
+    out << "{\"seed\":" << m_seed << ",\"games\":" << t.nGames << rules << ",\"seats\":" << seats
         << ",\"wins\":" << JsonArray(t.wins, m_skills.size())
         << ",\"mean_rounds\":" << Number(Ratio(t.nRounds, t.nGames)) << ",\"turns\":" << t.nTurns
         << ",\"banked\":" << t.nBanked << ",\"busts\":" << t.nBusts << ",\"points_banked\":" << t.nPointsBanked

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RuleSet.h"
 #include "SimTotals.h"
 
 #include <cstdint>
@@ -11,7 +12,9 @@
 class SimReport
 {
 public:
-    SimReport(std::uint32_t seed, std::vector<std::string> skills, const SimTotals& totals);
+    // Rules other than the game's own are named in the summary.
+    SimReport(std::uint32_t seed, std::vector<std::string> skills, const SimTotals& totals,
+              const RuleSet& rules = RuleSet{});
 
     void WriteTable(std::ostream& out) const;
     void WriteJson(std::ostream& out) const;
@@ -23,4 +26,5 @@ private:
     std::uint32_t m_seed;
     std::vector<std::string> m_skills;
     SimTotals m_totals;
+    RuleSet m_rules;
 };

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -15,13 +16,11 @@ namespace {
 constexpr std::uint64_t kChunk = 64;        // games a worker takes at a time
 constexpr std::uint64_t kTraceBlock = 4096; // games whose traces are held before writing
 
-// Runs work(first, last) on nThreads threads over [begin, end) in chunks,
-// reporting progress from the calling thread until all are done. A stop
-// request keeps every worker from taking another chunk.
+// The chunks on the threads, until all are taken, or the run stops or fails.
 template <typename Work>
-void RunChunked(std::uint64_t begin, std::uint64_t end, unsigned nThreads, Work work,
-                const std::function<void(std::uint64_t)>& progress, std::uint64_t doneBefore,
-                const std::stop_token& stop)
+void RunChunks(std::uint64_t begin, std::uint64_t end, unsigned nThreads, Work work,
+               const std::function<void(std::uint64_t)>& progress, std::uint64_t doneBefore,
+               const std::stop_token& stop, const std::atomic<bool>& failed)
 {
     std::atomic<std::uint64_t> next{begin};
     std::atomic<std::uint64_t> done{0};
@@ -29,7 +28,7 @@ void RunChunked(std::uint64_t begin, std::uint64_t end, unsigned nThreads, Work 
     std::condition_variable finished;
     unsigned nRunning = nThreads;
     auto worker = [&](unsigned index) {
-        while (!stop.stop_requested()) {
+        while (!stop.stop_requested() && !failed) {
             const std::uint64_t first = next.fetch_add(kChunk);
             if (first >= end)
                 break;
@@ -58,9 +57,36 @@ void RunChunked(std::uint64_t begin, std::uint64_t end, unsigned nThreads, Work 
     }
 }
 
+// Runs work(first, last) on nThreads threads over [begin, end) in chunks,
+// reporting progress from the calling thread until all are done. A stop
+// request keeps every worker from taking another chunk, and so does a chunk
+// that fails: the first failure is thrown again once every worker has ended.
+template <typename Work>
+void RunChunked(std::uint64_t begin, std::uint64_t end, unsigned nThreads, Work work,
+                const std::function<void(std::uint64_t)>& progress, std::uint64_t doneBefore,
+                const std::stop_token& stop)
+{
+    std::exception_ptr pFailure;
+    {
+        std::atomic<bool> failed{false};
+        auto guarded = [&](unsigned index, std::uint64_t first, std::uint64_t last) {
+            try {
+                work(index, first, last);
+            } catch (...) {
+                if (!failed.exchange(true))
+                    pFailure = std::current_exception();
+            }
+        };
+        RunChunks(begin, end, nThreads, guarded, progress, doneBefore, stop, failed);
+    }
+    if (pFailure)
+        std::rethrow_exception(pFailure);
+}
+
 } // namespace
 
-Tournament::Tournament(std::vector<std::string> skills, std::uint32_t seed) : m_seed(seed)
+Tournament::Tournament(std::vector<std::string> skills, std::uint32_t seed, const RuleSet& rules)
+    : m_seed(seed), m_rules(rules)
 {
     for (int seat = 0; seat < PlayerSeats::kSeatCount; ++seat) {
         const auto i = static_cast<std::size_t>(seat);
@@ -82,7 +108,7 @@ void Tournament::PlayGame(std::uint64_t g, SimTotals& totals, std::string* pTrac
 
 std::unique_ptr<TournamentTable> Tournament::NewTable() const
 {
-    return std::make_unique<TournamentTable>(m_seats, m_seed);
+    return std::make_unique<TournamentTable>(m_seats, m_seed, m_rules);
 }
 
 void Tournament::TableOf(std::unique_ptr<TournamentTable>& pTable) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MemoryProfile.h"
+#include "RuleSet.h"
 #include "SimTotals.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class TournamentTable;
 class Tournament
 {
 public:
-    Tournament(std::vector<std::string> skills, std::uint32_t seed);
+    Tournament(std::vector<std::string> skills, std::uint32_t seed, const RuleSet& rules = RuleSet{});
 
     // Plays game g (0-based) to its end; adds to totals, and to trace if given.
     void PlayGame(std::uint64_t g, SimTotals& totals, std::string* pTrace) const;
@@ -44,5 +45,6 @@ private:
     void TableOf(std::unique_ptr<TournamentTable>& pTable) const;
 
     std::uint32_t m_seed;
+    RuleSet m_rules;
     MemoryProfile m_seats; // read-only once built: the games never save their seats
 };

@@ -3,6 +3,7 @@
 #include "SimReport.h"
 #include "SolverReport.h"
 #include "Tournament.h"
+#include "TournamentTable.h"
 
 #include <cerrno>
 #include <chrono>
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
         if (o.bHelp)
             out << SimOptions::kUsage << "\n";
         else
-            SolverReport::Write(out);
+            SolverReport::Write(out, o.rules);
         return outBuffer.Close() ? 0 : OutputFailed(outBuffer.Error());
     }
     // Nobody to read the results: play no game at all.
@@ -82,14 +83,23 @@ int main(int argc, char** argv)
 
     std::stop_source stop;
     bool bShowed = false;
-    const Tournament tournament(o.seats, seed);
-    const SimTotals totals = tournament.Run(o.nGames, nThreads, o.bTrace ? &out : nullptr,
-                                            Watcher(outBuffer, stop, o.nGames, bShowed), stop.get_token());
+    const Tournament tournament(o.seats, seed, o.rules);
+    SimTotals totals;
+    try {
+        totals = tournament.Run(o.nGames, nThreads, o.bTrace ? &out : nullptr,
+                                Watcher(outBuffer, stop, o.nGames, bShowed), stop.get_token());
+    } catch (const GameOutlasted& outlasted) {
+        if (bShowed)
+            std::fprintf(stderr, "\r\033[K");
+        outBuffer.Close();
+        std::fprintf(stderr, "tumbler-sim: %s\n", outlasted.what());
+        return 3;
+    }
     if (bShowed)
         std::fprintf(stderr, "\r\033[K");
 
     if (outBuffer.Error() == 0) {
-        const SimReport report(seed, o.seats, totals);
+        const SimReport report(seed, o.seats, totals, o.rules);
         if (o.bJson)
             report.WriteJson(out);
         else

@@ -33,7 +33,6 @@ void CGameRecord::GameStarted(const std::vector<Player*>& lineUp)
     for (const Player* p : lineUp)
         m_lineUp.push_back({p->GetName(), p->GetType(), p->GetSkill()});
     m_turns.clear();
-    m_rules = m_nextRules;
     m_arrScores.assign(lineUp.size(), {});
     m_nRollsThisTurn = 0;
     m_bTurnOpen = false;

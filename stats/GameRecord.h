@@ -32,7 +32,7 @@ public:
     {
         int row = 0;
         int nRound = 0;
-        int nPoints = 0; // added to the score: 0 on a bust or below the minimum
+        int nPoints = 0; // added to the score: 0 on a bust or below the minimum, less for a penalty
         int nRolls = 0;
         bool bBust = false;
         int nWorth = 0; // what the kept dice made: lost on a bust, banked only from the minimum on
@@ -49,12 +49,9 @@ public:
     // Called after every change, so that a view can follow the game.
     void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
 
-    // The rules of the next game it hears start; those of a game under way stay its own.
-    void SetRules(const RuleSet& rules) { m_nextRules = rules; }
-    // The rules the recorded game is played by.
-    const RuleSet& Rules() const { return m_rules; }
-
     const std::vector<Seat>& LineUp() const { return m_lineUp; }
+    // The rules the game is played by.
+    const RuleSet& Rules() const { return m_rules; }
     // The turns played to their end, in order.
     const std::vector<Turn>& Turns() const { return m_turns; }
     // The turn being played, with its rolls so far; nullptr between turns and games.
@@ -77,6 +74,7 @@ public:
     int Score(int row) const;
 
     // IGameEvents
+    void GameRules(const RuleSet& rules) override { m_rules = rules; }
     void GameStarted(const std::vector<Player*>& lineUp) override;
     void TurnStarted(int row, int nRound) override;
     void DiceRolled(std::span<const int> faces) override;
@@ -89,6 +87,7 @@ public:
 private:
     void Changed();
 
+    RuleSet m_rules;
     std::vector<Seat> m_lineUp;
     std::vector<Turn> m_turns;
     std::vector<std::vector<int>> m_arrScores; // by row, then by round
@@ -98,7 +97,5 @@ private:
     int m_nGame = 0;
     int m_nWinnerRow = -1;
     Outcome m_outcome = Outcome::NoGame;
-    RuleSet m_rules;
-    RuleSet m_nextRules;
     std::function<void()> m_onChange;
 };

@@ -18,7 +18,7 @@ struct GameSummary
     struct Turn
     {
         int nRow = 0;    // into seats
-        int nPoints = 0; // banked: 0 after a bust or a turn ended below the minimum
+        int nPoints = 0; // banked: 0 after a bust or a turn ended below the minimum, less for a penalty
         int nRolls = 0;
         bool bBust = false;
     };
@@ -30,4 +30,8 @@ struct GameSummary
     // False for a game ended early (the window closed, a new game started).
     bool bFinished = false;
     int nWinnerRow = kNoWinner;
+    // The rules' book, and their text for a set of no named book; both empty
+    // for the game's own rules.
+    std::string strBook = {};
+    std::string strRules = {};
 };

@@ -3,10 +3,17 @@
 #include "ComputerStrategy.h"
 #include "GameRecord.h"
 #include "Player.h"
+#include "RuleBooks.h"
+#include "RuleSetText.h"
 
 GameSummary SummaryOf(const CGameRecord& record)
 {
     GameSummary summary;
+    if (!(record.Rules() == RuleSet{})) {
+        summary.strBook = RuleBooks::NameOf(record.Rules());
+        if (summary.strBook == RuleBooks::kCustomName)
+            summary.strRules = RuleSetText::Format(record.Rules());
+    }
     const std::vector<CGameRecord::Seat>& lineUp = record.LineUp();
     for (int row = 0; row < int(lineUp.size()); ++row) {
         const CGameRecord::Seat& seat = lineUp[std::size_t(row)];

@@ -132,7 +132,22 @@ std::optional<PlayerTotals> PlayerOf(std::string_view line)
 
 StatisticsFormat::Parsed Refused(StatisticsFormat::Verdict verdict)
 {
-    return {verdict, {}};
+    return {verdict, {}, {}};
+}
+
+constexpr std::string_view kRules = "rules ";
+
+// A player's line has a tab between each of its fields; the rules' line one.
+std::optional<StatisticsFormat::Book> BookOf(std::string_view line)
+{
+    const std::vector<std::string_view> fields = Split(line, '\t');
+    if (!line.starts_with(kRules) || fields.size() != 2)
+        return std::nullopt;
+    std::optional<std::string> name = Unescaped(fields[0].substr(kRules.size()), PlayerStatistics::kLongestSkill);
+    std::optional<std::string> rules = Unescaped(fields[1], StatisticsFormat::kLargestFile);
+    if (!name || !rules || name->empty())
+        return std::nullopt;
+    return StatisticsFormat::Book{std::move(*name), std::move(*rules)};
 }
 
 } // namespace
@@ -162,6 +177,14 @@ Parsed Parse(std::string_view bytes)
     lines.pop_back();
     if (!endLine.starts_with(kEnd))
         return Refused(Verdict::Damaged);
+    Book book;
+    // The rules' line, where there is one, is not a player's.
+    if (!lines.empty()) {
+        if (std::optional<Book> rules = BookOf(lines.front())) {
+            book = std::move(*rules);
+            lines.erase(lines.begin());
+        }
+    }
     const std::optional<std::int64_t> count = Count(endLine.substr(kEnd.size()));
     if (!count || std::size_t(*count) != lines.size())
         return Refused(Verdict::Damaged);
@@ -175,13 +198,20 @@ Parsed Parse(std::string_view bytes)
     // Whole, but more than the game could hold and write back.
     if (players.size() > PlayerStatistics::kMostPlayers)
         return Refused(Verdict::TooManyPlayers);
-    return {Verdict::Read, PlayerStatistics(std::move(players))};
+    return {Verdict::Read, PlayerStatistics(std::move(players)), std::move(book)};
 }
 
-std::string Serialize(const PlayerStatistics& statistics)
+std::string Serialize(const PlayerStatistics& statistics, const Book& book)
 {
     std::string out;
     out.append(kMagic).append(kVersion).append("\n");
+    if (!book.strName.empty()) {
+        out.append(kRules);
+        AppendEscaped(out, book.strName);
+        out.append("\t");
+        AppendEscaped(out, book.strRules);
+        out.append("\n");
+    }
     for (const PlayerTotals& player : statistics.Players()) {
         AppendEscaped(out, player.strName);
         out.append("\t").append(player.bComputer ? kComputer : kHuman).append("\t");

@@ -11,6 +11,7 @@
 // file cut short at a line's end is told from a whole one.
 //
 //     Tumbler statistics 1
+//     rules <book> TAB <rules text>     (only for other rules than the game's own)
 //     <name> TAB HUMAN|COMPUTER TAB <skill> TAB <games> <finished> <won> <turns> <points>
 //         <best turn> <highest final> <sum of finals> <rolls> <busts>   (each after a TAB)
 //     end <players>
@@ -29,13 +30,23 @@ enum class Verdict {
     Damaged         // a statistics file that does not hold together: cut short, altered, too large
 };
 
+// The rules whose games a file counts: the book's name, and the rules' text
+// for a set of no named book; both empty for the game's own rules.
+struct Book
+{
+    std::string strName;
+    std::string strRules;
+    bool operator==(const Book&) const = default;
+};
+
 struct Parsed
 {
     Verdict verdict = Verdict::Damaged;
     PlayerStatistics statistics; // empty unless Read
+    Book book;
 };
 
 Parsed Parse(std::string_view bytes);
-std::string Serialize(const PlayerStatistics& statistics);
+std::string Serialize(const PlayerStatistics& statistics, const Book& book = {});
 
 } // namespace StatisticsFormat

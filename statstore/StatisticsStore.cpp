@@ -2,9 +2,11 @@
 
 #include "FileLock.h"
 #include "MessageBoxes.h"
+#include "RuleBooks.h"
 #include "StatisticsFormat.h"
 #include "StoredText.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -17,8 +19,25 @@ QString Quoted(const QString& text)
 
 } // namespace
 
-CStatisticsStore::CStatisticsStore(IMessageBoxes& boxes, QString filePath) : m_boxes(boxes), m_file(std::move(filePath))
+CStatisticsStore::CStatisticsStore(IMessageBoxes& boxes, QString filePath, StatisticsFormat::Book book)
+    : m_boxes(boxes), m_file(std::move(filePath)), m_book(std::move(book))
 {}
+
+CStatisticsStore& CStatisticsStore::StoreOf(const GameSummary& game)
+{
+    const StatisticsFormat::Book book{game.strBook, game.strRules};
+    if (book == m_book)
+        return *this;
+    const std::string mark = RuleBooks::RecordsMark(book.strName, book.strRules);
+    std::unique_ptr<CStatisticsStore>& pStore = m_besides[mark];
+    if (!pStore) {
+        const QFileInfo file(m_file.Path());
+        const QString name =
+            file.completeBaseName() + QString::fromStdString(mark) + QStringLiteral(".") + file.suffix();
+        pStore = std::make_unique<CStatisticsStore>(m_boxes, file.dir().filePath(name), book);
+    }
+    return *pStore;
+}
 
 const PlayerStatistics& CStatisticsStore::Statistics(QWidget* pParent)
 {
@@ -28,6 +47,10 @@ const PlayerStatistics& CStatisticsStore::Statistics(QWidget* pParent)
 
 void CStatisticsStore::Record(const GameSummary& game, QWidget* pParent)
 {
+    if (CStatisticsStore& store = StoreOf(game); &store != this) {
+        store.Record(game, pParent);
+        return;
+    }
     Load(pParent);
     Count(m_statistics, game, pParent);
     if (m_bWritable)
@@ -74,6 +97,9 @@ std::optional<PlayerStatistics> CStatisticsStore::ReadFile(QWidget* pParent)
     StatisticsFormat::Parsed parsed = StatisticsFormat::Parse(std::string_view(bytes.constData(), bytes.size()));
     switch (parsed.verdict) {
     case StatisticsFormat::Verdict::Read:
+        // A file of other rules' games is not one to count these rules' games on.
+        if (!(parsed.book == m_book))
+            return SetAside(pParent, tr("The file %1 is not a statistics file of this game.").arg(name));
         return std::move(parsed.statistics);
     case StatisticsFormat::Verdict::Foreign:
         return SetAside(pParent, tr("The file %1 is not a statistics file of this game.").arg(name));
@@ -136,7 +162,7 @@ bool CStatisticsStore::Save(QWidget* pParent)
     for (const GameSummary& game : m_unsaved)
         Count(*stored, game, pParent);
     m_statistics = std::move(*stored);
-    const std::string text = StatisticsFormat::Serialize(m_statistics);
+    const std::string text = StatisticsFormat::Serialize(m_statistics, m_book);
     if (!m_file.Replace(QByteArrayView(text.data(), qsizetype(text.size())))) {
         TellNotSaved(pParent);
         return false;

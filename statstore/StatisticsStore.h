@@ -1,11 +1,14 @@
 #pragma once
 
 #include "PlayerStatistics.h"
+#include "StatisticsFormat.h"
 #include "StatisticsFile.h"
 
 #include <QCoreApplication>
 #include <QString>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,12 +21,15 @@ class QWidget;
 // to what it holds, so another copy of the game sharing the file loses nothing. A
 // file that cannot be used is kept aside, the player is told once, and a fresh
 // record begins; one that cannot even be moved is left alone and not written.
+// A game under other rules than the store's is counted in the store of its own
+// rules beside it, whose file's name is marked with their book
+// ("statistics-Farkle.txt"), so that no table counts games of two rule books.
 class CStatisticsStore
 {
     Q_DECLARE_TR_FUNCTIONS(CStatisticsStore)
 
 public:
-    CStatisticsStore(IMessageBoxes& boxes, QString filePath);
+    CStatisticsStore(IMessageBoxes& boxes, QString filePath, StatisticsFormat::Book book = {});
 
     // Message boxes, when the file cannot be used, are shown over pParent.
     const PlayerStatistics& Statistics(QWidget* pParent);
@@ -44,8 +50,13 @@ private:
     void Tell(QWidget* pParent, const QString& text);
     void TellNotSaved(QWidget* pParent);
 
+    // The store of the game's rules: this one, or one beside it.
+    CStatisticsStore& StoreOf(const GameSummary& game);
+
     IMessageBoxes& m_boxes;
     CStatisticsFile m_file;
+    StatisticsFormat::Book m_book;
+    std::map<std::string, std::unique_ptr<CStatisticsStore>> m_besides; // by the records' mark
     PlayerStatistics m_statistics;
     std::vector<GameSummary> m_unsaved; // this run's games the file does not hold yet
     bool m_bClearUnsaved = false;       // a Clear the file has not taken yet

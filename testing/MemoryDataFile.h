@@ -2,6 +2,8 @@
 
 #include "DataFileInterface.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,7 +46,17 @@ public:
         contents.reset();
         return FileError::None;
     }
-    std::string FileName() const override { return "Tumbler.dat"; }
+    std::string FileName() const override { return "Tumbler" + m_strMark + ".dat"; }
+    // The table beside this one, kept here in besides for a test to look at.
+    std::unique_ptr<IDataFile> Beside(const std::string& strMark) const override
+    {
+        std::shared_ptr<MemoryDataFile>& pBeside = besides[strMark];
+        if (!pBeside) {
+            pBeside = std::make_shared<MemoryDataFile>();
+            pBeside->m_strMark = strMark;
+        }
+        return std::make_unique<Shared>(pBeside);
+    }
 
     std::optional<std::string> contents; // no value: there is no file
     bool bFailReads = false;
@@ -53,8 +65,28 @@ public:
     bool bForgetWrites = false;    // each write succeeds and leaves no file behind
     int reads = 0;
     int writes = 0;
+    mutable std::map<std::string, std::shared_ptr<MemoryDataFile>> besides; // by mark
 
 private:
+    // One of the tables beside, handed out while this one keeps it.
+    class Shared : public IDataFile
+    {
+    public:
+        explicit Shared(std::shared_ptr<MemoryDataFile> pFile) : m_pFile(std::move(pFile)) {}
+        ReadResult ReadLines(std::string& bytes, int nMostLines) override
+        {
+            return m_pFile->ReadLines(bytes, nMostLines);
+        }
+        bool ReplaceAll(const std::string& bytes) override { return m_pFile->ReplaceAll(bytes); }
+        FileError Remove() override { return m_pFile->Remove(); }
+        std::string FileName() const override { return m_pFile->FileName(); }
+
+    private:
+        std::shared_ptr<MemoryDataFile> m_pFile;
+    };
+
+    std::string m_strMark;
+
     static std::string FirstLines(const std::string& text, int nLines)
     {
         std::size_t end = 0;

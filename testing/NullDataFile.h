@@ -14,6 +14,10 @@ class NullDataFile : public MemoryDataFile
 {
 public:
     NullDataFile() : MemoryDataFile(UnbeatableTable()) { bForgetWrites = true; }
+    std::unique_ptr<IDataFile> Beside(const std::string& /*strMark*/) const override
+    {
+        return std::make_unique<NullDataFile>();
+    }
 
 private:
     static std::string UnbeatableTable()

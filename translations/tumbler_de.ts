@@ -1580,6 +1580,10 @@ Winner is %1</source>
         <translation>Spiel vorbei.
 Es gewinnt %1</translation>
     </message>
+    <message>
+        <source>%1 has nothing to score for the third time in a row and loses %n points.</source>
+        <translation>%1 würfelt zum dritten Mal in Folge nichts, was zählt, und verliert %n Punkte.</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>

@@ -1580,6 +1580,10 @@ Winner is %1</source>
         <translation>Partie terminée.
 Le gagnant est %1</translation>
     </message>
+    <message>
+        <source>%1 has nothing to score for the third time in a row and loses %n points.</source>
+        <translation>%1 n’obtient rien pour la troisième fois de suite et perd %n points.</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>

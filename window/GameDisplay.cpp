@@ -179,8 +179,7 @@ void CGameDisplay::ShowFields(int nTurnScore, int nRollCount, const GameCommenta
     else if (commentary.line == GameCommentary::Line::NewGamePrompt ||
              commentary.line == GameCommentary::Line::GameOver)
         m_controls.pAccessibility->GameEnded();
-    ShowCommentary(nTurnScore, nRollCount, GameTexts::Commentary(commentary, m_pGame->Rules().nMinimumBank),
-                   nTurnNumber);
+    ShowCommentary(nTurnScore, nRollCount, GameTexts::Commentary(commentary), nTurnNumber);
 }
 
 void CGameDisplay::ShowFields(int nTurnScore, int nRollCount, const std::string& strCommentator, int nTurnNumber)

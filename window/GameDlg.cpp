@@ -280,7 +280,7 @@ void CGameDlg::OnSelectPlayers()
 // The rules are read without ending a game; only a change to them does, as New Game would.
 void CGameDlg::OnHouseRules()
 {
-    CHouseRulesDlg dlg(m_services, m_game.Rules(), this);
+    CHouseRulesDlg dlg(m_services, m_game.NextRules(), this);
     if (dlg.exec() != QDialog::Accepted)
         return;
     const bool bNewGame = dlg.Rules() != m_game.Rules() && m_game.IsGameInProgress();
@@ -295,7 +295,6 @@ void CGameDlg::OnHouseRules()
 void CGameDlg::UseRules(const RuleSet& rules)
 {
     m_game.SetRules(rules);
-    m_record.SetRules(rules);
     setWindowTitle(HouseRulesSetting::WindowTitle(rules));
 }
 

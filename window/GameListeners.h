@@ -14,6 +14,7 @@ public:
 
     void SetGameEndedHandler(std::function<void()> handler) { m_onGameEnded = std::move(handler); }
 
+    void GameRules(const RuleSet& rules) override { m_record.GameRules(rules); }
     void GameStarted(const std::vector<Player*>& lineUp) override { m_record.GameStarted(lineUp); }
     void TurnStarted(int row, int nRound) override { m_record.TurnStarted(row, nRound); }
     void DiceRolled(std::span<const int> faces) override { m_record.DiceRolled(faces); }

@@ -54,7 +54,9 @@ void CGameNotices::AskWinnerComment()
 void CGameNotices::ShowHighScores()
 {
     Enqueue([this](std::function<void()> closed) {
-        auto* dlg = new CHighScoresDlg(m_services, &m_scoreFile, m_pParent);
+        // The table the winner was just entered in: the game's own, or its book's.
+        IDataFile* pFile = m_pGame ? &m_pGame->ScoreFileInPlay() : &m_scoreFile;
+        auto* dlg = new CHighScoresDlg(m_services, pFile, m_pParent);
         QObject::connect(dlg, &QDialog::finished, dlg, [this, dlg, closed = std::move(closed)] {
             dlg->deleteLater();
             // Otherwise the next result would write the cleared entries back.

@@ -9,12 +9,12 @@
 
 #include <string_view>
 
-QString GameTexts::Commentary(const GameCommentary& commentary, int nMinimumBank)
+QString GameTexts::Commentary(const GameCommentary& commentary)
 {
     // The points are always many: one form of the line serves, filled in as the rules fill theirs.
     QString text = QCoreApplication::translate("GameCommentary", GameCommentary::Format(commentary.line));
     text.replace(QLatin1String("%n"), QString::number(commentary.nPoints));
-    text.replace(QLatin1String("%2"), QString::number(nMinimumBank));
+    text.replace(QLatin1String("%2"), QString::number(commentary.nLeast));
     if (commentary.pPlayer && text.contains(QLatin1String("%1")))
         text = text.arg(StoredText::ToIsolatedDisplay(commentary.pPlayer->GetName()));
     return text;

@@ -12,8 +12,8 @@ struct GameCommentary;
 class GameTexts
 {
 public:
-    // The least a turn must be worth to count, as the line may say, is the game's own.
-    static QString Commentary(const GameCommentary& commentary, int nMinimumBank);
+    // A line that names the least a turn had to bank says the least of that turn.
+    static QString Commentary(const GameCommentary& commentary);
     // A message or question of the game.
     static QString Message(const std::string& text);
 };

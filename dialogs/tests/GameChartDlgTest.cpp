@@ -295,12 +295,12 @@ void GameChartDlgTest::chartAndTurnsSayTheNumbersOfTheGamesRules()
     rules.nGoal = 5000;
     rules.nMinimumBank = 500;
     RecordedGame scripted(kAnnAndBea);
-    scripted.record.SetRules(rules);
+    scripted.game->SetRules(rules);
     FakeDialogServices services;
     CGameChartDlg dlg(services, scripted.record);
     dlg.show();
     scripted.PlayTurn({{5, 2, 3, 3, 4, 6}}, {{0}}, true);
-    scripted.record.SetRules(RuleSet{});
+    scripted.game->SetRules(RuleSet{});
 
     QCOMPARE(ScoreChartData::FromRecord(scripted.record).nGoal, 5000);
     QCOMPARE(dlg.TurnLog()->item(0, CTurnLogTable::ResultColumn)->text(), QString("50, below 500: nothing banked"));

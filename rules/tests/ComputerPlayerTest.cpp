@@ -1,6 +1,9 @@
 #include "DiceRules.h"
 #include "ExpertStrategy.h"
 #include "GameTable.h"
+#include "RuleBooks.h"
+#include "RuleSetText.h"
+#include "ThresholdStrategy.h"
 #include "TurnSolver.h"
 
 #include <QTest>
@@ -73,6 +76,7 @@ private slots:
     void expertPlaysForTheWinAtTheEnd_data();
     void expertPlaysForTheWinAtTheEnd();
     void expertAlwaysSelectsValidly();
+    void skillsPlayByTheRulesInForce();
 };
 
 void ComputerPlayerTest::decision_data()
@@ -308,6 +312,39 @@ void ComputerPlayerTest::expertAlwaysSelectsValidly()
         QVERIFY2(t.window.messages.empty(), where.constData());
         QVERIFY2(move.bRolled || !t.game->IsTurnInProgress(), where.constData());
     }
+}
+
+// The common pick sets aside a whole kind where every die of it scores; the
+// expert asks the solver of the rules in play, with the stakes of the seat in
+// turn; the thresholds are the game's own under its own rules.
+void ComputerPlayerTest::skillsPlayByTheRulesInForce()
+{
+    GameTable normal{"Cid;COMPUTER;NORMAL", "Ann;HUMAN;NORMAL"};
+    normal.game->SetRules(RuleSetText::Parse("many-of-a-kind=double-triple").rules);
+    normal.NewGame({1, 2, 3, 3, 4, 6});
+    ArrangeRoll(normal, 0, {2, 2, 2, 2, 3, 6}, 0, 1);
+    const Move pick = PlayTick(normal);
+    QCOMPARE(pick.kept, (Dice{2, 2, 2, 2}));
+    QVERIFY(pick.bValid);
+
+    const RuleSet farkle = *RuleBooks::Find("Farkle");
+    GameTable expert{"Cid;COMPUTER;EXPERT", "Ann;HUMAN;NORMAL"};
+    expert.game->SetRules(farkle);
+    expert.NewGame({1, 2, 3, 3, 4, 6});
+    const Dice inPlay{1, 5, 2, 3, 4, 4};
+    ArrangeRoll(expert, 0, inPlay, 0, 1);
+    const TurnAdvice entering = CExpertStrategy::Solver(farkle).BestPlay(inPlay, 0, 1, {500, 0});
+    // Not yet on the board, the turn is worth less.
+    QVERIFY(entering.dValue < CExpertStrategy::Solver(farkle).BestPlay(inPlay, 0, 1).dValue);
+    const Move move = PlayTick(expert);
+    QCOMPARE(move.kept, AdvisedKeep(inPlay, entering));
+    QCOMPARE(move.bRolled, !entering.bBank);
+
+    const CThresholdStrategy::Turns own = CThresholdStrategy::TurnsUnder(RuleSet{});
+    QCOMPARE(own.nGood, 1000);
+    QCOMPARE(own.nPoor, 400);
+    const CThresholdStrategy::Turns richer = CThresholdStrategy::TurnsUnder(RuleSetText::Parse("straight=5000").rules);
+    QVERIFY(richer.nGood > 1000 && richer.nPoor > 400);
 }
 
 QTEST_APPLESS_MAIN(ComputerPlayerTest)

@@ -1,10 +1,14 @@
 #include "AddressSanitizer.h"
 #include "DiceRules.h"
+#include "RuleBooks.h"
+#include "RuleSetText.h"
+#include "Scoring.h"
 #include "TurnSolver.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -41,11 +45,15 @@ std::vector<Dice> AllRolls(int n)
     }
 }
 
-// One turn played as the game plays it, the solver choosing every move;
-// nTarget 0 plays for points, above 0 for the chance of banking nTarget.
-// Returns the points banked, or -1 when the advice broke a rule.
-int PlayTurn(CTurnSolver& solver, std::mt19937_64& rng, int nTarget)
+// One turn played as the game plays it under the solver's rules, the solver
+// choosing every move; nTarget 0 plays for points, above 0 for the chance of
+// banking nTarget. Returns the points banked (less than 0 for a bust's cost),
+// or none when the advice broke a rule.
+std::optional<int> PlayTurn(CTurnSolver& solver, std::mt19937_64& rng, int nTarget, const TurnStakes& stakes = {})
 {
+    const RuleSet& rules = solver.Rules();
+    const CScoring& scoring = CScoring::For(rules);
+    const int nLeast = stakes.nLeast == TurnStakes::kMinimumBank ? rules.nMinimumBank : stakes.nLeast;
     std::uniform_int_distribution<int> die(1, 6);
     int total = 0;
     int rollCount = 0;
@@ -56,28 +64,35 @@ int PlayTurn(CTurnSolver& solver, std::mt19937_64& rng, int nTarget)
         for (int& v : dice)
             v = die(rng);
         const FaceCounts all = FaceCounts::Of(dice);
-        const bool bBust = !CDiceRules::HasScoringDice(all);
-        const bool bMustBank = rollCount >= 3 && !CDiceRules::AllDiceScore(all);
-        const bool bEnded = bBust || (bMustBank && total + CDiceRules::ScoreDice(all) < kMinimumBank);
-        const TurnAdvice advice = nTarget > 0 ? solver.BestPlayToReach(nTarget, dice, total, rollCount)
-                                              : solver.BestPlay(dice, total, rollCount);
+        const bool bBust = !scoring.HasScoringDice(all);
+        const bool bMustBank = rules.bThirdRollRule && rollCount >= 3 && !scoring.AllDiceScore(all);
+        const bool bEnded = bBust || (bMustBank && total + scoring.ScoreDice(all) < nLeast);
+        const TurnAdvice advice = nTarget > 0 ? solver.BestPlayToReach(nTarget, dice, total, rollCount, stakes)
+                                              : solver.BestPlay(dice, total, rollCount, stakes);
         if (advice.bTurnOver != bEnded)
-            return -1;
+            return std::nullopt;
         if (bEnded)
-            return 0;
+            return bBust ? -stakes.nBustCost : 0;
         const FaceCounts kept = FaceCounts::Of(SetAside(dice, advice.nSetAsideMask));
-        if (!CDiceRules::IsValidSelection(kept) || (bMustBank && !advice.bBank))
-            return -1;
-        total += CDiceRules::ScoreDice(kept);
+        if (!scoring.IsValidSelection(kept) || (bMustBank && !advice.bBank))
+            return std::nullopt;
+        total += scoring.ScoreDice(kept);
         inPlay -= kept.Total();
         if (advice.bBank)
-            return total >= kMinimumBank ? total : 0;
+            return total >= nLeast ? total : 0;
         if (inPlay == 0) {
+            if (!rules.bFreshDice)
+                return std::nullopt;
             // The renewed six do not count towards the third roll.
             inPlay = 6;
             --rollCount;
         }
     }
+}
+
+RuleSet RulesOf(const char* text)
+{
+    return RuleSetText::Parse(text).rules;
 }
 
 } // namespace
@@ -102,6 +117,7 @@ private slots:
     void valueIsMonotone();
     void chanceWorkedByHand_data();
     void chanceWorkedByHand();
+    void houseRulesShapeTheValues();
     void playedPolicyAveragesTheSolvedValue_data();
     void playedPolicyAveragesTheSolvedValue();
 };
@@ -317,38 +333,76 @@ void TurnSolverTest::chanceWorkedByHand()
     QCOMPARE(asked.ChanceToReach(target, dice, total, roll), solver.ChanceToReach(target, dice, total, roll));
 }
 
+// Each rule moves the values the way it must: a rule that takes a choice away
+// or makes a bust cost more never makes a turn worth more.
+void TurnSolverTest::houseRulesShapeTheValues()
+{
+    const CTurnSolver own;
+    const CTurnSolver noThirdRoll(RulesOf("third-roll-rule=off"));
+    const CTurnSolver noFreshDice(RulesOf("fresh-dice=off"));
+    const TurnStakes fearingABust{TurnStakes::kMinimumBank, 1000};
+    const TurnStakes entering{1000, 0};
+    for (int dice = 1; dice <= 6; ++dice) {
+        for (int total = 0; total <= 3000; total += 50) {
+            QCOMPARE(noThirdRoll.ExpectedPoints(dice, total, 3), noThirdRoll.ExpectedPoints(dice, total, 2));
+            QVERIFY(noThirdRoll.ExpectedPoints(dice, total, 3) >= own.ExpectedPoints(dice, total, 3));
+            QVERIFY(noFreshDice.ExpectedPoints(dice, total, 2) <= own.ExpectedPoints(dice, total, 2));
+            QVERIFY(own.ExpectedPoints(dice, total, 2, fearingABust) < own.ExpectedPoints(dice, total, 2));
+            QVERIFY(own.ExpectedPoints(dice, total, 2, entering) <= own.ExpectedPoints(dice, total, 2));
+        }
+        QVERIFY(own.BankThreshold(dice, 2, fearingABust) <= own.BankThreshold(dice, 2));
+        QVERIFY(own.BankThreshold(dice, 2, entering) >= 1000);
+    }
+    QVERIFY(noFreshDice.ExpectedPointsOfTurn() < own.ExpectedPointsOfTurn());
+}
+
 void TurnSolverTest::playedPolicyAveragesTheSolvedValue_data()
 {
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<int>("least"); // -1: the minimum bank
+    QTest::addColumn<int>("bustCost");
     QTest::addColumn<int>("target");
     QTest::addColumn<int>("turns");
 
     // Under the sanitizer a tenth of the turns: the same check, a wider margin.
     const int scale = kSanitized ? 10 : 1;
-    QTest::newRow("expected points") << 0 << 1000000 / scale;
-    QTest::newRow("chance of 350") << 350 << 200000 / scale;
-    QTest::newRow("chance of 2,000") << 2000 << 200000 / scale;
+    QTest::newRow("expected points") << "" << -1 << 0 << 0 << 1000000 / scale;
+    QTest::newRow("chance of 350") << "" << -1 << 0 << 350 << 200000 / scale;
+    QTest::newRow("chance of 2,000") << "" << -1 << 0 << 2000 << 200000 / scale;
+    const QString farkle = QString::fromStdString(RuleSetText::Format(*RuleBooks::Find("Farkle")));
+    QTest::newRow("Farkle, on the board") << farkle << -1 << 0 << 0 << 200000 / scale;
+    QTest::newRow("Farkle, entering") << farkle << 500 << 0 << 0 << 200000 / scale;
+    QTest::newRow("Farkle, a third bust to fear") << farkle << -1 << 1000 << 0 << 200000 / scale;
+    QTest::newRow("Farkle, chance of 1,000 entering") << farkle << 500 << 0 << 1000 << 200000 / scale;
+    QTest::newRow("no fresh dice, doubled triples")
+        << "fresh-dice=off,many-of-a-kind=double-triple" << -1 << 0 << 0 << 200000 / scale;
 }
 
 // The solver's policy played with real dice averages its own value within
 // three standard errors, for points and for the chance of a target.
 void TurnSolverTest::playedPolicyAveragesTheSolvedValue()
 {
+    QFETCH(QString, rules);
+    QFETCH(int, least);
+    QFETCH(int, bustCost);
     QFETCH(int, target);
     QFETCH(int, turns);
-    CTurnSolver solver;
+    CTurnSolver solver(RulesOf(rules.toLatin1().constData()));
+    const TurnStakes stakes{least, bustCost};
     std::mt19937_64 rng(20240614);
     double sum = 0;
     double sumSquares = 0;
     for (int t = 0; t < turns; ++t) {
-        const int banked = PlayTurn(solver, rng, target);
-        QVERIFY2(banked >= 0, "the advice broke a rule");
-        const double x = target > 0 ? (banked >= target ? 1.0 : 0.0) : banked;
+        const std::optional<int> banked = PlayTurn(solver, rng, target, stakes);
+        QVERIFY2(banked, "the advice broke a rule");
+        const double x = target > 0 ? (*banked >= target ? 1.0 : 0.0) : *banked;
         sum += x;
         sumSquares += x * x;
     }
     const double mean = sum / turns;
     const double standardError = std::sqrt((sumSquares / turns - mean * mean) / turns);
-    const double solved = target > 0 ? solver.ChanceToReach(target, 6, 0, 1) : solver.ExpectedPointsOfTurn();
+    const double solved =
+        target > 0 ? solver.ChanceToReach(target, 6, 0, 1, stakes) : solver.ExpectedPointsOfTurn(stakes);
     QVERIFY2(
         std::abs(mean - solved) < 3 * standardError,
         qPrintable(QStringLiteral("played %1, solved %2, standard error %3").arg(mean).arg(solved).arg(standardError)));

@@ -31,6 +31,7 @@ private slots:
     void cleanup() { m_scratch.Leave(); }
 
     void readsWholeFile();
+    void anotherTableLiesBesideIt();
     void unreadableLeavesBytesUntouched_data();
     void unreadableLeavesBytesUntouched();
     void replaceCreatesOrReplaces();
@@ -246,6 +247,17 @@ void DataFileTest::errnoCauses()
     QFETCH(int, error);
     QFETCH(FileError, cause);
     QCOMPARE(DataFile::ErrorFromErrno(error), cause);
+}
+
+// Another book's table: its own file in the same folder, made as this one's folder is.
+void DataFileTest::anotherTableLiesBesideIt()
+{
+    const DataFile table("scores/Tumbler.dat", DataFile::Folder::MadeWhenMissing);
+    const std::unique_ptr<IDataFile> beside = table.Beside("-Farkle");
+    QCOMPARE(beside->FileName(), std::string("Tumbler-Farkle.dat"));
+    QVERIFY(beside->ReplaceAll("Ann;10500;1;ours\r\n"));
+    QVERIFY(QFileInfo::exists("scores/Tumbler-Farkle.dat"));
+    QVERIFY(!QFileInfo::exists("scores/Tumbler.dat"));
 }
 
 QTEST_GUILESS_MAIN(DataFileTest)

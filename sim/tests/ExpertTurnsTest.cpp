@@ -6,6 +6,7 @@
 #include "NullDataFile.h"
 #include "NullGameWindow.h"
 #include "PlayToEnd.h"
+#include "RuleBooks.h"
 #include "Player.h"
 #include "SplitMixSeeds.h"
 #include "TurnSolver.h"
@@ -48,13 +49,26 @@ class ExpertTurnsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void playedTurnsAverageTheSolvedValue_data();
     void playedTurnsAverageTheSolvedValue();
 };
 
-// An Expert seat, played by the game itself for a million turns, banks on
-// average what the solver says a turn is worth, within three standard errors.
+void ExpertTurnsTest::playedTurnsAverageTheSolvedValue_data()
+{
+    QTest::addColumn<QString>("book");
+    for (const RuleBook& book : RuleBooks::Named())
+        QTest::newRow(std::string(book.name).c_str())
+            << QString::fromUtf8(book.name.data(), qsizetype(book.name.size()));
+}
+
+// An Expert seat, played by the game itself for a million turns under each
+// named book, banks on average what the solver says a turn of a player on
+// the board is worth, within three standard errors. The score put back to 0
+// leaves a third bust in a row nothing to take.
 void ExpertTurnsTest::playedTurnsAverageTheSolvedValue()
 {
+    QFETCH(QString, book);
+    const RuleSet rules = *RuleBooks::Find(book.toStdString());
     const long kTurns = kSanitized ? 100000 : 1000000;
     MemoryProfile seats;
     seats.WriteSeats({"Exa;COMPUTER;EXPERT"});
@@ -62,6 +76,7 @@ void ExpertTurnsTest::playedTurnsAverageTheSolvedValue()
     SplitMixSeeds dice(20261225);
     NullDataFile scores;
     CGame game(window.Seams(), dice, seats, scores);
+    game.SetRules(rules);
     TurnPoints points(game);
     game.SetEvents(&points);
     game.FillPlayerList();
@@ -73,7 +88,7 @@ void ExpertTurnsTest::playedTurnsAverageTheSolvedValue()
     const double mean = points.sum / double(points.turns);
     const double standardError =
         std::sqrt((points.sumSquares / double(points.turns) - mean * mean) / double(points.turns));
-    const double solved = CExpertStrategy::Solver().ExpectedPointsOfTurn();
+    const double solved = CExpertStrategy::Solver(rules).ExpectedPointsOfTurn();
     qInfo("%ld turns: %.2f points a turn, solved %.2f, standard error %.2f", points.turns, mean, solved, standardError);
     QVERIFY2(
         std::abs(mean - solved) < 3 * standardError,

@@ -1,5 +1,6 @@
 #include "FdStreamBuf.h"
 #include "SimOptions.h"
+#include "RuleBooks.h"
 #include "SimReport.h"
 #include "Tournament.h"
 
@@ -83,6 +84,14 @@ void SimulatorTest::parsesOptions_data()
     QTest::newRow("line break in option") << QStringList{"--fast\nlane"} << "unknown option: --fast\\nlane";
     QTest::newRow("line break in number") << QStringList{"--games", "1\r\n2"} << ": 1\\r\\n2";
     QTest::newRow("control character in number") << QStringList{"--seed=7\x1b"} << ": 7\\x1B";
+    QTest::newRow("a rule book") << QStringList{"--rules", "farkle"} << "";
+    QTest::newRow("rules on a book") << QStringList{"--rule", "goal=5000", "--rules=Farkle", "--rule=fresh-dice=off"}
+                                     << "";
+    QTest::newRow("unknown book") << QStringList{"--rules", "Yahtzee"} << "there is no book \"Yahtzee\"";
+    QTest::newRow("unknown rule") << QStringList{"--rule", "speed=1"} << "--rule: there is no rule \"speed\"";
+    QTest::newRow("rule out of range") << QStringList{"--rule=goal=7"} << "goal takes a number from 1000";
+    QTest::newRow("rule without a value") << QStringList{"--rule", "goal"} << "KEY=VALUE";
+    QTest::newRow("line break in a rule") << QStringList{"--rule", "goal=1\n0"} << "not \"1\\n0\"";
 }
 
 void SimulatorTest::parsesOptions()
@@ -100,6 +109,12 @@ void SimulatorTest::parsesOptions()
         QVERIFY2(QString::fromStdString(r.error).contains(error), r.error.c_str());
         // The error is printed as one line above the usage line.
         QVERIFY2(r.error.find_first_of("\r\n") == std::string::npos, r.error.c_str());
+    }
+    if (args.size() == 4 && args[0] == "--rule") {
+        RuleSet expected = *RuleBooks::Find("Farkle");
+        expected.nGoal = 5000;
+        expected.bFreshDice = false;
+        QVERIFY(r.options->rules == expected);
     }
     if (args.size() == 10) {
         QCOMPARE(r.options->seats, (std::vector<std::string>{"DARING", "CAUTIOUS", "NORMAL"}));
@@ -154,6 +169,9 @@ void SimulatorTest::badArgumentsExitWithUsage_data()
     QTest::newRow("empty skill word") << "--json --seats NORMAL," << QByteArray("\"\" for seat 2");
     QTest::newRow("byte that is not UTF-8")
         << "--json --seats \"$(printf 'N\\377RMAL')\"" << QByteArray("\"N\\xFFRMAL\"");
+    QTest::newRow("unknown rule") << "--json --rule speed=1" << QByteArray("there is no rule \"speed\"");
+    QTest::newRow("rule out of range") << "--solve --rule three-pairs=25" << QByteArray("not \"25\"");
+    QTest::newRow("unknown book") << "--rules Yahtzee" << QByteArray("the books are Tumbler and Farkle");
 }
 
 void SimulatorTest::badArgumentsExitWithUsage()

@@ -1,6 +1,8 @@
 #include "GameRecord.h"
 #include "Player.h"
 #include "RecordSummary.h"
+#include "RuleBooks.h"
+#include "RuleSetText.h"
 
 #include <QTest>
 
@@ -14,7 +16,38 @@ private slots:
     void summaryHoldsTheRecordedGame();
     void computerIsCountedAtTheSkillItPlays_data();
     void computerIsCountedAtTheSkillItPlays();
+    void summaryNamesTheRulesOfItsGame_data();
+    void summaryNamesTheRulesOfItsGame();
 };
+
+void RecordSummaryTest::summaryNamesTheRulesOfItsGame_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<bool>("withText");
+    QTest::newRow("the game's own") << ""
+                                    << "" << false;
+    QTest::newRow("a named book") << QString::fromStdString(RuleSetText::Format(*RuleBooks::Find("Farkle"))) << "Farkle"
+                                  << false;
+    QTest::newRow("a set of no book") << "goal=5000"
+                                      << "Custom" << true;
+}
+
+void RecordSummaryTest::summaryNamesTheRulesOfItsGame()
+{
+    QFETCH(QString, rules);
+    QFETCH(QString, book);
+    QFETCH(bool, withText);
+    const RuleSet played = RuleSetText::Parse(rules.toStdString()).rules;
+    Player ann("Ann", "HUMAN", "NORMAL");
+    CGameRecord record;
+    record.GameRules(played);
+    record.GameStarted({&ann});
+    QVERIFY(record.Rules() == played);
+    const GameSummary summary = SummaryOf(record);
+    QCOMPARE(QString::fromStdString(summary.strBook), book);
+    QCOMPARE(summary.strRules, withText ? RuleSetText::Format(played) : std::string());
+}
 
 void RecordSummaryTest::summaryHoldsTheRecordedGame_data()
 {

@@ -44,6 +44,7 @@ class StatisticsFormatTest : public QObject
     Q_OBJECT
 
 private slots:
+    void aBooksFileNamesItsRules();
     void writtenStatisticsReadBackTheSame_data();
     void writtenStatisticsReadBackTheSame();
     void aFileThatIsNotWholeIsRefused_data();
@@ -145,6 +146,27 @@ void StatisticsFormatTest::aFileThatIsNotWholeIsRefused()
     const StatisticsFormat::Parsed parsed = StatisticsFormat::Parse(bytes);
     QCOMPARE(parsed.verdict, verdict);
     QCOMPARE(parsed.statistics.Players().empty(), verdict != Verdict::Read);
+}
+
+// Other rules' files name their book first; the game's own files stay as they were.
+void StatisticsFormatTest::aBooksFileNamesItsRules()
+{
+    const StatisticsFormat::Book custom{"Custom", "goal=5000,fresh-dice=off"};
+    const std::string text = StatisticsFormat::Serialize(Sample(), custom);
+    QVERIFY(text.starts_with("Tumbler statistics 1\nrules Custom\tgoal=5000,fresh-dice=off\n"));
+    const StatisticsFormat::Parsed parsed = StatisticsFormat::Parse(text);
+    QVERIFY(parsed.verdict == StatisticsFormat::Verdict::Read);
+    QVERIFY(parsed.book == custom);
+    QVERIFY(parsed.statistics == Sample());
+    const StatisticsFormat::Parsed own = StatisticsFormat::Parse(StatisticsFormat::Serialize(Sample()));
+    QVERIFY(own.book == StatisticsFormat::Book{});
+    QVERIFY(StatisticsFormat::Serialize(Sample()).find("rules ") == std::string::npos);
+    // A player whose name begins like the rules' line is still a player.
+    PlayerStatistics named;
+    named.Add({{{"rules Farkle", false, "", 500}}, {{0, 500, 1, false}}, false, -1});
+    const StatisticsFormat::Parsed player = StatisticsFormat::Parse(StatisticsFormat::Serialize(named));
+    QVERIFY(player.verdict == StatisticsFormat::Verdict::Read);
+    QVERIFY(player.statistics == named && player.book == StatisticsFormat::Book{});
 }
 
 QTEST_APPLESS_MAIN(StatisticsFormatTest)

@@ -2,6 +2,7 @@
 #include "FileKinds.h"
 #include "GarbageBytes.h"
 #include "NoRootOverride.h"
+#include "RuleBooks.h"
 #include "ScratchFolder.h"
 #include "StatisticsFile.h"
 #include "StatisticsFormat.h"
@@ -118,6 +119,7 @@ private slots:
     void cleanup() { m_scratch.Leave(); }
 
     void recordedGamesAreReadNextTime();
+    void eachBookIsCountedInAFileOfItsOwn();
     void clearEmptiesTheFile();
     void unusableFileIsKeptAsideToldOnceAndStartedAfresh_data();
     void unusableFileIsKeptAsideToldOnceAndStartedAfresh();
@@ -149,6 +151,35 @@ void StatisticsStoreTest::recordedGamesAreReadNextTime()
     QCOMPARE(GamesOfAnn(later.Statistics(nullptr)), 1);
     QVERIFY(later.Statistics(nullptr).Find("Bo\tb", false));
     QCOMPARE(boxes.texts, QStringList());
+}
+
+void StatisticsStoreTest::eachBookIsCountedInAFileOfItsOwn()
+{
+    FakeMessageBoxes boxes;
+    GameSummary farkle = OneTurnOf("Ann");
+    farkle.strBook = "Farkle";
+    GameSummary custom = OneTurnOf("Ann");
+    custom.strBook = "Custom";
+    custom.strRules = "goal=5000";
+    const QString mark = QString::fromStdString(RuleBooks::RecordsMark("Custom", "goal=5000"));
+    {
+        CStatisticsStore store(boxes, QStringLiteral("data/statistics.txt"));
+        store.Record(OneTurnOf("Ann"), nullptr);
+        store.Record(farkle, nullptr);
+        store.Record(farkle, nullptr);
+        store.Record(custom, nullptr);
+        QCOMPARE(GamesOfAnn(store.Statistics(nullptr)), 1);
+    }
+    QCOMPARE(boxes.texts, QStringList());
+    QVERIFY(!ReadAll("data/statistics.txt").contains("rules "));
+    QVERIFY(ReadAll("data/statistics-Farkle.txt").startsWith("Tumbler statistics 1\nrules Farkle\t\n"));
+    QVERIFY(ReadAll("data/statistics" + mark + ".txt").startsWith("Tumbler statistics 1\nrules Custom\tgoal=5000\n"));
+    CStatisticsStore farkleStore(boxes, QStringLiteral("data/statistics-Farkle.txt"), {"Farkle", ""});
+    QCOMPARE(GamesOfAnn(farkleStore.Statistics(nullptr)), 2);
+    // Another book's file is not counted on as this one's.
+    CStatisticsStore misplaced(boxes, QStringLiteral("data/statistics-Farkle.txt"));
+    QVERIFY(misplaced.Statistics(nullptr).Players().empty());
+    QCOMPARE(boxes.texts.size(), 1);
 }
 
 void StatisticsStoreTest::clearEmptiesTheFile()

@@ -37,6 +37,7 @@ void GameTextsTest::commentaryReadsAsTheRulesWriteIt_data()
         {"lost", Line::Lost},
         {"scored", Line::Scored},
         {"game over", Line::GameOver},
+        {"bust penalty", Line::BustPenalty},
     };
     for (const auto& [what, line] : lines)
         for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("%n, %2 and %1 Ölmann")})
@@ -48,8 +49,9 @@ void GameTextsTest::commentaryReadsAsTheRulesWriteIt()
     QFETCH(Line, line);
     QFETCH(QString, name);
     const Player player(name.toStdString(), PlayerWords::kHuman, PlayerWords::kNormal);
-    const GameCommentary commentary{line, &player, 350};
-    QCOMPARE(GameTexts::Commentary(commentary, RuleSet{}.nMinimumBank), QString::fromStdString(commentary.Text()));
+    // The least in force, as under house rules, not the game's own 350.
+    const GameCommentary commentary{line, &player, 350, 500};
+    QCOMPARE(GameTexts::Commentary(commentary), QString::fromStdString(commentary.Text()));
 }
 
 // A name that turns the text's direction is set apart in the window's line, so
@@ -70,7 +72,7 @@ void GameTextsTest::namesInLinesKeepTheirDirection()
     QFETCH(QString, expected);
     const Player player("Bob\xe2\x80\xae", PlayerWords::kHuman, PlayerWords::kNormal);
     const GameCommentary commentary{line, &player, 350};
-    QCOMPARE(GameTexts::Commentary(commentary, RuleSet{}.nMinimumBank), expected);
+    QCOMPARE(GameTexts::Commentary(commentary), expected);
     QVERIFY(commentary.Text().find("Bob\xe2\x80\xae") != std::string::npos);
     QVERIFY(commentary.Text().find("\xe2\x81\xa8") == std::string::npos);
     const QString message = GameTexts::Message(CWinnerEntry::ScoreNotRecordedText("\xd7\x90.dat"));
@@ -116,13 +118,13 @@ void GameTextsTest::translatedTextsKeepWhatFillsThem()
     const Player ann("Ann", PlayerWords::kHuman, PlayerWords::kNormal);
     QString text;
     if (shown == QLatin1String("scored"))
-        text = GameTexts::Commentary({Line::Scored, &ann, 350}, 350);
+        text = GameTexts::Commentary({Line::Scored, &ann, 350});
     else if (shown == QLatin1String("too few"))
-        text = GameTexts::Commentary({Line::TooFewPoints, &ann, 0}, 350);
+        text = GameTexts::Commentary({Line::TooFewPoints, &ann, 0, 350});
     else if (shown == QLatin1String("too few of 500"))
-        text = GameTexts::Commentary({Line::TooFewPoints, &ann, 0}, 500);
+        text = GameTexts::Commentary({Line::TooFewPoints, &ann, 0, 500});
     else if (shown == QLatin1String("won"))
-        text = GameTexts::Commentary({Line::GameOver, &ann, 0}, 350);
+        text = GameTexts::Commentary({Line::GameOver, &ann, 0});
     else if (shown == QLatin1String("file"))
         text = GameTexts::Message(CWinnerEntry::ScoreNotRecordedText("Tumbler.dat"));
     else

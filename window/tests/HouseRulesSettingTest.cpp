@@ -81,7 +81,7 @@ Q_DECLARE_METATYPE(RuleSet)
 
 // The house rules as the settings keep them, what a hand-edited line costs,
 // the window's title, and choosing rules during a game.
-class HouseRulesTest : public QObject
+class HouseRulesSettingTest : public QObject
 {
     Q_OBJECT
 
@@ -98,7 +98,7 @@ private slots:
     void commentatorSaysTheMinimumInForce();
 };
 
-void HouseRulesTest::chosenRulesComeBackFromTheSettings_data()
+void HouseRulesSettingTest::chosenRulesComeBackFromTheSettings_data()
 {
     QTest::addColumn<RuleSet>("rules");
     QTest::addColumn<QString>("book");
@@ -112,7 +112,7 @@ void HouseRulesTest::chosenRulesComeBackFromTheSettings_data()
         << RuleSetText::Parse("third-roll-rule=on", Farkle()).rules << "Custom" << true;
 }
 
-void HouseRulesTest::chosenRulesComeBackFromTheSettings()
+void HouseRulesSettingTest::chosenRulesComeBackFromTheSettings()
 {
     QFETCH(RuleSet, rules);
     QFETCH(QString, book);
@@ -129,7 +129,7 @@ void HouseRulesTest::chosenRulesComeBackFromTheSettings()
     QVERIFY(loaded.refused.empty());
 }
 
-void HouseRulesTest::handEditedRulesAreTakenRuleByRule_data()
+void HouseRulesSettingTest::handEditedRulesAreTakenRuleByRule_data()
 {
     QTest::addColumn<QString>("book");
     QTest::addColumn<QString>("line");
@@ -161,7 +161,7 @@ void HouseRulesTest::handEditedRulesAreTakenRuleByRule_data()
         << "straight=" + QString(60, '9') << "" << QStringList{"straight=" + QString(31, '9') + "..."};
 }
 
-void HouseRulesTest::handEditedRulesAreTakenRuleByRule()
+void HouseRulesSettingTest::handEditedRulesAreTakenRuleByRule()
 {
     QFETCH(QString, book);
     QFETCH(QString, line);
@@ -181,7 +181,7 @@ void HouseRulesTest::handEditedRulesAreTakenRuleByRule()
 }
 
 // One message over the window for everything refused, and the file as the player left it.
-void HouseRulesTest::refusedRulesAreToldOnceAndLeftInTheFile()
+void HouseRulesSettingTest::refusedRulesAreToldOnceAndLeftInTheFile()
 {
     const QString line = "goal=5000,minimum-bank=351,colour=red";
     RulesWindow w({{"HouseRules", "Custom"}, {"HouseRuleSet", line}});
@@ -190,7 +190,7 @@ void HouseRulesTest::refusedRulesAreToldOnceAndLeftInTheFile()
     const QString text = w.services.boxes.texts.first();
     QVERIFY2(text.contains("\nminimum-bank=351\ncolour=red\n"), qPrintable(text));
     QCOMPARE(w.services.boxes.icons.first(), QMessageBox::Warning);
-    QCOMPARE(w.dlg->Game().Rules(), RuleSetText::Parse("goal=5000").rules);
+    QCOMPARE(w.dlg->Game().NextRules(), RuleSetText::Parse("goal=5000").rules);
 
     w.dlg->hide();
     w.dlg->show();
@@ -200,7 +200,7 @@ void HouseRulesTest::refusedRulesAreToldOnceAndLeftInTheFile()
     QCOMPARE(w.Stored("HouseRules"), std::string("Custom"));
 }
 
-void HouseRulesTest::titleNamesTheBookInPlay_data()
+void HouseRulesSettingTest::titleNamesTheBookInPlay_data()
 {
     QTest::addColumn<Entries>("entries");
     QTest::addColumn<QString>("title");
@@ -213,7 +213,7 @@ void HouseRulesTest::titleNamesTheBookInPlay_data()
         << Entries{{"HouseRules", "Custom"}, {"HouseRuleSet", "goal=10000"}} << "Tumbler";
 }
 
-void HouseRulesTest::titleNamesTheBookInPlay()
+void HouseRulesSettingTest::titleNamesTheBookInPlay()
 {
     QFETCH(Entries, entries);
     QFETCH(QString, title);
@@ -221,7 +221,7 @@ void HouseRulesTest::titleNamesTheBookInPlay()
     QCOMPARE(w.dlg->windowTitle(), title);
 }
 
-void HouseRulesTest::rulesChangedDuringAGameAskFirst_data()
+void HouseRulesSettingTest::rulesChangedDuringAGameAskFirst_data()
 {
     QTest::addColumn<bool>("bPlaying");
     QTest::addColumn<QString>("chosen");
@@ -237,7 +237,7 @@ void HouseRulesTest::rulesChangedDuringAGameAskFirst_data()
         << true << "Tumbler" << true << false << false << "Tumbler";
 }
 
-void HouseRulesTest::rulesChangedDuringAGameAskFirst()
+void HouseRulesSettingTest::rulesChangedDuringAGameAskFirst()
 {
     QFETCH(bool, bPlaying);
     QFETCH(QString, chosen);
@@ -262,14 +262,14 @@ void HouseRulesTest::rulesChangedDuringAGameAskFirst()
     QCOMPARE(w.dlg->Game().IsGameInProgress(), bPlaying);
     QCOMPARE(w.dlg->Record().GameNumber(), nGame + (bNewGame ? 1 : 0));
     const RuleSet rules = *RuleBooks::Find(inForce.toStdString());
-    QCOMPARE(w.dlg->Game().Rules(), rules);
+    QCOMPARE(w.dlg->Game().NextRules(), rules);
     // What the player chose is stored only when it is taken.
     QCOMPARE(w.Stored("HouseRules"), bAsked && !bYes ? std::string("(none)") : chosen.toStdString());
     if (bNewGame)
         QCOMPARE(w.dlg->Record().Rules(), rules);
 }
 
-void HouseRulesTest::commentatorSaysTheMinimumInForce()
+void HouseRulesSettingTest::commentatorSaysTheMinimumInForce()
 {
     RulesWindow w({{"HouseRules", "Custom"}, {"HouseRuleSet", "minimum-bank=500"}});
     w.dlg->show();
@@ -282,5 +282,5 @@ void HouseRulesTest::commentatorSaysTheMinimumInForce()
     QCOMPARE(commentator->text(), QString("Ann did not get at least 500 points. Better luck next time."));
 }
 
-QTEST_MAIN(HouseRulesTest)
-#include "HouseRulesTest.moc"
+QTEST_MAIN(HouseRulesSettingTest)
+#include "HouseRulesSettingTest.moc"
