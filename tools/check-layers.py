@@ -30,6 +30,8 @@ LAYERS = {
     "rules": ["players", "scores"],
     "sim": ["rules"],
     "stats": ["rules"],
+    # Network play: Qt Core and Qt Network on the simulator's tables.
+    "net": ["sim", "stats"],
     # Test support: the most its headers may stand on; each header is checked
     # where it is included by what it reaches.
     "testing": ["rules", "stats", "desktop", "settings", "window"],
@@ -42,7 +44,7 @@ LAYERS = {
     "app": ["window", "settings"],
     # Outside the layers, on top of them.
     "bench": ["app", "sim"],
-    "fuzz": ["app", "sim"],
+    "fuzz": ["app", "sim", "net"],
     "packaging": ["res"],
     "tools": [],
 }
