@@ -6,6 +6,7 @@
 
 #include <QSslPreSharedKeyAuthenticator>
 #include <QSslSocket>
+#include <QTimer>
 
 namespace {
 constexpr std::uint8_t kRoleSeat = 1;
@@ -32,13 +33,17 @@ void CGameGuest::Join()
             End(Outcome::Lost, QStringLiteral("cannot reach the host: ") + m_pSocket->errorString());
     });
     connect(m_pSocket, &QSslSocket::encrypted, this, [this] {
-        m_pPeer = new CPeerLink(m_pSocket, this);
+        m_pPeer = new CPeerLink(m_pSocket, 0, this);
         connect(m_pPeer, &CPeerLink::received, this, &CGameGuest::Received);
         connect(m_pPeer, &CPeerLink::closed, this,
                 [this](const QString& reason) { End(Outcome::Lost, QStringLiteral("the host is gone: ") + reason); });
         CPayload hello;
         hello.Put8(m_pPlayer ? kRoleSeat : kRoleWatch).PutText(m_strName.substr(0, Wire::kLongestName));
         m_pPeer->Send(Wire::Type::Hello, hello.Bytes());
+    });
+    QTimer::singleShot(kWelcomeMs, this, [this] {
+        if (!m_pCopy)
+            End(Outcome::Lost, QStringLiteral("the host did not welcome this copy in time"));
     });
     m_pSocket->connectToHostEncrypted(QString::fromStdString(m_link.Host()), m_link.Port(),
                                       QString::fromLatin1(NetworkTls::kIdentity));
@@ -51,14 +56,16 @@ void CGameGuest::End(Outcome outcome, const QString& reason)
     m_bEnded = true;
     if (m_pPeer)
         m_pPeer->Close(reason);
+    else if (m_pSocket)
+        m_pSocket->abort();
     emit ended(outcome, reason);
 }
 
 void CGameGuest::Received(const Wire::Message& message)
 {
     if (message.type == Wire::Type::Refuse)
-        return End(Outcome::Refused, QString::fromUtf8(message.payload.data(),
-                                                        static_cast<qsizetype>(message.payload.size())));
+        return End(Outcome::Refused,
+                   QString::fromUtf8(message.payload.data(), static_cast<qsizetype>(message.payload.size())));
     if (message.version != Wire::kVersion)
         return End(Outcome::Failed, QStringLiteral("the host speaks another version of the protocol"));
     if (message.type == Wire::Type::Ping)

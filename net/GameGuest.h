@@ -23,6 +23,8 @@ class CGameGuest : public QObject
     Q_OBJECT
 public:
     enum class Outcome { Finished, Refused, Lost, Failed };
+    // From the first try to reach the host to its welcome.
+    static constexpr int kWelcomeMs = 10000;
 
     // pPlayer plays the seat; none to watch.
     CGameGuest(const CInvitationLink& link, const ISeatController* pPlayer, std::string strName,

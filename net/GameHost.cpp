@@ -89,7 +89,7 @@ void CGameHost::Accept()
             pSsl->deleteLater();
             continue;
         }
-        auto* pLink = new CPeerLink(pSsl, this);
+        auto* pLink = new CPeerLink(pSsl, CPeerLink::kMostPerSecond, this);
         m_peers[pLink] = Peer{};
         connect(pLink, &CPeerLink::received, this,
                 [this, pLink](const Wire::Message& message) { Received(pLink, message); });
@@ -170,8 +170,8 @@ void CGameHost::Welcome(CPeerLink* pLink, Peer& peer)
 // A seat never taken first; then one whose peer has gone.
 int CGameHost::SeatForNewPeer() const
 {
-    for (const CNetworkSeat::State wanted : {CNetworkSeat::State::Open, CNetworkSeat::State::Waiting,
-                                             CNetworkSeat::State::StoodIn})
+    for (const CNetworkSeat::State wanted :
+         {CNetworkSeat::State::Open, CNetworkSeat::State::Waiting, CNetworkSeat::State::StoodIn})
         for (int seat = 0; seat < PlayerSeats::kSeatCount; ++seat)
             if (CNetworkSeat* pSeat = const_cast<CHostedTable&>(m_table).NetworkSeat(seat);
                 pSeat && pSeat->GetState() == wanted)
@@ -190,6 +190,7 @@ void CGameHost::MoveFrom(CPeerLink* pLink, const Peer& peer, const std::string& 
         Log("refused " + refusal + " from " + pLink->PeerName().toStdString());
         return;
     }
+    pLink->Uncount();
     m_step.start();
 }
 

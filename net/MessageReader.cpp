@@ -18,8 +18,12 @@ bool IsKnownType(unsigned char type)
 
 std::string Wire::Frame(Type type, const std::string& payload, std::uint8_t version)
 {
-    std::string frame = {'T', 'B', static_cast<char>(version), static_cast<char>(type),
-                         static_cast<char>((payload.size() >> 8) & 0xFF), static_cast<char>(payload.size() & 0xFF)};
+    std::string frame = {'T',
+                         'B',
+                         static_cast<char>(version),
+                         static_cast<char>(type),
+                         static_cast<char>((payload.size() >> 8) & 0xFF),
+                         static_cast<char>(payload.size() & 0xFF)};
     return frame + payload;
 }
 

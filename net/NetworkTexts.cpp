@@ -2,8 +2,9 @@
 
 std::string NetworkTexts::VersionRefusal(std::uint8_t theirs, std::uint8_t ours)
 {
-    return "This game speaks version " + std::to_string(ours) + " of Tumbler's network protocol, yours speaks version " +
-           std::to_string(theirs) + ". Both players need the same version of Tumbler.";
+    return "This game speaks version " + std::to_string(ours) +
+           " of Tumbler's network protocol, yours speaks version " + std::to_string(theirs) +
+           ". Both players need the same version of Tumbler.";
 }
 
 std::string NetworkTexts::NoSeatLeft()

@@ -2,10 +2,13 @@
 
 #include <QSslSocket>
 
-CPeerLink::CPeerLink(QSslSocket* pSocket, QObject* pParent) : QObject(pParent), m_pSocket(pSocket)
+CPeerLink::CPeerLink(QSslSocket* pSocket, int nMostPerSecond, QObject* pParent)
+    : QObject(pParent), m_pSocket(pSocket), m_nMostPerSecond(nMostPerSecond)
 {
     m_pSocket->setParent(this);
     m_pSocket->setReadBufferSize(kReadChunk);
+    // Moves are small and answered at once: no waiting to fill a packet.
+    m_pSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_sinceHeard.start();
     m_secondStart.start();
     connect(m_pSocket, &QSslSocket::readyRead, this, &CPeerLink::ReadSome);
@@ -71,7 +74,7 @@ void CPeerLink::ReadSome()
                 m_secondStart.restart();
                 m_nThisSecond = 0;
             }
-            if (++m_nThisSecond > kMostPerSecond) {
+            if (++m_nThisSecond > m_nMostPerSecond && m_nMostPerSecond > 0) {
                 Close(QStringLiteral("more messages in a second than allowed"));
                 return;
             }

@@ -8,12 +8,15 @@
 #include <QString>
 #include <QTimer>
 
+#include <algorithm>
+
 class QSslSocket;
 
 // One encrypted connection, either end: sends frames, cuts the incoming
 // bytes into messages, pings every second, and drops the other end when it
-// breaks a limit: a stream that is not ours or too long a message, more than
-// kMostPerSecond messages in a second, nothing whole heard for kSilenceMs
+// breaks a limit: a stream that is not ours or too long a message, more
+// messages in a second than it allows (the host allows a peer
+// kMostPerSecond; the host's stream is not capped), nothing whole heard for kSilenceMs
 // (a half message counts as nothing), or more than kMostUnsent bytes it
 // does not read.
 class CPeerLink : public QObject
@@ -27,8 +30,8 @@ public:
     static constexpr qint64 kReadChunk = 16 * 1024;
     static constexpr int kLingerMs = 2000;
 
-    // Takes the socket over, encrypted or on its way to being so.
-    CPeerLink(QSslSocket* pSocket, QObject* pParent = nullptr);
+    // Takes the socket over, encrypted or on its way to being so; 0 messages a second: no cap.
+    CPeerLink(QSslSocket* pSocket, int nMostPerSecond, QObject* pParent = nullptr);
 
     void Send(const std::string& frame);
     void Send(Wire::Type type, const std::string& payload) { Send(Wire::Frame(type, payload)); }
@@ -36,6 +39,9 @@ public:
     // link deletes itself when the socket is closed.
     void Close(const QString& reason);
     bool IsOpen() const { return !m_bClosed; }
+    // The message just received moved the game on: a peer playing at the
+    // game's full speed is held back by its turns, not by the cap.
+    void Uncount() { m_nThisSecond = std::max(0, m_nThisSecond - 1); }
     QString PeerName() const;
 
 signals:
@@ -53,6 +59,7 @@ private:
     QTimer m_ping;
     QElapsedTimer m_sinceHeard;
     QElapsedTimer m_secondStart;
+    int m_nMostPerSecond;
     int m_nThisSecond = 0;
     bool m_bClosed = false;
 };

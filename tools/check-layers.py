@@ -32,6 +32,8 @@ LAYERS = {
     "stats": ["rules"],
     # Network play: Qt Core and Qt Network on the simulator's tables.
     "net": ["sim", "stats"],
+    # tumbler-sim's main: the simulator's runs, local or across the network.
+    "simapp": ["net"],
     # Test support: the most its headers may stand on; each header is checked
     # where it is included by what it reaches.
     "testing": ["rules", "stats", "desktop", "settings", "window"],

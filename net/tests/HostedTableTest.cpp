@@ -25,8 +25,8 @@ std::array<std::string, PlayerSeats::kSeatCount> Seats(std::vector<std::string> 
 struct Match
 {
     explicit Match(std::vector<std::string> words, std::uint32_t seed = 1)
-        : seats(Seats(words)), host(seats, seed, totals, [this](const StreamItem& item) { Follow(item); }),
-          copy(seats), peer(MakeComputerStrategy(Skill::Normal))
+        : seats(Seats(words)), host(seats, seed, totals, [this](const StreamItem& item) { Follow(item); }), copy(seats),
+          peer(MakeComputerStrategy(Skill::Normal))
     {
         for (std::size_t i = 0; i < words.size(); ++i)
             if (words[i] == "NETWORK")
@@ -141,14 +141,22 @@ void HostedTableTest::peersMovesAreChecked_data()
     QTest::addColumn<int>("numberShift");
     QTest::addColumn<QString>("change"); // what is made of the peer's own move
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("its own, as is") << 0 << 0 << "" << "";
-    QTest::newRow("for another seat") << 1 << 0 << "" << "another seat";
-    QTest::newRow("an earlier move's number") << 0 << -1 << "" << "already played";
-    QTest::newRow("a later move's number") << 0 << 1 << "" << "already played";
-    QTest::newRow("a die not in play") << 0 << 0 << "held" << "not in play";
-    QTest::newRow("nothing set aside") << 0 << 0 << "none" << "cannot be set aside";
-    QTest::newRow("a die that does not score") << 0 << 0 << "all" << "cannot be set aside";
-    QTest::newRow("offered twice") << 0 << 0 << "twice" << "already played";
+    QTest::newRow("its own, as is") << 0 << 0 << ""
+                                    << "";
+    QTest::newRow("for another seat") << 1 << 0 << ""
+                                      << "another seat";
+    QTest::newRow("an earlier move's number") << 0 << -1 << ""
+                                              << "already played";
+    QTest::newRow("a later move's number") << 0 << 1 << ""
+                                           << "already played";
+    QTest::newRow("a die not in play") << 0 << 0 << "held"
+                                       << "not in play";
+    QTest::newRow("nothing set aside") << 0 << 0 << "none"
+                                       << "cannot be set aside";
+    QTest::newRow("a die that does not score") << 0 << 0 << "all"
+                                               << "cannot be set aside";
+    QTest::newRow("offered twice") << 0 << 0 << "twice"
+                                   << "already played";
 }
 
 // Refused and never applied: the game still awaits the seat's move, as it stood.
@@ -164,7 +172,8 @@ void HostedTableTest::peersMovesAreChecked()
     QVERIFY(match.host.IsWaitingForSeat());
     const int row = match.host.RowOfSeat(0);
     WireMove wire{static_cast<std::uint8_t>((row + rowShift) % 2),
-                  static_cast<std::uint16_t>(match.copy.MovesApplied() + numberShift), *match.peer.MoveFor(match.copy.Game())};
+                  static_cast<std::uint16_t>(match.copy.MovesApplied() + numberShift),
+                  *match.peer.MoveFor(match.copy.Game())};
     if (change == "held")
         wire.move.nSetAsideSlots |= 1u << 6;
     if (change == "none")

@@ -23,8 +23,8 @@ void InvitationLinkTest::linkIsReadOrRefusedWhole_data()
     QTest::addColumn<int>("port");
     QTest::newRow("ipv4") << "tumbler://127.0.0.1:5000/" + kSecret << "127.0.0.1" << 5000;
     QTest::newRow("ipv6 in brackets") << "tumbler://[::1]:65535/" + kSecret << "::1" << 65535;
-    QTest::newRow("long ipv6") << "tumbler://[fd00:1:2:3:4:5:6:7]:1/234567" + kSecret.left(20)
-                               << "fd00:1:2:3:4:5:6:7" << 1;
+    QTest::newRow("long ipv6") << "tumbler://[fd00:1:2:3:4:5:6:7]:1/234567" + kSecret.left(20) << "fd00:1:2:3:4:5:6:7"
+                               << 1;
     QTest::newRow("ipv4 mapped ipv6") << "tumbler://[::ffff:127.0.0.1]:80/" + kSecret << "::ffff:127.0.0.1" << 80;
     QTest::newRow("ipv6 without brackets") << "tumbler://::1:5000/" + kSecret << "" << 0;
     QTest::newRow("zone index") << "tumbler://[fe80::1%lo]:5000/" + kSecret << "" << 0;
@@ -38,15 +38,18 @@ void InvitationLinkTest::linkIsReadOrRefusedWhole_data()
     QTest::newRow("port leading zero") << "tumbler://127.0.0.1:080/" + kSecret << "" << 0;
     QTest::newRow("no port") << "tumbler://127.0.0.1/" + kSecret << "" << 0;
     QTest::newRow("secret too short") << "tumbler://127.0.0.1:5000/" + kSecret.left(25) << "" << 0;
-    QTest::newRow("secret too long") << "tumbler://127.0.0.1:5000/" + kSecret + "a" << "" << 0;
+    QTest::newRow("secret too long") << "tumbler://127.0.0.1:5000/" + kSecret + "a"
+                                     << "" << 0;
     QTest::newRow("secret in capitals") << "tumbler://127.0.0.1:5000/" + kSecret.toUpper() << "" << 0;
     QTest::newRow("secret with 1 and 0") << "tumbler://127.0.0.1:5000/10" + kSecret.left(24) << "" << 0;
-    QTest::newRow("path after the secret") << "tumbler://127.0.0.1:5000/" + kSecret + "/x" << "" << 0;
+    QTest::newRow("path after the secret") << "tumbler://127.0.0.1:5000/" + kSecret + "/x"
+                                           << "" << 0;
     QTest::newRow("other scheme") << "http://127.0.0.1:5000/" + kSecret << "" << 0;
     QTest::newRow("scheme in capitals") << "TUMBLER://127.0.0.1:5000/" + kSecret << "" << 0;
     QTest::newRow("blank around it") << " tumbler://127.0.0.1:5000/" + kSecret << "" << 0;
     QTest::newRow("user part") << "tumbler://me@127.0.0.1:5000/" + kSecret << "" << 0;
-    QTest::newRow("empty") << "" << "" << 0;
+    QTest::newRow("empty") << ""
+                           << "" << 0;
 }
 
 void InvitationLinkTest::linkIsReadOrRefusedWhole()

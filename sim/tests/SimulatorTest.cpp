@@ -83,6 +83,17 @@ void SimulatorTest::parsesOptions_data()
     QTest::newRow("line break in option") << QStringList{"--fast\nlane"} << "unknown option: --fast\\nlane";
     QTest::newRow("line break in number") << QStringList{"--games", "1\r\n2"} << ": 1\\r\\n2";
     QTest::newRow("control character in number") << QStringList{"--seed=7\x1b"} << ": 7\\x1B";
+    QTest::newRow("hosted") << QStringList{"--host", "0", "--seats", "NORMAL,NETWORK", "--wait=5", "--address", "::1"}
+                            << "";
+    QTest::newRow("network seat not hosted") << QStringList{"--seats", "NORMAL,NETWORK"} << "needs --host";
+    QTest::newRow("port too big") << QStringList{"--host", "65536"} << "--host";
+    QTest::newRow("no wait") << QStringList{"--host", "0", "--wait", "0"} << "--wait";
+    QTest::newRow("wait without host") << QStringList{"--wait", "5"} << "go with --host";
+    QTest::newRow("joined") << QStringList{"--join", "tumbler://x", "--skill", "EXPERT"} << "";
+    QTest::newRow("joined with seats") << QStringList{"--join", "tumbler://x", "--seats", "NORMAL"} << "--seats goes";
+    QTest::newRow("hosted and joined") << QStringList{"--host", "0", "--join", "tumbler://x"} << "neither";
+    QTest::newRow("skill without join") << QStringList{"--skill", "NORMAL"} << "goes with --join";
+    QTest::newRow("skill not a word") << QStringList{"--join", "l", "--skill", "NETWORK"} << "not a skill word";
 }
 
 void SimulatorTest::parsesOptions()
@@ -168,10 +179,11 @@ void SimulatorTest::badArgumentsExitWithUsage()
     // gets half an object or a seat word that is not UTF-8.
     QVERIFY(sim.readAllStandardOutput().isEmpty());
     const QList<QByteArray> lines = sim.readAllStandardError().split('\n');
-    QCOMPARE(lines.size(), 3);
+    const qsizetype nUsageLines = QByteArray(SimOptions::kUsage).count('\n') + 1;
+    QCOMPARE(lines.size(), 2 + nUsageLines);
     QVERIFY2(lines[0].startsWith("tumbler-sim: ") && lines[0].contains(named), lines[0].constData());
     QVERIFY(lines[1].startsWith("usage: tumbler-sim"));
-    QVERIFY(lines[2].isEmpty());
+    QVERIFY(lines.back().isEmpty());
 }
 
 void SimulatorTest::lostOutputExitsOne_data()
