@@ -100,16 +100,14 @@ int NetworkRuns::Join(const SimOptions& o, int argc, char** argv)
     CGameGuest guest(*link, &computer, "Computer (" + o.strJoinSkill + ")");
     guest.onLog = Say;
     int status = 1;
-    QObject::connect(&guest, &CGameGuest::ended, &app,
-                     [&status, &app](CGameGuest::Outcome outcome, const QString& reason) {
-                         status = outcome == CGameGuest::Outcome::Finished ? 0
-                                  : outcome == CGameGuest::Outcome::Refused ? 3
-                                                                            : 1;
-                         if (status != 0)
-                             Say(reason.toStdString());
-                         // The last words to the host go out before the loop ends.
-                         QTimer::singleShot(100, &app, &QCoreApplication::quit);
-                     });
+    QObject::connect(
+        &guest, &CGameGuest::ended, &app, [&status, &app](CGameGuest::Outcome outcome, const QString& reason) {
+            status = outcome == CGameGuest::Outcome::Finished ? 0 : outcome == CGameGuest::Outcome::Refused ? 3 : 1;
+            if (status != 0)
+                Say(reason.toStdString());
+            // The last words to the host go out before the loop ends.
+            QTimer::singleShot(100, &app, &QCoreApplication::quit);
+        });
     guest.Join();
     app.exec();
     return status;

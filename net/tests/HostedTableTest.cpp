@@ -96,6 +96,7 @@ private slots:
     void networkSeatPlaysTheLocalGame();
     void peersMovesAreChecked_data();
     void peersMovesAreChecked();
+    void moveOutOfTurnIsRefused();
     void copyStopsOnAStreamItCannotFollow();
     void droppedSeatIsPlayedByTheComputer();
 };
@@ -188,6 +189,20 @@ void HostedTableTest::peersMovesAreChecked()
     QCOMPARE(match.stream.size(), nStream);
     match.host.Advance(1);
     QCOMPARE(match.host.IsWaitingForSeat(), !refusal.isEmpty() && change != "twice");
+}
+
+// Sent while the computer at the other seat plays: refused, and the stream has no trace of it.
+void HostedTableTest::moveOutOfTurnIsRefused()
+{
+    Match match({"NORMAL", "NETWORK"});
+    match.host.StartGame(0, nullptr);
+    match.host.Advance(1);
+    QCOMPARE(match.host.Game().CurrentPlayer(), match.host.Game().Rows()[0]);
+    const std::size_t nStream = match.stream.size();
+    const WireMove wire{1, 0, TurnMove{1u, true}};
+    QCOMPARE(match.host.OfferMove(1, wire), std::string("a move out of turn"));
+    QVERIFY(!match.host.NetworkSeat(1)->HasMove());
+    QCOMPARE(match.stream.size(), nStream);
 }
 
 void HostedTableTest::copyStopsOnAStreamItCannotFollow()

@@ -45,7 +45,8 @@ struct Sim
     }
     bool Ends(int ms = kRunMs)
     {
-        const bool bEnded = process.waitForFinished(ms);
+        // The wait for a line may have seen it end already.
+        const bool bEnded = process.state() == QProcess::NotRunning || process.waitForFinished(ms);
         output += process.readAllStandardOutput();
         errors += process.readAllStandardError();
         return bEnded && process.exitStatus() == QProcess::NormalExit;
@@ -68,8 +69,19 @@ QByteArray LocalTrace(const QString& seats, int nGames, int seed)
 
 QStringList Hosted(const QString& address, const QString& seats, int nGames, int seed, int nWaitSeconds = 60)
 {
-    return {"--host",  "0",    "--address", address,          "--seats", seats, "--games", QString::number(nGames),
-            "--seed",  QString::number(seed), "--trace", "--wait", QString::number(nWaitSeconds)};
+    return {"--host",
+            "0",
+            "--address",
+            address,
+            "--seats",
+            seats,
+            "--games",
+            QString::number(nGames),
+            "--seed",
+            QString::number(seed),
+            "--trace",
+            "--wait",
+            QString::number(nWaitSeconds)};
 }
 
 } // namespace
@@ -103,8 +115,7 @@ void NetworkPlayTest::hostAndBotsPlayTheLocalGame_data()
                                         << "CAUTIOUS" << 2 << "CAUTIOUS,EXPERT,CAUTIOUS" << 7 << 15;
     QTest::newRow("three bots, six seats") << "127.0.0.1"
                                            << "NETWORK,DARING,NETWORK,NORMAL,NETWORK,EXPERT"
-                                           << "DARING" << 3 << "DARING,DARING,DARING,NORMAL,DARING,EXPERT" << 3
-                                           << 10;
+                                           << "DARING" << 3 << "DARING,DARING,DARING,NORMAL,DARING,EXPERT" << 3 << 10;
 }
 
 // The host's trace of a networked run is byte for byte the local run's, and
