@@ -95,8 +95,10 @@ public:
         else
             m_socket.connectToHostEncrypted(QString::fromStdString(link.Host()), link.Port(), "tumbler");
     }
-    bool IsReady() const { return m_kind == Kind::Tcp ? m_socket.state() == QAbstractSocket::ConnectedState
-                                                      : m_socket.isEncrypted(); }
+    bool IsReady() const
+    {
+        return m_kind == Kind::Tcp ? m_socket.state() == QAbstractSocket::ConnectedState : m_socket.isEncrypted();
+    }
     void Write(const std::string& bytes) { m_socket.write(bytes.data(), static_cast<qint64>(bytes.size())); }
 
     std::function<void(const Wire::Message&)> onMessage;
@@ -180,7 +182,8 @@ void HostilePeersTest::hostilePeerIsDropped_data()
     QTest::newRow("another version") << int(K::Psk) << true
                                      << QByteArray::fromStdString(Wire::Frame(Wire::Type::Hello, Hello(1), 2)) << 2000
                                      << "version 1 of Tumbler's network protocol, yours speaks version 2" << false;
-    QTest::newRow("hello twice") << int(K::Psk) << true << QByteArray::fromStdString(hello + hello) << 2000 << "" << true;
+    QTest::newRow("hello twice") << int(K::Psk) << true << QByteArray::fromStdString(hello + hello) << 2000 << ""
+                                 << true;
 }
 
 // Dropped within seconds, never seated unless its hello was good; the host
