@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Reading whole = Read(bytes, {bytes.size() + 1});
     const Reading cut = Read(bytes, pieces);
-    FUZZ_CHECK(whole.messages.size() == cut.messages.size() && whole.fault == cut.fault,
-               "%zu messages whole, %zu cut", whole.messages.size(), cut.messages.size());
+    FUZZ_CHECK(whole.messages.size() == cut.messages.size() && whole.fault == cut.fault, "%zu messages whole, %zu cut",
+               whole.messages.size(), cut.messages.size());
 
     std::string framed;
     for (std::size_t i = 0; i < whole.messages.size(); ++i) {

@@ -153,18 +153,20 @@ void CGameHost::Hello(CPeerLink* pLink, Peer& peer, const std::string& bytes)
 }
 
 // The seat and the line-up, then the game so far, so that a peer that comes
-// in during a game plays its copy up to where the host stands.
+// in during a game plays its copy up to where the host stands. A send may
+// drop the peer (and its entry), so the entry is done with first.
 void CGameHost::Welcome(CPeerLink* pLink, Peer& peer)
 {
     CPayload payload;
     payload.Put8(peer.nSeat < 0 ? kWatching : static_cast<std::uint8_t>(m_table.RowOfSeat(peer.nSeat)));
     for (const std::string& seat : m_table.SeatWords())
         payload.PutText(seat);
-    pLink->Send(Wire::Type::Welcome, payload.Bytes());
     peer.bWelcomed = true;
+    std::string frames = Wire::Frame(Wire::Type::Welcome, payload.Bytes());
     if (m_bStarted)
         for (const StreamItem& item : m_table.GameSoFar())
-            pLink->Send(item.Frame());
+            frames += item.Frame();
+    pLink->Send(frames);
 }
 
 // A seat never taken first; then one whose peer has gone.
@@ -225,20 +227,28 @@ void CGameHost::StandIn(int seat)
     m_step.start();
 }
 
+// A send may drop its peer, and a dropped peer leaves m_peers at once.
+std::vector<CPeerLink*> CGameHost::WelcomedLinks() const
+{
+    std::vector<CPeerLink*> links;
+    for (const auto& [pLink, peer] : m_peers)
+        if (peer.bWelcomed)
+            links.push_back(pLink);
+    return links;
+}
+
 void CGameHost::Announce(const StreamItem& item)
 {
     const std::string frame = item.Frame();
-    for (const auto& [pLink, peer] : m_peers)
-        if (peer.bWelcomed)
-            pLink->Send(frame);
+    for (CPeerLink* pLink : WelcomedLinks())
+        pLink->Send(frame);
 }
 
 void CGameHost::Notice(const std::string& line)
 {
     Log(line);
-    for (const auto& [pLink, peer] : m_peers)
-        if (peer.bWelcomed)
-            pLink->Send(Wire::Type::Notice, line);
+    for (CPeerLink* pLink : WelcomedLinks())
+        pLink->Send(Wire::Type::Notice, line);
 }
 
 // The run starts once no NETWORK seat is open.
@@ -281,9 +291,8 @@ void CGameHost::Play()
 void CGameHost::EndRun()
 {
     m_bEnded = true;
-    for (const auto& [pLink, peer] : m_peers)
-        if (peer.bWelcomed)
-            pLink->Send(Wire::Type::Finish, {});
+    for (CPeerLink* pLink : WelcomedLinks())
+        pLink->Send(Wire::Type::Finish, {});
     std::vector<CPeerLink*> links;
     for (const auto& entry : m_peers)
         links.push_back(entry.first);

@@ -72,6 +72,7 @@ private:
     void Dropped(CPeerLink* pLink, const QString& reason);
     int SeatForNewPeer() const;
     void StandIn(int seat);
+    std::vector<CPeerLink*> WelcomedLinks() const;
     void Announce(const StreamItem& item);
     void Notice(const std::string& line);
     void MaybeStart();

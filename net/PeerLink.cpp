@@ -30,10 +30,14 @@ QString CPeerLink::PeerName() const
     return m_pSocket->peerAddress().toString() + " port " + QString::number(m_pSocket->peerPort());
 }
 
+// A peer that does not read what it is sent is let go before it costs more than the cap.
 void CPeerLink::Send(const std::string& frame)
 {
-    if (!m_bClosed && m_pSocket->isEncrypted())
-        m_pSocket->write(frame.data(), static_cast<qint64>(frame.size()));
+    if (m_bClosed || !m_pSocket->isEncrypted())
+        return;
+    if (m_pSocket->bytesToWrite() + m_pSocket->encryptedBytesToWrite() > kMostUnsent)
+        return Close(QStringLiteral("it stopped reading"));
+    m_pSocket->write(frame.data(), static_cast<qint64>(frame.size()));
 }
 
 void CPeerLink::Close(const QString& reason)

@@ -14,6 +14,7 @@
 #include <QSslPreSharedKeyAuthenticator>
 #include <QSslSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -100,6 +101,14 @@ public:
         return m_kind == Kind::Tcp ? m_socket.state() == QAbstractSocket::ConnectedState : m_socket.isEncrypted();
     }
     void Write(const std::string& bytes) { m_socket.write(bytes.data(), static_cast<qint64>(bytes.size())); }
+    // Takes in no more than a few bytes, and tells the kernel to hold as few.
+    void StopReading()
+    {
+        m_socket.setReadBufferSize(16);
+        m_socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        m_bReading = false;
+    }
+    void Close() { m_socket.abort(); }
 
     std::function<void(const Wire::Message&)> onMessage;
     std::vector<Wire::Message> received;
@@ -108,6 +117,8 @@ public:
 private:
     void Read()
     {
+        if (!m_bReading)
+            return;
         const QByteArray bytes = m_socket.readAll();
         m_reader.Feed(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         while (auto message = m_reader.Next()) {
@@ -120,6 +131,7 @@ private:
     QSslSocket m_socket;
     CMessageReader m_reader;
     Kind m_kind = Kind::Psk;
+    bool m_bReading = true;
 };
 
 bool Has(const std::vector<Wire::Message>& messages, Wire::Type type)
@@ -154,6 +166,8 @@ private slots:
     void hostilePeerIsDropped();
     void badMovesAreRefusedNeverPlayed_data();
     void badMovesAreRefusedNeverPlayed();
+    void peersBeyondTheCapAreTurnedAway();
+    void watcherThatStopsReadingIsDropped();
 };
 
 void HostilePeersTest::hostilePeerIsDropped_data()
@@ -293,6 +307,81 @@ void HostilePeersTest::badMovesAreRefusedNeverPlayed()
     const QByteArray expected = local.readAllStandardOutput();
     const QByteArray hosted = host.process.readAllStandardOutput();
     QCOMPARE(hosted.left(hosted.indexOf("tumbler-sim: ")), expected.left(expected.indexOf("tumbler-sim: ")));
+}
+
+// Watchers with the secret, more than the host holds: the ones beyond the cap
+// are let go at once; once they have gone, a bot still gets its seat.
+void HostilePeersTest::peersBeyondTheCapAreTurnedAway()
+{
+    constexpr int kMostPeers = 24;
+    constexpr int kBeyond = 3;
+    Host host;
+    QVERIFY(host.link);
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int i = 0; i < kMostPeers + kBeyond; ++i) {
+        peers.push_back(std::make_unique<RawPeer>(RawPeer::Kind::Psk, QByteArray::fromStdString(host.link->Secret())));
+        peers.back()->Connect(*host.link);
+        QVERIFY(QTest::qWaitFor([&] { return peers.back()->IsReady() || peers.back()->bClosed; }, 5000));
+        if (peers.back()->IsReady())
+            peers.back()->Write(Wire::Frame(Wire::Type::Hello, Hello(2)));
+        QTest::qWait(20);
+    }
+    auto welcomed = [&] {
+        return std::count_if(peers.begin(), peers.end(),
+                             [](const auto& p) { return Has(p->received, Wire::Type::Welcome) && !p->bClosed; });
+    };
+    auto turnedAway = [&] {
+        return std::count_if(peers.begin(), peers.end(), [](const auto& p) { return p->bClosed; });
+    };
+    QVERIFY(QTest::qWaitFor([&] { return welcomed() == kMostPeers && turnedAway() == kBeyond; }, 5000));
+    for (const auto& peer : peers)
+        peer->Close();
+    QTest::qWait(200);
+    HostStillPlays(host);
+}
+
+// A watcher that pings but never reads, while the computer plays a dropped
+// seat at full speed: let go once the host holds a megabyte it will not take.
+void HostilePeersTest::watcherThatStopsReadingIsDropped()
+{
+    QProcess host;
+    host.setReadChannel(QProcess::StandardError);
+    host.start(Sim(), {"--host", "0", "--seats", "NORMAL,NETWORK", "--games", "30000", "--seed", "1", "--wait", "1"});
+    QVERIFY(host.waitForStarted(10000));
+    QVERIFY(QTest::qWaitFor([&] { return host.canReadLine(); }, 10000));
+    const auto link = CInvitationLink::Parse(host.readLine().trimmed().toStdString());
+    QVERIFY(link);
+    RawPeer watcher(RawPeer::Kind::Psk, QByteArray::fromStdString(link->Secret()));
+    watcher.Connect(*link);
+    QVERIFY(QTest::qWaitFor([&] { return watcher.IsReady(); }, 5000));
+    watcher.Write(Wire::Frame(Wire::Type::Hello, Hello(2)));
+    QTest::qWait(100);
+    watcher.StopReading();
+    QTimer ping;
+    QObject::connect(&ping, &QTimer::timeout, [&] { watcher.Write(Wire::Frame(Wire::Type::Ping, {})); });
+    ping.start(500);
+    QByteArray log;
+    {
+        QProcess bot;
+        bot.start(Sim(), {"--join", QString::fromStdString(link->Format())});
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                log += host.readAllStandardError();
+                return log.contains("the games begin");
+            },
+            10000));
+        bot.kill();
+        bot.waitForFinished(5000);
+    }
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     log += host.readAllStandardError();
+                     return log.contains("it stopped reading");
+                 },
+                 20000),
+             log.constData());
+    QVERIFY(Finished(host, 30000));
+    QCOMPARE(host.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(HostilePeersTest)
