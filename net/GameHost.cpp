@@ -31,11 +31,7 @@ constexpr std::uint8_t kWatching = 0xFF;
 CGameHost::CGameHost(Settings settings, SimTotals& totals, QObject* pParent)
     : QObject(pParent), m_settings(std::move(settings)), m_pServer(new QSslServer(this)),
       m_table(m_settings.seats, m_settings.runSeed, totals, [this](const StreamItem& item) { Announce(item); })
-{
-    m_step.setSingleShot(true);
-    m_step.setInterval(0);
-    connect(&m_step, &QTimer::timeout, this, &CGameHost::Play);
-}
+{}
 
 CGameHost::~CGameHost() = default;
 
@@ -149,7 +145,7 @@ void CGameHost::Hello(CPeerLink* pLink, Peer& peer, const std::string& bytes)
     }
     Welcome(pLink, peer);
     MaybeStart();
-    m_step.start();
+    ScheduleStep();
 }
 
 // The seat and the line-up, then the game so far, so that a peer that comes
@@ -193,7 +189,7 @@ void CGameHost::MoveFrom(CPeerLink* pLink, const Peer& peer, const std::string& 
         return;
     }
     pLink->Uncount();
-    m_step.start();
+    ScheduleStep();
 }
 
 void CGameHost::Dropped(CPeerLink* pLink, const QString& reason)
@@ -224,7 +220,7 @@ void CGameHost::StandIn(int seat)
     pSeat->SetState(CNetworkSeat::State::StoodIn);
     Notice(NetworkTexts::StoodIn(m_table.Game().Seats().GetAt(seat)->GetName()));
     MaybeStart();
-    m_step.start();
+    ScheduleStep();
 }
 
 // A send may drop its peer, and a dropped peer leaves m_peers at once.
@@ -261,7 +257,23 @@ void CGameHost::MaybeStart()
             return;
     m_bStarted = true;
     Log("every seat is taken: the games begin");
-    m_step.start();
+    ScheduleStep();
+}
+
+// Posted rather than timed: a zero timer started while the loop is asked to
+// run only for a while is not always fired.
+void CGameHost::ScheduleStep()
+{
+    if (m_bStepDue)
+        return;
+    m_bStepDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bStepDue = false;
+            Play();
+        },
+        Qt::QueuedConnection);
 }
 
 // A slice of the run, then back to the event loop: the peers are heard
@@ -278,14 +290,14 @@ void CGameHost::Play()
     }
     if (m_table.Advance(kStepsAtATime)) {
         if (!m_table.IsWaitingForSeat())
-            m_step.start();
+            ScheduleStep();
         return;
     }
     m_table.FinishGame();
     ++m_nGame;
     if (onTrace && m_settings.bTrace)
         onTrace(m_strTrace);
-    m_step.start();
+    ScheduleStep();
 }
 
 void CGameHost::EndRun()

@@ -76,6 +76,7 @@ private:
     void Announce(const StreamItem& item);
     void Notice(const std::string& line);
     void MaybeStart();
+    void ScheduleStep();
     void Play();
     void EndRun();
     void PeerLeft();
@@ -88,7 +89,7 @@ private:
     CHostedTable m_table;
     std::map<CPeerLink*, Peer> m_peers;
     std::map<int, QTimer*> m_waits; // by seat
-    QTimer m_step;
+    bool m_bStepDue = false;        // a step of the run is posted
     std::uint64_t m_nGame = 0;
     bool m_bStarted = false;
     bool m_bEnded = false;

@@ -6,7 +6,6 @@ CPeerLink::CPeerLink(QSslSocket* pSocket, int nMostPerSecond, QObject* pParent)
     : QObject(pParent), m_pSocket(pSocket), m_nMostPerSecond(nMostPerSecond)
 {
     m_pSocket->setParent(this);
-    m_pSocket->setReadBufferSize(kReadChunk);
     // Moves are small and answered at once: no waiting to fill a packet.
     m_pSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_sinceHeard.start();
@@ -38,6 +37,9 @@ void CPeerLink::Send(const std::string& frame)
     if (m_pSocket->bytesToWrite() + m_pSocket->encryptedBytesToWrite() > kMostUnsent)
         return Close(QStringLiteral("it stopped reading"));
     m_pSocket->write(frame.data(), static_cast<qint64>(frame.size()));
+    // QSslSocket can leave a write made while it reads in its buffer until
+    // more comes in; a move the other end waits for would wait for ever.
+    m_pSocket->flush();
 }
 
 void CPeerLink::Close(const QString& reason)

@@ -105,9 +105,13 @@ void HostedTableTest::networkSeatPlaysTheLocalGame_data()
 {
     QTest::addColumn<QStringList>("hosted");
     QTest::addColumn<QStringList>("local");
-    QTest::newRow("second seat") << QStringList{"NORMAL", "NETWORK"} << QStringList{"NORMAL", "NORMAL"};
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("nGames");
+    QTest::newRow("second seat") << QStringList{"NORMAL", "NETWORK"} << QStringList{"NORMAL", "NORMAL"} << 1 << 12;
     QTest::newRow("first of three") << QStringList{"NETWORK", "EXPERT", "DARING"}
-                                    << QStringList{"NORMAL", "EXPERT", "DARING"};
+                                    << QStringList{"NORMAL", "EXPERT", "DARING"} << 1 << 12;
+    QTest::newRow("between computers") << QStringList{"NORMAL", "NETWORK", "EXPERT"}
+                                       << QStringList{"NORMAL", "NORMAL", "EXPERT"} << 9 << 40;
 }
 
 // Seat for seat the game the simulator plays, and the copy's dice and turns the host's.
@@ -115,24 +119,26 @@ void HostedTableTest::networkSeatPlaysTheLocalGame()
 {
     QFETCH(QStringList, hosted);
     QFETCH(QStringList, local);
+    QFETCH(int, seed);
+    QFETCH(int, nGames);
     std::vector<std::string> words;
     for (const QString& w : hosted)
         words.push_back(w.toStdString());
     std::vector<std::string> skills;
     for (const QString& w : local)
         skills.push_back(w.toStdString());
-    Match match(words);
+    Match match(words, static_cast<std::uint32_t>(seed));
     SimTotals copyTotals;
     std::string copyTrace;
-    for (std::uint64_t g = 0; g < 12; ++g) {
+    for (std::uint64_t g = 0; g < static_cast<std::uint64_t>(nGames); ++g) {
         GameRecorder recorder(match.copy.Game(), copyTotals, &copyTrace);
         match.copy.Game().SetEvents(&recorder);
         copyTrace += "game " + std::to_string(g) + "\n";
-        QVERIFY2(match.PlayGame(g), match.copy.Failure().c_str());
+        QVERIFY2(match.PlayGame(g), (std::to_string(g) + ": " + match.copy.Failure()).c_str());
         match.copy.Game().SetEvents(nullptr);
         recorder.GameWon();
     }
-    QCOMPARE(match.trace, LocalTrace(skills, 1, 12));
+    QCOMPARE(match.trace, LocalTrace(skills, static_cast<std::uint32_t>(seed), static_cast<std::uint64_t>(nGames)));
     QCOMPARE(copyTrace, match.trace);
 }
 
