@@ -70,8 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    static_cast<unsigned long long>(o.nGames));
         FUZZ_CHECK(o.nThreads <= SimOptions::kMaxThreads, "accepted with %u threads", o.nThreads);
         for (const std::string& skill : o.seats)
-            FUZZ_CHECK(skill == "DARING" || skill == "NORMAL" || skill == "CAUTIOUS" || skill == "EXPERT",
+            FUZZ_CHECK(skill == "DARING" || skill == "NORMAL" || skill == "CAUTIOUS" || skill == "EXPERT" ||
+                           (skill == SimOptions::kNetworkSeat && o.IsHost()),
                        "accepted the skill word \"%s\"", skill.c_str());
+        FUZZ_CHECK(!(o.IsHost() && o.IsGuest()), "accepted both hosting and joining");
+        FUZZ_CHECK(o.nWaitSeconds >= 1 && o.nWaitSeconds <= SimOptions::kMostWaitSeconds, "a wait of %u seconds",
+                   o.nWaitSeconds);
+        FUZZ_CHECK(o.strJoinLink.size() <= SimOptions::kLongestArgument, "a link of %zu bytes", o.strJoinLink.size());
         FUZZ_CHECK(result.error.empty(), "accepted, yet with the error \"%s\"", result.error.c_str());
         // Rules the parser lets through are rules its own text form accepts whole.
         const std::string rules = RuleSetText::Format(o.rules);

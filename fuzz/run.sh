@@ -15,7 +15,7 @@ build=${2:-$root/build-fuzz}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 harnesses=(fuzz_highscores fuzz_seatstring fuzz_settings fuzz_helpfile fuzz_simargs fuzz_artcache fuzz_statistics
-           fuzz_ruleset)
+           fuzz_ruleset fuzz_netmessages)
 
 if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
     echo "usage: fuzz/run.sh [SECONDS_EACH] [BUILD_DIR]" >&2

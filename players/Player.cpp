@@ -15,6 +15,8 @@ SeatType Player::TypeOf(const std::string& word)
         return SeatType::Computer;
     if (word == PlayerWords::kInactive)
         return SeatType::Inactive;
+    if (word == PlayerWords::kNetwork)
+        return SeatType::Network;
     return SeatType::Other;
 }
 

@@ -4,8 +4,9 @@
 
 // Who plays a seat, as the game reads its stored type word. A word it does
 // not know (another case, say) is kept as written and plays as Other: at the
-// window, like a person, but not a person's for the high-score table.
-enum class SeatType { Human, Computer, Inactive, Other };
+// window, like a person, but not a person's for the high-score table. A
+// Network seat is played from another computer; only a hosted game seats it.
+enum class SeatType { Human, Computer, Inactive, Network, Other };
 
 // The skill a computer seat plays at, from its stored skill word; a word the
 // computer does not know plays as Normal.
@@ -51,6 +52,7 @@ namespace PlayerWords {
 inline constexpr const char* kHuman = "HUMAN";
 inline constexpr const char* kComputer = "COMPUTER";
 inline constexpr const char* kInactive = "INACTIVE";
+inline constexpr const char* kNetwork = "NETWORK";
 inline constexpr const char* kDaring = "DARING";
 inline constexpr const char* kNormal = "NORMAL";
 inline constexpr const char* kCautious = "CAUTIOUS";

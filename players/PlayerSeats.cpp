@@ -64,11 +64,11 @@ int PlayerSeats::SeatOf(const Player* p) const
     return -1;
 }
 
-std::vector<Player*> PlayerSeats::ActivePlayers() const
+std::vector<Player*> PlayerSeats::ActivePlayers(bool bHosted) const
 {
     std::vector<Player*> active;
     for (const auto& p : m_players)
-        if (p->Type() != SeatType::Inactive)
+        if (p->Type() != SeatType::Inactive && (bHosted || p->Type() != SeatType::Network))
             active.push_back(p.get());
     return active;
 }

@@ -35,7 +35,9 @@ public:
     int GetSize() const { return static_cast<int>(m_players.size()); }
     Player* GetAt(int i) const { return m_players[static_cast<std::size_t>(i)].get(); }
     int SeatOf(const Player* p) const; // 0-based, or -1
-    std::vector<Player*> ActivePlayers() const;
+    // The line-up. A game that is not hosted leaves a Network seat out, as
+    // if it were Inactive: nobody could play it.
+    std::vector<Player*> ActivePlayers(bool bHosted = false) const;
 
 private:
     std::vector<std::unique_ptr<Player>> m_players;

@@ -263,7 +263,7 @@ void CGame::FillPlayerList()
 {
     for (int i = 0; i < m_players.GetSize(); ++i)
         m_players.GetAt(i)->m_nScore = 0;
-    m_rows = m_players.ActivePlayers();
+    m_rows = m_players.ActivePlayers(m_controllers.HasSource());
     m_nCurrentRow = RowOf(m_pCurrentPlayer);
     m_pControllerInTurn = nullptr;
     m_controllers.NewLineUp(m_rows.size());

@@ -16,6 +16,7 @@
 class IDataFile;
 class IGameEvents;
 class IProfile;
+class ISeatSource;
 class ISeedSource;
 
 // Where the game's flow stands. Each step is a call in (a tick of the
@@ -81,6 +82,10 @@ public:
     const RuleSet& NextRules() const { return m_nextRules; }
     const RuleSet& Rules() const { return m_pScoring->Rules(); }
     const CScoring& Scoring() const { return *m_pScoring; }
+    // A game played across computers takes every row's moves from the source
+    // and seats its Network players; without one (a local game) a Network
+    // seat is left out of the line-up, as if Inactive. Set between games.
+    void SetSeatSource(ISeatSource* pSource) { m_controllers.SetSource(pSource); }
 
     // The game's commands.
     void OnNewGame();
@@ -137,6 +142,8 @@ public:
                m_phase == GamePhase::ResultOnShow;
     }
     bool IsComputerTurn() const;
+    // The seat in turn is played with this window's dice and buttons.
+    bool IsPlayedAtWindow() const;
     // A person is in turn with dice just rolled that score, to pick from.
     bool CanPersonSelectDice() const;
     Player* CurrentPlayer() const { return m_pCurrentPlayer; }

@@ -7,11 +7,20 @@ bool CGame::IsComputerTurn() const
     return m_pCurrentPlayer != nullptr && m_pCurrentPlayer->Type() == SeatType::Computer;
 }
 
+bool CGame::IsPlayedAtWindow() const
+{
+    if (m_pCurrentPlayer == nullptr)
+        return false;
+    const SeatType type = m_pCurrentPlayer->Type();
+    return type == SeatType::Human || type == SeatType::Other;
+}
+
 // Only while the game awaits the move of a person in turn: never during a
-// pause, a computer's turn, or before or after a game.
+// pause, the turn of a computer or of a player at another computer, or
+// before or after a game.
 bool CGame::IsPersonToMove() const
 {
-    return m_phase == GamePhase::AwaitingMove && m_pCurrentPlayer != nullptr && !IsComputerTurn();
+    return m_phase == GamePhase::AwaitingMove && IsPlayedAtWindow();
 }
 
 bool CGame::CanPersonSelectDice() const

@@ -13,6 +13,8 @@ void CSeatControllers::NewLineUp(std::size_t nRows)
 
 const ISeatController& CSeatControllers::Of(int row, const Player& player)
 {
+    if (m_pSource != nullptr)
+        return m_pSource->ControllerOf(row, player);
     if (player.Type() != SeatType::Computer)
         return m_person;
     if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())

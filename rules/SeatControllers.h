@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "SeatController.h"
+#include "SeatSource.h"
 
 #include <map>
 #include <memory>
@@ -23,6 +24,9 @@ public:
 
     // A new line-up of this many rows.
     void NewLineUp(std::size_t nRows);
+    // Every row's moves from the source from now on (none: this window's and the computer's again).
+    void SetSource(ISeatSource* pSource) { m_pSource = pSource; }
+    bool HasSource() const { return m_pSource != nullptr; }
     // Row -1 for a player outside the line-up.
     const ISeatController& Of(int row, const Player& player);
 
@@ -37,6 +41,7 @@ private:
     const ISeatController& ComputerFor(Skill skill);
 
     CPersonAtWindow m_person;
+    ISeatSource* m_pSource = nullptr;
     std::map<Skill, std::unique_ptr<CComputerPlayer>> m_computers;
     std::vector<const ISeatController*> m_rows; // each row's, once asked
 };

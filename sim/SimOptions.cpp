@@ -139,14 +139,19 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args)
                 o.bHelp = true;
             continue;
         }
+        const bool bNetworkOption =
+            name == "--host" || name == "--address" || name == "--wait" || name == "--join" || name == "--skill";
         if (name != "--seats" && name != "--games" && name != "--seed" && name != "--threads" && name != "--rules" &&
-            name != "--rule")
+            name != "--rule" && !bNetworkOption)
             return fail("unknown option: " + Printable(args[i]));
         if (!inlineValue && i + 1 >= args.size())
             return fail("option " + name + " needs a value");
         const std::string value = inlineValue ? *inlineValue : args[++i];
 
-        if (name == "--rules") {
+        if (bNetworkOption) {
+            if (std::string error = ParseNetworkOption(o, name, value); !error.empty())
+                return fail(error);
+        } else if (name == "--rules") {
             const std::optional<RuleSet> book = RuleBooks::Find(value);
             if (!book)
                 return fail("--rules: there is no book \"" + Printable(value) + "\"; the books are " + BookNames());
@@ -162,7 +167,7 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args)
             // The seats' words end up in the summary's columns and its JSON, so
             // only the four words the computer plays are let through.
             for (std::size_t seat = 0; seat < o.seats.size(); ++seat)
-                if (!IsSkillWord(o.seats[seat]))
+                if (!IsSkillWord(o.seats[seat]) && o.seats[seat] != kNetworkSeat)
                     return fail("--seats: \"" + Printable(o.seats[seat]) + "\" for seat " + std::to_string(seat + 1) +
                                 " is not a skill word; the words are DARING, NORMAL, CAUTIOUS and EXPERT");
         } else if (name == "--games") {
@@ -191,5 +196,68 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args)
     for (const std::string& assignment : ruleAssignments)
         if (const std::optional<std::string> problem = RuleSetText::Apply(o.rules, assignment))
             return fail("--rule: " + Printable(*problem));
+    if (std::string error = CheckNetworkRun(o, args); !error.empty())
+        return fail(error);
+    // The invitation carries no rules, so every copy plays the game's own.
+    if ((o.IsHost() || o.IsGuest()) && !(o.rules == RuleSet{}))
+        return fail("--rules and --rule do not go with --host or --join: a network game plays Tumbler's own rules");
     return Result{o, {}};
+}
+
+std::string SimOptions::ParseNetworkOption(SimOptions& o, const std::string& name, const std::string& value)
+{
+    if (value.size() > kLongestArgument)
+        return name + " takes at most " + std::to_string(kLongestArgument) + " bytes";
+    if (name == "--host") {
+        const auto n = ParseUnsigned(value, 65535);
+        if (!n)
+            return "--host must be a port from 0 (any free one) to 65535: " + Printable(value);
+        o.hostPort = static_cast<std::uint16_t>(*n);
+    } else if (name == "--wait") {
+        const auto n = ParseUnsigned(value, kMostWaitSeconds);
+        if (!n || *n < 1)
+            return "--wait must be a whole number of seconds from 1 to " + std::to_string(kMostWaitSeconds) + ": " +
+                   Printable(value);
+        o.nWaitSeconds = static_cast<unsigned>(*n);
+    } else if (name == "--skill") {
+        if (!IsSkillWord(value))
+            return "--skill: \"" + Printable(value) +
+                   "\" is not a skill word; the words are DARING, NORMAL, CAUTIOUS "
+                   "and EXPERT";
+        o.strJoinSkill = value;
+    } else if (value.empty()) {
+        return name + " needs a value";
+    } else if (name == "--address") {
+        o.strAddress = value;
+    } else {
+        o.strJoinLink = value;
+    }
+    return {};
+}
+
+// A NETWORK seat only in a hosted run; a guest takes its game from the host.
+std::string SimOptions::CheckNetworkRun(const SimOptions& o, const std::vector<std::string>& args)
+{
+    auto given = [&args](const char* option) {
+        for (const std::string& arg : args)
+            if (arg == option || arg.rfind(std::string(option) + "=", 0) == 0)
+                return true;
+        return false;
+    };
+    if (!o.IsHost()) {
+        for (std::size_t seat = 0; seat < o.seats.size(); ++seat)
+            if (o.seats[seat] == kNetworkSeat)
+                return "--seats: NETWORK for seat " + std::to_string(seat + 1) + " needs --host";
+        if (given("--address") || given("--wait"))
+            return "--address and --wait go with --host";
+    }
+    if (o.IsHost() && (o.IsGuest() || o.bSolve))
+        return "--host goes with neither --join nor --solve";
+    if (!o.IsGuest() && given("--skill"))
+        return "--skill goes with --join";
+    if (o.IsGuest())
+        for (const char* option : {"--seats", "--games", "--seed", "--threads", "--trace", "--json", "--solve"})
+            if (given(option))
+                return std::string("--join takes the game from the host: ") + option + " goes without it";
+    return {};
 }

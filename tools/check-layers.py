@@ -30,6 +30,10 @@ LAYERS = {
     "rules": ["players", "scores"],
     "sim": ["rules"],
     "stats": ["rules"],
+    # Network play: Qt Core and Qt Network on the simulator's tables.
+    "net": ["sim", "stats"],
+    # tumbler-sim's main: the simulator's runs, local or across the network.
+    "simapp": ["net"],
     # Test support: the most its headers may stand on; each header is checked
     # where it is included by what it reaches.
     "testing": ["rules", "stats", "desktop", "settings", "window"],
@@ -45,7 +49,7 @@ LAYERS = {
     "app": ["window", "settings"],
     # Outside the layers, on top of them.
     "bench": ["app", "sim"],
-    "fuzz": ["app", "sim"],
+    "fuzz": ["app", "sim", "net"],
     "packaging": ["res"],
     "tools": [],
 }

@@ -136,17 +136,18 @@ void CGameDisplay::ShowHeldDie(int slot, int value, bool bShow)
     m_controls.pAccessibility->HeldDieShown(slot, value);
 }
 
-// The computer plays through the same buttons' state as a person, but the
-// buttons are not the player's to press then: they are greyed. The keyboard,
-// sent on by the greyed button, comes back to it when a person's dice are in.
+// The computer (or a player at another computer) plays through the same
+// buttons' state as a person, but the buttons are not the player's to press
+// then: they are greyed. The keyboard, sent on by the greyed button, comes
+// back to it when a person's dice are in.
 void CGameDisplay::ShowTurnButtons()
 {
-    const bool bComputer = m_pGame->IsComputerTurn();
+    const bool bPlayedElsewhere = m_pGame->CurrentPlayer() != nullptr && !m_pGame->IsPlayedAtWindow();
     QWidget* focus = m_window.focusWidget();
     for (QPushButton* button : {m_controls.btnRoll, m_controls.btnEndTurn}) {
-        const bool bEnable =
-            (button == m_controls.btnRoll ? m_pGame->IsRollEnabled() : m_pGame->IsEndTurnEnabled()) && !bComputer;
-        if (!bEnable && bComputer && focus == button)
+        const bool bEnable = (button == m_controls.btnRoll ? m_pGame->IsRollEnabled() : m_pGame->IsEndTurnEnabled()) &&
+                             !bPlayedElsewhere;
+        if (!bEnable && bPlayedElsewhere && focus == button)
             m_pFocusBeforeComputer = button;
         button->setEnabled(bEnable);
     }
@@ -164,7 +165,8 @@ void CGameDisplay::ShowTurnButtons()
 void CGameDisplay::ExplainRoll()
 {
     // The computer's turn greys Roll for a reason of its own.
-    const bool bMustBank = m_pGame->IsTurnInProgress() && !m_pGame->IsComputerTurn() && m_pGame->RollCount() >= 3 &&
+    const bool bPlayedElsewhere = m_pGame->CurrentPlayer() != nullptr && !m_pGame->IsPlayedAtWindow();
+    const bool bMustBank = m_pGame->IsTurnInProgress() && !bPlayedElsewhere && m_pGame->RollCount() >= 3 &&
                            !m_pGame->IsRollEnabled() && m_pGame->IsEndTurnEnabled();
     CGameDlgAccessibility::ExplainRoll(m_controls.btnRoll, bMustBank);
 }

@@ -14,6 +14,7 @@ private slots:
     void savesEverySeatAsRead();
     void nameWithSeparatorSplitsOnReload();
     void lineUpSkipsInactiveSeats();
+    void networkSeatJoinsOnlyAHostedLineUp();
     void wordsPlayAsTypeAndSkill_data();
     void wordsPlayAsTypeAndSkill();
 };
@@ -145,6 +146,18 @@ void PlayerSeatsTest::lineUpSkipsInactiveSeats()
     QCOMPARE(seats.SeatOf(seats.GetAt(3)), 3);
 }
 
+// Nobody plays a network seat unless the game is hosted.
+void PlayerSeatsTest::networkSeatJoinsOnlyAHostedLineUp()
+{
+    MemoryProfile profile;
+    profile.WriteProfileString("", "Player2Data", "B;NETWORK;NORMAL");
+    PlayerSeats seats;
+    seats.LoadPlayers(profile);
+    QCOMPARE(seats.ActivePlayers(), std::vector<Player*>{seats.GetAt(0)});
+    QCOMPARE(seats.ActivePlayers(true), (std::vector<Player*>{seats.GetAt(0), seats.GetAt(1)}));
+    QCOMPARE(PlayerSeats::MakePlayerString(seats.GetAt(1)), std::string("B;NETWORK;NORMAL"));
+}
+
 void PlayerSeatsTest::wordsPlayAsTypeAndSkill_data()
 {
     QTest::addColumn<QString>("type");
@@ -161,6 +174,8 @@ void PlayerSeatsTest::wordsPlayAsTypeAndSkill_data()
                             << "EXPERT" << int(SeatType::Computer) << int(Skill::Expert);
     QTest::newRow("inactive") << "INACTIVE"
                               << "NORMAL" << int(SeatType::Inactive) << int(Skill::Normal);
+    QTest::newRow("network") << "NETWORK"
+                             << "CAUTIOUS" << int(SeatType::Network) << int(Skill::Cautious);
     QTest::newRow("type in lower case") << "human"
                                         << "NORMAL" << int(SeatType::Other) << int(Skill::Normal);
     QTest::newRow("no type") << ""

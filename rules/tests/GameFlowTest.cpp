@@ -2,6 +2,7 @@
 #include "GameTable.h"
 #include "RoundEnd.h"
 #include "PlayToEnd.h"
+#include "SeatSource.h"
 
 #include <QTest>
 
@@ -25,6 +26,7 @@ private slots:
     void reachingTheGoalMidRoundDoesNotEnd();
     void endGameClearsTheBoard();
     void aSecondViewFollowsMoveByMove();
+    void networkSeatPlaysOnlyInAHostedGame();
     void computersPlayAWholeGame_data();
     void computersPlayAWholeGame();
 };
@@ -212,6 +214,53 @@ void GameFlowTest::aSecondViewFollowsMoveByMove()
     PlayToEnd(*t.game, 40);
     QVERIFY(nPicksSeen > 0);
     QVERIFY(bAgreed);
+}
+
+namespace {
+// The host's side: the network seat answers what its peer sent, the rest nothing.
+struct ScriptedSource : ISeatSource, ISeatController
+{
+    const ISeatController& ControllerOf(int, const Player&) override { return *this; }
+    std::optional<TurnMove> MoveFor(const CGame& game) const override
+    {
+        if (game.CurrentPlayer()->Type() != SeatType::Network)
+            return std::nullopt;
+        return std::exchange(move, std::nullopt);
+    }
+    mutable std::optional<TurnMove> move;
+};
+} // namespace
+
+// Left out of a local game; in a hosted one, played by its source alone,
+// never by this window's buttons.
+void GameFlowTest::networkSeatPlaysOnlyInAHostedGame()
+{
+    GameTable t{"Net;NETWORK;NORMAL", kAnn};
+    QCOMPARE(t.game->Rows().size(), std::size_t(1));
+
+    ScriptedSource source;
+    t.game->SetSeatSource(&source);
+    t.game->FillPlayerList();
+    QCOMPARE(t.game->Rows().size(), std::size_t(2));
+    t.NewGame({1, 2, 3, 4, 6, 6});
+    PlayStep(*t.game);
+    QCOMPARE(t.game->CurrentPlayer()->GetName(), std::string("Net"));
+    QVERIFY(!t.game->IsPlayedAtWindow());
+    t.game->OnRoll();
+    t.game->OnEndTurn();
+    PlayStep(*t.game);
+    QCOMPARE(t.game->RollCount(), 1);
+    QCOMPARE(t.game->Phase(), GamePhase::AwaitingMove);
+
+    TurnMove keepTheOne;
+    keepTheOne.setAside.c[1] = 1;
+    source.move = keepTheOne;
+    t.seeds.PushRoll({5, 5, 5, 2, 3});
+    PlayStep(*t.game);
+    PlayStep(*t.game);
+    QCOMPARE(t.game->RollCount(), 2);
+    QCOMPARE(t.game->TurnScore(), 100);
+    QCOMPARE(t.game->InPlayValues(), (std::vector<int>{5, 5, 5, 2, 3}));
 }
 
 void GameFlowTest::computersPlayAWholeGame_data()

@@ -92,6 +92,19 @@ void SimulatorTest::parsesOptions_data()
     QTest::newRow("rule out of range") << QStringList{"--rule=goal=7"} << "goal takes a number from 1000";
     QTest::newRow("rule without a value") << QStringList{"--rule", "goal"} << "KEY=VALUE";
     QTest::newRow("line break in a rule") << QStringList{"--rule", "goal=1\n0"} << "not \"1\\n0\"";
+    QTest::newRow("hosted") << QStringList{"--host", "0", "--seats", "NORMAL,NETWORK", "--wait=5", "--address", "::1"}
+                            << "";
+    QTest::newRow("network seat not hosted") << QStringList{"--seats", "NORMAL,NETWORK"} << "needs --host";
+    QTest::newRow("port too big") << QStringList{"--host", "65536"} << "--host";
+    QTest::newRow("no wait") << QStringList{"--host", "0", "--wait", "0"} << "--wait";
+    QTest::newRow("wait without host") << QStringList{"--wait", "5"} << "go with --host";
+    QTest::newRow("joined") << QStringList{"--join", "tumbler://x", "--skill", "EXPERT"} << "";
+    QTest::newRow("joined with seats") << QStringList{"--join", "tumbler://x", "--seats", "NORMAL"} << "--seats goes";
+    QTest::newRow("hosted under house rules")
+        << QStringList{"--host", "0", "--rules", "Farkle"} << "do not go with --host";
+    QTest::newRow("hosted and joined") << QStringList{"--host", "0", "--join", "tumbler://x"} << "neither";
+    QTest::newRow("skill without join") << QStringList{"--skill", "NORMAL"} << "goes with --join";
+    QTest::newRow("skill not a word") << QStringList{"--join", "l", "--skill", "NETWORK"} << "not a skill word";
 }
 
 void SimulatorTest::parsesOptions()
@@ -186,10 +199,11 @@ void SimulatorTest::badArgumentsExitWithUsage()
     // gets half an object or a seat word that is not UTF-8.
     QVERIFY(sim.readAllStandardOutput().isEmpty());
     const QList<QByteArray> lines = sim.readAllStandardError().split('\n');
-    QCOMPARE(lines.size(), 3);
+    const qsizetype nUsageLines = QByteArray(SimOptions::kUsage).count('\n') + 1;
+    QCOMPARE(lines.size(), 2 + nUsageLines);
     QVERIFY2(lines[0].startsWith("tumbler-sim: ") && lines[0].contains(named), lines[0].constData());
     QVERIFY(lines[1].startsWith("usage: tumbler-sim"));
-    QVERIFY(lines[2].isEmpty());
+    QVERIFY(lines.back().isEmpty());
 }
 
 void SimulatorTest::lostOutputExitsOne_data()

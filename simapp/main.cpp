@@ -1,4 +1,5 @@
 #include "FdStreamBuf.h"
+#include "NetworkRuns.h"
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "SolverReport.h"
@@ -73,12 +74,16 @@ int main(int argc, char** argv)
             SolverReport::Write(out, o.rules);
         return outBuffer.Close() ? 0 : OutputFailed(outBuffer.Error());
     }
+    if (o.IsGuest())
+        return NetworkRuns::Join(o, argc, argv);
     // Nobody to read the results: play no game at all.
     if (const int error = OutputGone(STDOUT_FILENO))
         return OutputFailed(error);
 
     const std::uint32_t seed = o.seed.value_or(
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1)));
+    if (o.IsHost())
+        return NetworkRuns::Host(o, seed, argc, argv);
     const unsigned nThreads = o.nThreads ? o.nThreads : std::max(1u, std::thread::hardware_concurrency());
 
     std::stop_source stop;
