@@ -59,7 +59,7 @@ CGameHost::Settings HostSettings(std::uint64_t nGames)
 {
     CGameHost::Settings settings;
     settings.seats = {"Ann;COMPUTER;NORMAL", "Bob;NETWORK;NORMAL", "Cid;COMPUTER;EXPERT",
-                      "-;INACTIVE;NORMAL",   "-;INACTIVE;NORMAL", "-;INACTIVE;NORMAL"};
+                      "-;INACTIVE;NORMAL",   "-;INACTIVE;NORMAL",  "-;INACTIVE;NORMAL"};
     settings.runSeed = 9;
     settings.nGames = nGames;
     settings.address = QHostAddress::LocalHostIPv6;
