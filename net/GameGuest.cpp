@@ -8,12 +8,6 @@
 #include <QSslSocket>
 #include <QTimer>
 
-namespace {
-constexpr std::uint8_t kRoleSeat = 1;
-constexpr std::uint8_t kRoleWatch = 2;
-constexpr std::uint8_t kWatching = 0xFF;
-} // namespace
-
 CGameGuest::CGameGuest(const CInvitationLink& link, const ISeatController* pPlayer, std::string strName,
                        QObject* pParent)
     : QObject(pParent), m_link(link), m_pPlayer(pPlayer), m_strName(std::move(strName))
@@ -38,7 +32,7 @@ void CGameGuest::Join()
         connect(m_pPeer, &CPeerLink::closed, this,
                 [this](const QString& reason) { End(Outcome::Lost, QStringLiteral("the host is gone: ") + reason); });
         CPayload hello;
-        hello.Put8(m_pPlayer ? kRoleSeat : kRoleWatch).PutText(m_strName.substr(0, Wire::kLongestName));
+        hello.Put8(m_pPlayer ? Wire::kRoleSeat : Wire::kRoleWatch).PutText(m_strName.substr(0, Wire::kLongestName));
         m_pPeer->Send(Wire::Type::Hello, hello.Bytes());
     });
     QTimer::singleShot(kWelcomeMs, this, [this] {
@@ -90,9 +84,9 @@ void CGameGuest::Welcomed(const std::string& bytes)
     std::array<std::string, PlayerSeats::kSeatCount> seats;
     for (std::string& seat : seats)
         seat = payload.GetText(255).value_or(std::string());
-    if (!payload.AtEnd() || (*row != kWatching && *row >= PlayerSeats::kSeatCount))
+    if (!payload.AtEnd() || (*row != Wire::kWatching && *row >= PlayerSeats::kSeatCount))
         return End(Outcome::Failed, QStringLiteral("the host's welcome is malformed"));
-    m_nRow = *row == kWatching ? -1 : *row;
+    m_nRow = *row == Wire::kWatching ? -1 : *row;
     m_pCopy = std::make_unique<CGameCopy>(seats);
     if (onLog)
         onLog(m_nRow < 0 ? "watching the game" : "seated at row " + std::to_string(m_nRow + 1));

@@ -22,10 +22,6 @@ std::string NewSecret()
     return secret;
 }
 
-constexpr std::uint8_t kRoleSeat = 1;
-constexpr std::uint8_t kRoleWatch = 2;
-constexpr std::uint8_t kWatching = 0xFF;
-
 } // namespace
 
 CGameHost::CGameHost(Settings settings, SimTotals& totals, QObject* pParent)
@@ -123,10 +119,10 @@ void CGameHost::Hello(CPeerLink* pLink, Peer& peer, const std::string& bytes)
     CPayload payload(bytes);
     const auto role = payload.Get8();
     const auto name = payload.GetText(Wire::kLongestName);
-    if (!payload.AtEnd() || (*role != kRoleSeat && *role != kRoleWatch))
+    if (!payload.AtEnd() || (*role != Wire::kRoleSeat && *role != Wire::kRoleWatch))
         return pLink->Close(QStringLiteral("a malformed hello"));
     peer.strName = *name;
-    if (*role == kRoleSeat) {
+    if (*role == Wire::kRoleSeat) {
         peer.nSeat = SeatForNewPeer();
         if (peer.nSeat < 0) {
             pLink->Send(Wire::Type::Refuse, NetworkTexts::NoSeatLeft());
@@ -154,7 +150,7 @@ void CGameHost::Hello(CPeerLink* pLink, Peer& peer, const std::string& bytes)
 void CGameHost::Welcome(CPeerLink* pLink, Peer& peer)
 {
     CPayload payload;
-    payload.Put8(peer.nSeat < 0 ? kWatching : static_cast<std::uint8_t>(m_table.RowOfSeat(peer.nSeat)));
+    payload.Put8(peer.nSeat < 0 ? Wire::kWatching : static_cast<std::uint8_t>(m_table.RowOfSeat(peer.nSeat)));
     for (const std::string& seat : m_table.SeatWords())
         payload.PutText(seat);
     peer.bWelcomed = true;
@@ -171,8 +167,7 @@ int CGameHost::SeatForNewPeer() const
     for (const CNetworkSeat::State wanted :
          {CNetworkSeat::State::Open, CNetworkSeat::State::Waiting, CNetworkSeat::State::StoodIn})
         for (int seat = 0; seat < PlayerSeats::kSeatCount; ++seat)
-            if (CNetworkSeat* pSeat = const_cast<CHostedTable&>(m_table).NetworkSeat(seat);
-                pSeat && pSeat->GetState() == wanted)
+            if (const CNetworkSeat* pSeat = m_table.NetworkSeat(seat); pSeat && pSeat->GetState() == wanted)
                 return seat;
     return -1;
 }

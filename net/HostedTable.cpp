@@ -40,6 +40,12 @@ CNetworkSeat* CHostedTable::NetworkSeat(int seat)
     return it == m_networkSeats.end() ? nullptr : it->second.get();
 }
 
+const CNetworkSeat* CHostedTable::NetworkSeat(int seat) const
+{
+    const auto it = m_networkSeats.find(seat);
+    return it == m_networkSeats.end() ? nullptr : it->second.get();
+}
+
 int CHostedTable::RowOfSeat(int seat) const
 {
     const auto& rows = m_game.Rows();

@@ -44,6 +44,7 @@ public:
 
     // The seat (0-based) is a network seat.
     CNetworkSeat* NetworkSeat(int seat);
+    const CNetworkSeat* NetworkSeat(int seat) const;
     // Why the move of the peer at this seat is refused, or empty when it is
     // offered to the seat to be played at the next step.
     std::string OfferMove(int seat, const WireMove& wire);

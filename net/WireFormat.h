@@ -14,6 +14,10 @@ inline constexpr std::uint8_t kVersion = 1;
 inline constexpr std::size_t kHeaderSize = 6;
 inline constexpr std::size_t kMaxPayload = 1024;
 inline constexpr std::size_t kLongestName = 64; // a seat's name, in bytes
+// A Hello's role, and a Welcome's row for a watcher.
+inline constexpr std::uint8_t kRoleSeat = 1;
+inline constexpr std::uint8_t kRoleWatch = 2;
+inline constexpr std::uint8_t kWatching = 0xFF;
 
 enum class Type : std::uint8_t {
     Refuse = 1,    // host -> peer: why it is not let in, in words; the host closes

@@ -173,7 +173,7 @@ private slots:
 void HostilePeersTest::hostilePeerIsDropped_data()
 {
     using K = RawPeer::Kind;
-    const std::string hello = Wire::Frame(Wire::Type::Hello, Hello(1));
+    const std::string hello = Wire::Frame(Wire::Type::Hello, Hello(Wire::kRoleSeat));
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("bRightSecret");
     QTest::addColumn<QByteArray>("bytes");
@@ -189,13 +189,15 @@ void HostilePeersTest::hostilePeerIsDropped_data()
     QTest::newRow("half a message") << int(K::Psk) << true << QByteArray::fromStdString(hello.substr(0, 8)) << 7000
                                     << "" << false;
     QTest::newRow("silence") << int(K::Psk) << true << QByteArray() << 7000 << "" << false;
-    QByteArray flood = QByteArray::fromStdString(Wire::Frame(Wire::Type::Hello, Hello(2)));
+    QByteArray flood = QByteArray::fromStdString(Wire::Frame(Wire::Type::Hello, Hello(Wire::kRoleWatch)));
     for (int i = 0; i < 200; ++i)
         flood += QByteArray::fromStdString(Wire::Frame(Wire::Type::Ping, {}));
     QTest::newRow("flood") << int(K::Psk) << true << flood << 2000 << "" << true;
     QTest::newRow("another version") << int(K::Psk) << true
-                                     << QByteArray::fromStdString(Wire::Frame(Wire::Type::Hello, Hello(1), 2)) << 2000
-                                     << "version 1 of Tumbler's network protocol, yours speaks version 2" << false;
+                                     << QByteArray::fromStdString(
+                                            Wire::Frame(Wire::Type::Hello, Hello(Wire::kRoleSeat), 2))
+                                     << 2000 << "version 1 of Tumbler's network protocol, yours speaks version 2"
+                                     << false;
     QTest::newRow("hello twice") << int(K::Psk) << true << QByteArray::fromStdString(hello + hello) << 2000 << ""
                                  << true;
 }
@@ -293,7 +295,7 @@ void HostilePeersTest::badMovesAreRefusedNeverPlayed()
     };
     peer.Connect(*host.link);
     QVERIFY(QTest::qWaitFor([&] { return peer.IsReady(); }, 5000));
-    peer.Write(Wire::Frame(Wire::Type::Hello, Hello(1)));
+    peer.Write(Wire::Frame(Wire::Type::Hello, Hello(Wire::kRoleSeat)));
     QVERIFY(QTest::qWaitFor([&] { return Has(peer.received, Wire::Type::Finish) || peer.bClosed; }, 30000));
     QVERIFY(Has(peer.received, Wire::Type::Finish));
     const bool bEnded = Finished(host.process, 10000);
@@ -323,7 +325,7 @@ void HostilePeersTest::peersBeyondTheCapAreTurnedAway()
         peers.back()->Connect(*host.link);
         QVERIFY(QTest::qWaitFor([&] { return peers.back()->IsReady() || peers.back()->bClosed; }, 5000));
         if (peers.back()->IsReady())
-            peers.back()->Write(Wire::Frame(Wire::Type::Hello, Hello(2)));
+            peers.back()->Write(Wire::Frame(Wire::Type::Hello, Hello(Wire::kRoleWatch)));
         QTest::qWait(20);
     }
     auto welcomed = [&] {
@@ -354,7 +356,7 @@ void HostilePeersTest::watcherThatStopsReadingIsDropped()
     RawPeer watcher(RawPeer::Kind::Psk, QByteArray::fromStdString(link->Secret()));
     watcher.Connect(*link);
     QVERIFY(QTest::qWaitFor([&] { return watcher.IsReady(); }, 5000));
-    watcher.Write(Wire::Frame(Wire::Type::Hello, Hello(2)));
+    watcher.Write(Wire::Frame(Wire::Type::Hello, Hello(Wire::kRoleWatch)));
     QTest::qWait(100);
     watcher.StopReading();
     QTimer ping;
