@@ -557,6 +557,22 @@ Möchtest du es beenden und Tumbler schließen?</translation>
         <source>Clear every high score? This cannot be undone.</source>
         <translation>Die ganze Bestenliste löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
+    <message>
+        <source>Rule &amp;book:</source>
+        <translation>Regel&amp;werk:</translation>
+    </message>
+    <message>
+        <source>Rule book</source>
+        <translation>Regelwerk</translation>
+    </message>
+    <message>
+        <source>The rule book whose table is shown.</source>
+        <translation>Das Regelwerk, dessen Bestenliste gezeigt wird.</translation>
+    </message>
+    <message>
+        <source>Clear every high score of the %1 rules? This cannot be undone.</source>
+        <translation>Die ganze Bestenliste des Regelwerks %1 löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
 </context>
 <context>
     <name>CHintText</name>
@@ -1397,6 +1413,22 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
         <source>Clear the statistics of every player? This cannot be undone.</source>
         <translation>Die Statistik aller Spieler löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
+    <message>
+        <source>Rule &amp;book:</source>
+        <translation>Regel&amp;werk:</translation>
+    </message>
+    <message>
+        <source>Rule book</source>
+        <translation>Regelwerk</translation>
+    </message>
+    <message>
+        <source>The rule book whose games the statistics count.</source>
+        <translation>Das Regelwerk, dessen Spiele die Statistik zählt.</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of every player under the %1 rules? This cannot be undone.</source>
+        <translation>Die Statistik aller Spieler im Regelwerk %1 löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
 </context>
 <context>
     <name>CStatisticsStore</name>
@@ -1637,6 +1669,13 @@ Unter Optionen &gt; Hausregeln kannst du sie einstellen.</translation>
     <message>
         <source>&amp;House Rules...</source>
         <translation>&amp;Hausregeln...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordBooks</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -557,6 +557,22 @@ Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
         <source>Clear every high score? This cannot be undone.</source>
         <translation>Effacer tous les meilleurs scores&#xa0;? Cela ne peut pas être annulé.</translation>
     </message>
+    <message>
+        <source>Rule &amp;book:</source>
+        <translation>&amp;Livre de règles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rule book</source>
+        <translation>Livre de règles</translation>
+    </message>
+    <message>
+        <source>The rule book whose table is shown.</source>
+        <translation>Le livre de règles dont le tableau est affiché.</translation>
+    </message>
+    <message>
+        <source>Clear every high score of the %1 rules? This cannot be undone.</source>
+        <translation>Effacer tous les meilleurs scores du livre de règles %1&#xa0;? Cela ne peut pas être annulé.</translation>
+    </message>
 </context>
 <context>
     <name>CHintText</name>
@@ -1397,6 +1413,22 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
         <source>Clear the statistics of every player? This cannot be undone.</source>
         <translation>Effacer les statistiques de tous les joueurs&#xa0;? Cela ne peut pas être annulé.</translation>
     </message>
+    <message>
+        <source>Rule &amp;book:</source>
+        <translation>&amp;Livre de règles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rule book</source>
+        <translation>Livre de règles</translation>
+    </message>
+    <message>
+        <source>The rule book whose games the statistics count.</source>
+        <translation>Le livre de règles dont les statistiques comptent les parties.</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of every player under the %1 rules? This cannot be undone.</source>
+        <translation>Effacer les statistiques de tous les joueurs du livre de règles %1&#xa0;? Cela ne peut pas être annulé.</translation>
+    </message>
 </context>
 <context>
     <name>CStatisticsStore</name>
@@ -1637,6 +1669,13 @@ Choisissez Options &gt; Règles maison pour les régler.</translation>
     <message>
         <source>&amp;House Rules...</source>
         <translation>&amp;Règles maison...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordBooks</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
