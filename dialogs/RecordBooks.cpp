@@ -16,7 +16,8 @@ constexpr std::string_view kCustomMark = "-Custom-";
 QString CustomLabel(const std::string& strMark)
 {
     return QCoreApplication::translate("RecordBooks", "%1 (%2)")
-        .arg(CHouseRulesDlg::BookName(RuleBooks::kCustomName), QString::fromStdString(strMark.substr(kCustomMark.size())));
+        .arg(CHouseRulesDlg::BookName(RuleBooks::kCustomName),
+             QString::fromStdString(strMark.substr(kCustomMark.size())));
 }
 
 int RankOf(const RecordBook& book)
@@ -66,9 +67,10 @@ RecordBookList RecordBooks::List(const RuleSet& inPlay, const std::vector<Record
         list.books.push_back(inPlayBook);
     std::vector<RecordBook> others;
     for (const RecordBook& book : found)
-        if (!book.strLabel.isEmpty() && std::none_of(list.books.begin(), list.books.end(), [&](const RecordBook& b) {
-                return b.strMark == book.strMark;
-            }) && std::none_of(others.begin(), others.end(), [&](const RecordBook& b) { return b.strMark == book.strMark; }))
+        if (!book.strLabel.isEmpty() &&
+            std::none_of(list.books.begin(), list.books.end(),
+                         [&](const RecordBook& b) { return b.strMark == book.strMark; }) &&
+            std::none_of(others.begin(), others.end(), [&](const RecordBook& b) { return b.strMark == book.strMark; }))
             others.push_back(book);
     for (RecordBook& book : others)
         if (book.strBook == RuleBooks::kCustomName)

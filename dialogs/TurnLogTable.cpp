@@ -58,7 +58,7 @@ void CTurnLogTable::Show(const CGameRecord& record)
         const std::size_t seat = std::size_t(turn.row);
         const QString name =
             seat < record.LineUp().size() ? QString::fromStdString(record.LineUp()[seat].strName) : QString();
-        FillRow(nTurns - 1 - i, turn, name, bInProgress, record.Rules().nMinimumBank);
+        FillRow(nTurns - 1 - i, turn, name, bInProgress);
     }
     // Measured once a turn, when one ends, rather than at every roll, and only the
     // rows written now once the log is under way: a long game stays cheap.
@@ -92,12 +92,11 @@ void CTurnLogTable::Restart(int nGame)
     m_nTurnsShown = 0;
 }
 
-void CTurnLogTable::FillRow(int row, const CGameRecord::Turn& turn, const QString& name, bool bInProgress,
-                            int nMinimumBank)
+void CTurnLogTable::FillRow(int row, const CGameRecord::Turn& turn, const QString& name, bool bInProgress)
 {
     const QString round = QString::number(turn.nRound);
     const QString rolls = RollsText(turn, bInProgress);
-    const QString result = ResultText(turn, bInProgress, nMinimumBank);
+    const QString result = ResultText(turn, bInProgress);
     const QString whose = CTurnLogTable::tr("Round %1, %2").arg(round, name);
     SetTableCell(this, row, RoundColumn, kCellAlignment, round, whose);
     SetTableCell(this, row, PlayerColumn, kCellAlignment, name, whose);
@@ -131,7 +130,7 @@ QString CTurnLogTable::RollsText(const CGameRecord::Turn& turn, bool bInProgress
     return RollLines(turn, bInProgress).join(QLatin1Char('\n'));
 }
 
-QString CTurnLogTable::ResultText(const CGameRecord::Turn& turn, bool bInProgress, int nMinimumBank)
+QString CTurnLogTable::ResultText(const CGameRecord::Turn& turn, bool bInProgress)
 {
     const QLocale locale;
     if (bInProgress)
@@ -142,5 +141,5 @@ QString CTurnLogTable::ResultText(const CGameRecord::Turn& turn, bool bInProgres
     if (turn.nPoints > 0)
         return CTurnLogTable::tr("Banked %1").arg(locale.toString(turn.nPoints));
     return CTurnLogTable::tr("%1, below %2: nothing banked")
-        .arg(locale.toString(turn.nWorth), locale.toString(nMinimumBank));
+        .arg(locale.toString(turn.nWorth), locale.toString(turn.nLeast));
 }

@@ -1616,6 +1616,10 @@ Es gewinnt %1</translation>
         <source>%1 has nothing to score for the third time in a row and loses %n points.</source>
         <translation>%1 würfelt zum dritten Mal in Folge nichts, was zählt, und verliert %n Punkte.</translation>
     </message>
+    <message>
+        <source>%1 rolled nothing to score. Better luck next time.</source>
+        <translation>%1 hat nichts gewürfelt, das zählt. Mehr Glück beim nächsten Mal!</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>

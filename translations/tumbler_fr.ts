@@ -1616,6 +1616,10 @@ Le gagnant est %1</translation>
         <source>%1 has nothing to score for the third time in a row and loses %n points.</source>
         <translation>%1 n’obtient rien pour la troisième fois de suite et perd %n points.</translation>
     </message>
+    <message>
+        <source>%1 rolled nothing to score. Better luck next time.</source>
+        <translation>%1 n’a rien obtenu qui compte. Plus de chance la prochaine fois.</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
