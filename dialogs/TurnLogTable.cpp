@@ -135,6 +135,12 @@ QString CTurnLogTable::ResultText(const CGameRecord::Turn& turn, bool bInProgres
     const QLocale locale;
     if (bInProgress)
         return CTurnLogTable::tr("Rolling");
+    if (turn.bBust && turn.nPoints < 0) {
+        const QString penalty = locale.toString(-turn.nPoints);
+        return turn.nWorth > 0 ? CTurnLogTable::tr("Bust, %1 lost; the third in a row: %2 off the score")
+                                     .arg(locale.toString(turn.nWorth), penalty)
+                               : CTurnLogTable::tr("Bust; the third in a row: %1 off the score").arg(penalty);
+    }
     if (turn.bBust)
         return turn.nWorth > 0 ? CTurnLogTable::tr("Bust, %1 lost").arg(locale.toString(turn.nWorth))
                                : CTurnLogTable::tr("Bust");

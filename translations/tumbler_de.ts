@@ -1527,6 +1527,14 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
         <source>%1, below %2: nothing banked</source>
         <translation>%1, unter %2: nichts gesichert</translation>
     </message>
+    <message>
+        <source>Bust, %1 lost; the third in a row: %2 off the score</source>
+        <translation>Nullwurf, %1 verloren; der dritte in Folge: %2 vom Punktestand abgezogen</translation>
+    </message>
+    <message>
+        <source>Bust; the third in a row: %1 off the score</source>
+        <translation>Nullwurf; der dritte in Folge: %1 vom Punktestand abgezogen</translation>
+    </message>
 </context>
 <context>
     <name>CWebLink</name>

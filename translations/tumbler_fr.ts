@@ -1527,6 +1527,14 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
         <source>%1, below %2: nothing banked</source>
         <translation>%1, moins de %2&#xa0;: rien d’encaissé</translation>
     </message>
+    <message>
+        <source>Bust, %1 lost; the third in a row: %2 off the score</source>
+        <translation>Lancer nul, %1 perdus&#xa0;; le troisième de suite&#xa0;: %2 retirés du score</translation>
+    </message>
+    <message>
+        <source>Bust; the third in a row: %1 off the score</source>
+        <translation>Lancer nul&#xa0;; le troisième de suite&#xa0;: %1 retirés du score</translation>
+    </message>
 </context>
 <context>
     <name>CWebLink</name>
