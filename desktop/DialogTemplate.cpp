@@ -69,7 +69,7 @@ void BuildControls(QWidget* parent, const DialogUnits& units, int top, const Dia
     DialogFit::GrowToTexts(parent);
 }
 
-void BuildDialog(QDialog* dialog, const char* caption, const DialogTable& table)
+void BuildDialog(QDialog* dialog, const char* caption, const DialogTable& table, const DialogControlMaker& maker)
 {
     dialog->setWindowTitle(DialogText(dialog, caption));
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -77,5 +77,5 @@ void BuildDialog(QDialog* dialog, const char* caption, const DialogTable& table)
     ScreenFit::FitFont(dialog, table.cx, table.cy);
     const DialogUnits units(dialog->font());
     dialog->setFixedSize(units.Size(table.cx, table.cy));
-    BuildControls(dialog, units, 0, table);
+    BuildControls(dialog, units, 0, table, maker);
 }

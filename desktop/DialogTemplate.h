@@ -81,4 +81,4 @@ void BuildControls(QWidget* parent, const DialogUnits& units, int top, const Dia
 
 // Gives the dialog its caption, its frame (title bar, close box, help button,
 // no resizing) and a client area of the table's size, then builds its controls.
-void BuildDialog(QDialog* dialog, const char* caption, const DialogTable& table);
+void BuildDialog(QDialog* dialog, const char* caption, const DialogTable& table, const DialogControlMaker& maker = {});

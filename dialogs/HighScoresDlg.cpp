@@ -13,7 +13,9 @@
 #include "DialogUnits.h"
 #include "HighScoreTable.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -31,6 +33,8 @@ constexpr DialogRow kRows[] = {
     {CHighScoresDlg::IDC_EXIT, Kind::PushButton, QT_TRANSLATE_NOOP("CHighScoresDlg", "E&xit"), 5, 155, 50, 14},
     {CHighScoresDlg::IDC_CLEAR_HIGH_SCORES, Kind::PushButton,
      QT_TRANSLATE_NOOP("CHighScoresDlg", "&Clear High Scores"), 123, 155, 71, 14},
+    {DialogRow::kNoId, Kind::Label, QT_TRANSLATE_NOOP("CHighScoresDlg", "Rule &book:"), 198, 158, 42, 8},
+    {CHighScoresDlg::IDC_RULE_BOOK, Kind::ComboBox, "", 242, 155, 68, 14},
 };
 constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
     {CHighScoresDlg::IDC_SCORE_LIST, QT_TRANSLATE_NOOP("CHighScoresDlg", "High Scores"),
@@ -38,6 +42,8 @@ constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
     {CHighScoresDlg::IDC_EXIT, "", QT_TRANSLATE_NOOP("CHighScoresDlg", "Closes the dialog.")},
     {CHighScoresDlg::IDC_CLEAR_HIGH_SCORES, "",
      QT_TRANSLATE_NOOP("CHighScoresDlg", "Deletes the high-score file, emptying the table.")},
+    {CHighScoresDlg::IDC_RULE_BOOK, QT_TRANSLATE_NOOP("CHighScoresDlg", "Rule book"),
+     QT_TRANSLATE_NOOP("CHighScoresDlg", "The rule book whose table is shown.")},
 };
 // clang-format on
 
@@ -97,8 +103,16 @@ CHighScoresDlg::CHighScoresDlg(const DialogServices& services, IDataFile* pDataF
     : QDialog(pParent), m_boxes(services.boxes), m_pOwnedFile(pDataFile ? nullptr : std::make_unique<DataFile>()),
       m_file(pDataFile ? *pDataFile : *m_pOwnedFile)
 {
-    BuildDialog(this, QT_TR_NOOP("High Scores"), kTable);
+    BuildDialog(this, QT_TR_NOOP("High Scores"), kTable, [this](const DialogRow& row, QRect&) -> QWidget* {
+        if (row.kind == Kind::Label)
+            return new QLabel(DialogText(this, row.text), this);
+        if (row.kind == Kind::ComboBox)
+            return new QComboBox(this);
+        return nullptr;
+    });
     m_listScores = qobject_cast<QTreeWidget*>(DialogItems::Find(this, IDC_SCORE_LIST));
+    m_comboBook = qobject_cast<QComboBox*>(DialogItems::Find(this, IDC_RULE_BOOK));
+    findChild<QLabel*>()->setBuddy(m_comboBook);
     AccessibleTexts::Apply(this, kAccessibleTexts);
 
     auto* exitButton = qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_EXIT));
@@ -106,9 +120,11 @@ CHighScoresDlg::CHighScoresDlg(const DialogServices& services, IDataFile* pDataF
     connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_CLEAR_HIGH_SCORES)), &QPushButton::clicked, this,
             &CHighScoresDlg::OnClearHighScores);
+    connect(m_comboBook, &QComboBox::activated, this, &CHighScoresDlg::ShowBook);
     services.help.Attach(this, ContextMenuTable(kTable));
 
     OnInitDialog();
+    OfferBooks({m_books, 0});
 }
 
 CHighScoresDlg::~CHighScoresDlg() = default;
@@ -131,13 +147,61 @@ void CHighScoresDlg::OnInitDialog()
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     m_listScores->setPalette(palette);
+}
 
+void CHighScoresDlg::OfferBooks(const RecordBookList& books)
+{
+    m_books.clear();
+    int nShown = 0;
+    for (int i = 0; i < int(books.books.size()); ++i) {
+        const RecordBook& book = books.books[std::size_t(i)];
+        // A book with no place for its table beside this one has nothing to show.
+        if (!book.strMark.empty() && !m_file.Beside(book.strMark))
+            continue;
+        if (i == books.nInPlay)
+            nShown = int(m_books.size());
+        m_books.push_back(book);
+    }
+    if (m_books.empty())
+        m_books.push_back(RecordBooks::Of(RuleSet{}));
+    ListBooks();
+    ShowBook(nShown);
+}
+
+void CHighScoresDlg::ShowBookOfFile(const RecordBook& book)
+{
+    m_books = {book};
+    m_nShown = 0;
+    m_pBookFile.reset();
+    ListBooks();
+    FillList();
+}
+
+void CHighScoresDlg::ListBooks()
+{
+    m_comboBook->clear();
+    for (const RecordBook& book : m_books)
+        m_comboBook->addItem(book.strLabel);
+    const bool bOffered = m_books.size() > 1 || !m_books.front().strMark.empty();
+    m_comboBook->setVisible(bOffered);
+    m_comboBook->setEnabled(m_books.size() > 1);
+    findChild<QLabel*>()->setVisible(bOffered);
+}
+
+void CHighScoresDlg::ShowBook(int nBook)
+{
+    if (nBook < 0 || nBook >= int(m_books.size()))
+        return;
+    m_nShown = nBook;
+    m_comboBook->setCurrentIndex(nBook);
+    const std::string& mark = BookShown().strMark;
+    m_pBookFile = mark.empty() ? nullptr : m_file.Beside(mark);
     FillList();
 }
 
 void CHighScoresDlg::FillList()
 {
-    HighScoreTable table(m_file);
+    HighScoreTable table(FileShown());
     const auto& entries = table.GetHighScores();
 
     m_listScores->clear();
@@ -154,12 +218,16 @@ void CHighScoresDlg::FillList()
 
 void CHighScoresDlg::OnClearHighScores()
 {
-    if (!m_boxes.AskYesNo(this, tr("Clear every high score? This cannot be undone."), DefaultAnswer::No))
+    const QString question =
+        RecordBooks::ClearQuestion(BookShown(), tr("Clear every high score? This cannot be undone."),
+                                   tr("Clear every high score of the %1 rules? This cannot be undone."));
+    if (!m_boxes.AskYesNo(this, question, DefaultAnswer::No))
         return;
-    HighScoreTable table(m_file);
+    HighScoreTable table(FileShown());
     const FileError cause = table.RemoveHighScoreFile();
     if (cause != FileError::None) {
-        m_boxes.Show(this, ClearFailureText(cause, QString::fromStdString(m_file.FileName())), QMessageBox::Critical);
+        m_boxes.Show(this, ClearFailureText(cause, QString::fromStdString(FileShown().FileName())),
+                     QMessageBox::Critical);
         return;
     }
     m_bClearedFile = true;

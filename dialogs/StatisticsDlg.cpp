@@ -36,6 +36,8 @@ constexpr DialogRow kRows[] = {
     {CStatisticsDlg::IDC_STATISTICS_LIST, Kind::ListView, "", 5, 5, 460, 150},
     {DialogRow::kNoId, Kind::Label, QT_TRANSLATE_NOOP("CStatisticsDlg", "&Sort by:"), 5, 162, 32, 8},
     {CStatisticsDlg::IDC_SORT_BY, Kind::Field, "", 38, 160, 100, 60},
+    {DialogRow::kNoId, Kind::Label, QT_TRANSLATE_NOOP("CStatisticsDlg", "Rule &book:"), 150, 162, 38, 8},
+    {CStatisticsDlg::IDC_RULE_BOOK, Kind::Field, "", 190, 160, 100, 60},
     {CStatisticsDlg::IDC_CLEAR_STATISTICS, Kind::PushButton,
      QT_TRANSLATE_NOOP("CStatisticsDlg", "&Clear Statistics"), 332, 160, 78, 14},
     {CStatisticsDlg::IDC_EXIT, Kind::PushButton, QT_TRANSLATE_NOOP("CStatisticsDlg", "E&xit"), 415, 160, 50, 14},
@@ -46,6 +48,8 @@ constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
                                          "turn, highest and average final score, and busts as a share of rolls.")},
     {CStatisticsDlg::IDC_SORT_BY, QT_TRANSLATE_NOOP("CStatisticsDlg", "Sort by"),
      QT_TRANSLATE_NOOP("CStatisticsDlg", "The column the players are sorted by.")},
+    {CStatisticsDlg::IDC_RULE_BOOK, QT_TRANSLATE_NOOP("CStatisticsDlg", "Rule book"),
+     QT_TRANSLATE_NOOP("CStatisticsDlg", "The rule book whose games the statistics count.")},
     {CStatisticsDlg::IDC_CLEAR_STATISTICS, "",
      QT_TRANSLATE_NOOP("CStatisticsDlg", "Forgets the statistics of every player, after asking.")},
     {CStatisticsDlg::IDC_EXIT, "", QT_TRANSLATE_NOOP("CStatisticsDlg", "Closes the dialog.")},
@@ -185,7 +189,11 @@ CStatisticsDlg::CStatisticsDlg(const DialogServices& services, CStatisticsStore&
     m_listStatistics = qobject_cast<QTreeWidget*>(DialogItems::Find(this, IDC_STATISTICS_LIST));
     m_comboSortBy = qobject_cast<QComboBox*>(DialogItems::Find(this, IDC_SORT_BY));
     m_comboSortBy->resize(m_comboSortBy->width(), m_comboSortBy->sizeHint().height());
-    findChild<QLabel*>()->setBuddy(m_comboSortBy);
+    m_comboBook = qobject_cast<QComboBox*>(DialogItems::Find(this, IDC_RULE_BOOK));
+    m_comboBook->resize(m_comboBook->width(), m_comboBook->sizeHint().height());
+    const QList<QLabel*> labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    labels[0]->setBuddy(m_comboSortBy);
+    labels[1]->setBuddy(m_comboBook);
     AccessibleTexts::Apply(this, kAccessibleTexts);
 
     auto* exitButton = qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_EXIT));
@@ -193,10 +201,40 @@ CStatisticsDlg::CStatisticsDlg(const DialogServices& services, CStatisticsStore&
     connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_CLEAR_STATISTICS)), &QPushButton::clicked, this,
             &CStatisticsDlg::OnClearStatistics);
+    connect(m_comboBook, &QComboBox::activated, this, &CStatisticsDlg::ShowBook);
     services.help.Attach(this, ContextMenuTable(kTable));
 
     SetUpColumns();
+    OfferBooks({m_books, 0});
+}
+
+void CStatisticsDlg::OfferBooks(const RecordBookList& books)
+{
+    m_books = books.books.empty() ? std::vector<RecordBook>{RecordBooks::Of(RuleSet{})} : books.books;
+    m_comboBook->clear();
+    for (const RecordBook& book : m_books)
+        m_comboBook->addItem(book.strLabel);
+    const bool bOffered = m_books.size() > 1 || !m_books.front().strMark.empty();
+    m_comboBook->setVisible(bOffered);
+    m_comboBook->setEnabled(m_books.size() > 1);
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == m_comboBook)
+            label->setVisible(bOffered);
+    ShowBook(std::clamp(books.nInPlay, 0, int(m_books.size()) - 1));
+}
+
+void CStatisticsDlg::ShowBook(int nBook)
+{
+    if (nBook < 0 || nBook >= int(m_books.size()))
+        return;
+    m_nShown = nBook;
+    m_comboBook->setCurrentIndex(nBook);
     FillList();
+}
+
+CStatisticsStore& CStatisticsDlg::StoreShown()
+{
+    return m_store.OfBook({BookShown().strBook, BookShown().strRules});
 }
 
 void CStatisticsDlg::SetUpColumns()
@@ -241,7 +279,7 @@ void CStatisticsDlg::SortBy(int nColumn)
 
 void CStatisticsDlg::FillList()
 {
-    const PlayerStatistics& statistics = m_store.Statistics(this);
+    const PlayerStatistics& statistics = StoreShown().Statistics(this);
     m_listStatistics->setSortingEnabled(false);
     m_listStatistics->clear();
     for (const PlayerTotals& player : statistics.Players())
@@ -283,9 +321,11 @@ void CStatisticsDlg::FitColumns()
 
 void CStatisticsDlg::OnClearStatistics()
 {
-    if (!m_boxes.AskYesNo(this, CStatisticsDlg::tr("Clear the statistics of every player? This cannot be undone."),
-                          DefaultAnswer::No))
+    const QString question = RecordBooks::ClearQuestion(
+        BookShown(), tr("Clear the statistics of every player? This cannot be undone."),
+        tr("Clear the statistics of every player under the %1 rules? This cannot be undone."));
+    if (!m_boxes.AskYesNo(this, question, DefaultAnswer::No))
         return;
-    m_store.Clear(this);
+    StoreShown().Clear(this);
     FillList();
 }

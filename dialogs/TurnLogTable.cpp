@@ -58,7 +58,7 @@ void CTurnLogTable::Show(const CGameRecord& record)
         const std::size_t seat = std::size_t(turn.row);
         const QString name =
             seat < record.LineUp().size() ? QString::fromStdString(record.LineUp()[seat].strName) : QString();
-        FillRow(nTurns - 1 - i, turn, name, bInProgress, record.Rules().nMinimumBank);
+        FillRow(nTurns - 1 - i, turn, name, bInProgress);
     }
     // Measured once a turn, when one ends, rather than at every roll, and only the
     // rows written now once the log is under way: a long game stays cheap.
@@ -92,12 +92,11 @@ void CTurnLogTable::Restart(int nGame)
     m_nTurnsShown = 0;
 }
 
-void CTurnLogTable::FillRow(int row, const CGameRecord::Turn& turn, const QString& name, bool bInProgress,
-                            int nMinimumBank)
+void CTurnLogTable::FillRow(int row, const CGameRecord::Turn& turn, const QString& name, bool bInProgress)
 {
     const QString round = QString::number(turn.nRound);
     const QString rolls = RollsText(turn, bInProgress);
-    const QString result = ResultText(turn, bInProgress, nMinimumBank);
+    const QString result = ResultText(turn, bInProgress);
     const QString whose = CTurnLogTable::tr("Round %1, %2").arg(round, name);
     SetTableCell(this, row, RoundColumn, kCellAlignment, round, whose);
     SetTableCell(this, row, PlayerColumn, kCellAlignment, name, whose);
@@ -131,16 +130,22 @@ QString CTurnLogTable::RollsText(const CGameRecord::Turn& turn, bool bInProgress
     return RollLines(turn, bInProgress).join(QLatin1Char('\n'));
 }
 
-QString CTurnLogTable::ResultText(const CGameRecord::Turn& turn, bool bInProgress, int nMinimumBank)
+QString CTurnLogTable::ResultText(const CGameRecord::Turn& turn, bool bInProgress)
 {
     const QLocale locale;
     if (bInProgress)
         return CTurnLogTable::tr("Rolling");
+    if (turn.bBust && turn.nPoints < 0) {
+        const QString penalty = locale.toString(-turn.nPoints);
+        return turn.nWorth > 0 ? CTurnLogTable::tr("Bust, %1 lost; the third in a row: %2 off the score")
+                                     .arg(locale.toString(turn.nWorth), penalty)
+                               : CTurnLogTable::tr("Bust; the third in a row: %1 off the score").arg(penalty);
+    }
     if (turn.bBust)
         return turn.nWorth > 0 ? CTurnLogTable::tr("Bust, %1 lost").arg(locale.toString(turn.nWorth))
                                : CTurnLogTable::tr("Bust");
     if (turn.nPoints > 0)
         return CTurnLogTable::tr("Banked %1").arg(locale.toString(turn.nPoints));
     return CTurnLogTable::tr("%1, below %2: nothing banked")
-        .arg(locale.toString(turn.nWorth), locale.toString(nMinimumBank));
+        .arg(locale.toString(turn.nWorth), locale.toString(turn.nLeast));
 }

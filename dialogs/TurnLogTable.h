@@ -24,13 +24,13 @@ public:
     void Show(const CGameRecord& record);
 
     // The words of a turn's rolls, one line each, and what the turn brought
-    // under a game's least bank.
+    // under the least that turn had to bank.
     static QString RollsText(const CGameRecord::Turn& turn, bool bInProgress);
-    static QString ResultText(const CGameRecord::Turn& turn, bool bInProgress, int nMinimumBank);
+    static QString ResultText(const CGameRecord::Turn& turn, bool bInProgress);
 
 private:
     void Restart(int nGame);
-    void FillRow(int row, const CGameRecord::Turn& turn, const QString& name, bool bInProgress, int nMinimumBank);
+    void FillRow(int row, const CGameRecord::Turn& turn, const QString& name, bool bInProgress);
     // The top nRows rows, measured in column, widen it where they need.
     void WidenToFit(int column, int nRows);
     static QStringList RollLines(const CGameRecord::Turn& turn, bool bInProgress);

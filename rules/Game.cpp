@@ -230,6 +230,14 @@ void CGame::ChooseWinnerEntry()
     m_pFileInPlay = table->pFile.get();
 }
 
+void CGame::ResetHighScores()
+{
+    m_winnerEntry.Table().ResetToDefaults();
+    for (BookTable& book : m_arrBookTables)
+        if (book.pEntry)
+            book.pEntry->Table().ResetToDefaults();
+}
+
 void CGame::EndGame()
 {
     AbandonGame();

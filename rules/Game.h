@@ -153,6 +153,8 @@ public:
     // The table of the game in play's rules, and its file.
     HighScoreTable& HighScores() { return m_pEntryInPlay ? m_pEntryInPlay->Table() : m_winnerEntry.Table(); }
     IDataFile& ScoreFileInPlay() { return m_pFileInPlay ? *m_pFileInPlay : m_scoreFile; }
+    // Every table the game holds back to its defaults, unloaded: for after one was cleared.
+    void ResetHighScores();
     const CDiceBoard& Board() const { return m_board; }
 
 private:

@@ -34,6 +34,8 @@ const char* GameCommentary::Format(Line line)
         return GAME_TEXT("GameCommentary", "Game Over.\nWinner is %1");
     case BustPenalty:
         return GAME_TEXT("GameCommentary", "%1 has nothing to score for the third time in a row and loses %n points.");
+    case NothingToScore:
+        return GAME_TEXT("GameCommentary", "%1 rolled nothing to score. Better luck next time.");
     }
     return "";
 }

@@ -21,6 +21,8 @@ struct GameCommentary
         Scored,
         GameOver,
         BustPenalty, // a third bust in a row took points off the score
+        // A bust with nothing in hand where any turn may bank: only a minimum of 0 comes to it.
+        NothingToScore,
     };
 
     Line line = Line::NewGamePrompt;

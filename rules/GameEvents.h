@@ -38,6 +38,9 @@ public:
     virtual void DiceKept(std::span<const int> /*faces*/, int /*nPoints*/) {}
     // After the roll's spin; bScores when any of the dice rolled scores.
     virtual void Rolled(bool /*bScores*/) {}
+    // Right before TurnEnded: the least the turn had to make to be banked, the
+    // entry minimum before the row's first bank where there is one.
+    virtual void TurnLeast(int /*nLeast*/) {}
     // After EndTurn has set the commentator, before the turn is reset.
     virtual void TurnEnded(bool /*bBank*/, bool /*bBanked*/) {}
     // Right after TurnEnded: the points added to the row's score, 0 on a bust

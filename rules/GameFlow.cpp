@@ -196,10 +196,12 @@ void CGame::EndTurn(TurnOutcome outcome)
 {
     const bool bBank = outcome == TurnOutcome::Bank;
     bool bBanked = false;
-    if (m_nTurnScore < LeastToBank()) {
+    const int nLeast = LeastToBank(); // before a first bank marks the row entered
+    if (m_nTurnScore < nLeast) {
         SetCommentary(GameCommentary::Line::TooFewPoints);
     } else if (!bBank) {
-        SetCommentary(GameCommentary::Line::Lost, m_nTurnScore);
+        SetCommentary(m_nTurnScore > 0 ? GameCommentary::Line::Lost : GameCommentary::Line::NothingToScore,
+                      m_nTurnScore);
     } else {
         m_pCurrentPlayer->m_nScore += m_nTurnScore;
         MarkEntered();
@@ -212,6 +214,7 @@ void CGame::EndTurn(TurnOutcome outcome)
     if (bBanked || nPenalty != 0)
         ShowPlayers();
     if (m_pEvents) {
+        m_pEvents->TurnLeast(nLeast);
         m_pEvents->TurnEnded(bBank, bBanked);
         m_pEvents->TurnScored(m_nCurrentRow, m_nTurnNumber, bBanked ? m_nTurnScore : -nPenalty, !bBank);
     }

@@ -148,6 +148,25 @@ std::unique_ptr<IDataFile> DataFile::Beside(const std::string& strMark) const
     return std::make_unique<DataFile>(beside.string(), m_folder);
 }
 
+std::vector<std::string> DataFile::MarksBeside() const
+{
+    const std::filesystem::path path(m_strPath);
+    const std::string stem = path.stem().string() + "-";
+    const std::string extension = path.extension().string();
+    std::vector<std::string> marks;
+    std::error_code error;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= stem.size() + extension.size() || !name.starts_with(stem) || !name.ends_with(extension))
+            continue;
+        std::error_code kindError;
+        if (it->is_regular_file(kindError))
+            marks.push_back(name.substr(stem.size() - 1, name.size() - stem.size() + 1 - extension.size()));
+    }
+    return marks;
+}
+
 FileError DataFile::ErrorFromErrno(int error)
 {
     switch (error) {

@@ -32,6 +32,8 @@ public:
     FileError Remove() override;
     std::string FileName() const override;
     std::unique_ptr<IDataFile> Beside(const std::string& strMark) const override;
+    // Regular files only, found by their names alone: none is opened.
+    std::vector<std::string> MarksBeside() const override;
     const std::string& Path() const { return m_strPath; }
 
     // When nothing at all is at this name, it becomes a copy of olderPath, which must

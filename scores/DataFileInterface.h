@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // How a read of the data file ended. A file that is not there reads as no
 // table at all, so saving over it loses nothing; one that is there but could
@@ -28,4 +29,6 @@ public:
     // The file of another table beside this one, its name marked before the
     // extension ("Tumbler-Farkle.dat"); none where there is no such place.
     virtual std::unique_ptr<IDataFile> Beside(const std::string& /*strMark*/) const { return nullptr; }
+    // The marks of the tables beside this one that are there now, in no order.
+    virtual std::vector<std::string> MarksBeside() const { return {}; }
 };

@@ -35,6 +35,7 @@ void CGameRecord::GameStarted(const std::vector<Player*>& lineUp)
     m_turns.clear();
     m_arrScores.assign(lineUp.size(), {});
     m_nRollsThisTurn = 0;
+    m_nLeastThisTurn.reset();
     m_bTurnOpen = false;
     ++m_nGame;
     m_nWinnerRow = -1;
@@ -92,8 +93,10 @@ void CGameRecord::TurnScored(int row, int nRound, int nPoints, bool bBust)
     turn.nPoints = nPoints;
     turn.nRolls = m_nRollsThisTurn;
     turn.bBust = bBust;
+    turn.nLeast = m_nLeastThisTurn.value_or(m_rules.nMinimumBank);
     m_turns.push_back(std::move(turn));
     m_nRollsThisTurn = 0;
+    m_nLeastThisTurn.reset();
     std::vector<int>& scores = m_arrScores[static_cast<std::size_t>(row)];
     scores.push_back((scores.empty() ? 0 : scores.back()) + nPoints);
     Changed();

@@ -4,6 +4,7 @@
 #include "RuleSet.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
         int nRolls = 0;
         bool bBust = false;
         int nWorth = 0; // what the kept dice made: lost on a bust, banked only from the minimum on
+        int nLeast = 0; // the least it had to make to be banked: the minimum, or the entry minimum
         std::vector<Roll> rolls;
     };
 
@@ -80,6 +82,7 @@ public:
     void DiceRolled(std::span<const int> faces) override;
     void DiceKept(std::span<const int> faces, int nPoints) override;
     void Rolled(bool bScores) override;
+    void TurnLeast(int nLeast) override { m_nLeastThisTurn = nLeast; }
     void TurnScored(int row, int nRound, int nPoints, bool bBust) override;
     void GameFinished(int nWinnerRow, const std::vector<int>& finalScores) override;
     void GameAbandoned() override;
@@ -92,6 +95,7 @@ private:
     std::vector<Turn> m_turns;
     std::vector<std::vector<int>> m_arrScores; // by row, then by round
     int m_nRollsThisTurn = 0;
+    std::optional<int> m_nLeastThisTurn; // as the game told it, else the rules' minimum
     Turn m_turnInProgress;
     bool m_bTurnOpen = false;
     int m_nGame = 0;

@@ -2,6 +2,7 @@
 
 #include "FileLock.h"
 #include "MessageBoxes.h"
+#include "RegularFile.h"
 #include "RuleBooks.h"
 #include "StatisticsFormat.h"
 #include "StoredText.h"
@@ -17,15 +18,23 @@ QString Quoted(const QString& text)
     return QStringLiteral("\u201C%1\u201D").arg(text);
 }
 
+// A named book's from its mark alone; none for a Custom set's or a mark of no book.
+std::optional<StatisticsFormat::Book> BookOfMark(const std::string& mark)
+{
+    for (const RuleBook& book : RuleBooks::Named())
+        if (!RuleBooks::RecordsMark(book.name, {}).empty() && RuleBooks::RecordsMark(book.name, {}) == mark)
+            return StatisticsFormat::Book{std::string(book.name), {}};
+    return std::nullopt;
+}
+
 } // namespace
 
 CStatisticsStore::CStatisticsStore(IMessageBoxes& boxes, QString filePath, StatisticsFormat::Book book)
     : m_boxes(boxes), m_file(std::move(filePath)), m_book(std::move(book))
 {}
 
-CStatisticsStore& CStatisticsStore::StoreOf(const GameSummary& game)
+CStatisticsStore& CStatisticsStore::OfBook(const StatisticsFormat::Book& book)
 {
-    const StatisticsFormat::Book book{game.strBook, game.strRules};
     if (book == m_book)
         return *this;
     const std::string mark = RuleBooks::RecordsMark(book.strName, book.strRules);
@@ -39,6 +48,33 @@ CStatisticsStore& CStatisticsStore::StoreOf(const GameSummary& game)
     return *pStore;
 }
 
+std::vector<StatisticsFormat::Book> CStatisticsStore::BooksBeside() const
+{
+    const QFileInfo file(m_file.Path());
+    const QString prefix = file.completeBaseName() + QStringLiteral("-");
+    const QString suffix = QStringLiteral(".") + file.suffix();
+    std::vector<StatisticsFormat::Book> books;
+    const QStringList names =
+        file.dir().entryList({prefix + QStringLiteral("*") + suffix}, QDir::Files | QDir::NoSymLinks, QDir::Name);
+    for (const QString& name : names) {
+        const std::string mark =
+            name.mid(prefix.size() - 1, name.size() - prefix.size() + 1 - suffix.size()).toStdString();
+        std::optional<StatisticsFormat::Book> book = BookOfMark(mark);
+        if (!book) {
+            // A Custom set's rules are known only from its file.
+            QByteArray bytes;
+            if (RegularFile::Read(file.dir().filePath(name), qint64(StatisticsFormat::kLargestFile), bytes) !=
+                CStatisticsFile::ReadResult::Read)
+                continue;
+            book = StatisticsFormat::Parse(std::string_view(bytes.constData(), std::size_t(bytes.size()))).book;
+        }
+        if (!book->strName.empty() && RuleBooks::RecordsMark(book->strName, book->strRules) == mark &&
+            !(*book == m_book))
+            books.push_back(std::move(*book));
+    }
+    return books;
+}
+
 const PlayerStatistics& CStatisticsStore::Statistics(QWidget* pParent)
 {
     Load(pParent);
@@ -47,7 +83,7 @@ const PlayerStatistics& CStatisticsStore::Statistics(QWidget* pParent)
 
 void CStatisticsStore::Record(const GameSummary& game, QWidget* pParent)
 {
-    if (CStatisticsStore& store = StoreOf(game); &store != this) {
+    if (CStatisticsStore& store = OfBook({game.strBook, game.strRules}); &store != this) {
         store.Record(game, pParent);
         return;
     }

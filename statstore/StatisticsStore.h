@@ -36,6 +36,11 @@ public:
     void Record(const GameSummary& game, QWidget* pParent);
     // Empties the statistics and the file; false when the file could not be written.
     bool Clear(QWidget* pParent);
+    // The store of the games under that book's rules: this one, or one beside it.
+    CStatisticsStore& OfBook(const StatisticsFormat::Book& book);
+    // The books whose statistics files are beside this one's now, each file
+    // named for its book and naming it inside.
+    std::vector<StatisticsFormat::Book> BooksBeside() const;
 
 private:
     void Load(QWidget* pParent);
@@ -49,9 +54,6 @@ private:
     bool Save(QWidget* pParent);
     void Tell(QWidget* pParent, const QString& text);
     void TellNotSaved(QWidget* pParent);
-
-    // The store of the game's rules: this one, or one beside it.
-    CStatisticsStore& StoreOf(const GameSummary& game);
 
     IMessageBoxes& m_boxes;
     CStatisticsFile m_file;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The score file in memory, read as the file on disk is read: up to the end of
 // the lines asked for. Switches make it fail reads or writes, hand out more
@@ -56,6 +57,15 @@ public:
             pBeside->m_strMark = strMark;
         }
         return std::make_unique<Shared>(pBeside);
+    }
+
+    std::vector<std::string> MarksBeside() const override
+    {
+        std::vector<std::string> marks;
+        for (const auto& [mark, pFile] : besides)
+            if (pFile->contents)
+                marks.push_back(mark);
+        return marks;
     }
 
     std::optional<std::string> contents; // no value: there is no file

@@ -557,6 +557,22 @@ Möchtest du es beenden und Tumbler schließen?</translation>
         <source>Clear every high score? This cannot be undone.</source>
         <translation>Die ganze Bestenliste löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
+    <message>
+        <source>Rule &amp;book:</source>
+        <translation>Regel&amp;werk:</translation>
+    </message>
+    <message>
+        <source>Rule book</source>
+        <translation>Regelwerk</translation>
+    </message>
+    <message>
+        <source>The rule book whose table is shown.</source>
+        <translation>Das Regelwerk, dessen Bestenliste gezeigt wird.</translation>
+    </message>
+    <message>
+        <source>Clear every high score of the %1 rules? This cannot be undone.</source>
+        <translation>Die ganze Bestenliste des Regelwerks %1 löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
 </context>
 <context>
     <name>CHintText</name>
@@ -1397,6 +1413,22 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
         <source>Clear the statistics of every player? This cannot be undone.</source>
         <translation>Die Statistik aller Spieler löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
+    <message>
+        <source>Rule &amp;book:</source>
+        <translation>Regel&amp;werk:</translation>
+    </message>
+    <message>
+        <source>Rule book</source>
+        <translation>Regelwerk</translation>
+    </message>
+    <message>
+        <source>The rule book whose games the statistics count.</source>
+        <translation>Das Regelwerk, dessen Spiele die Statistik zählt.</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of every player under the %1 rules? This cannot be undone.</source>
+        <translation>Die Statistik aller Spieler im Regelwerk %1 löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
 </context>
 <context>
     <name>CStatisticsStore</name>
@@ -1495,6 +1527,14 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
         <source>%1, below %2: nothing banked</source>
         <translation>%1, unter %2: nichts gesichert</translation>
     </message>
+    <message>
+        <source>Bust, %1 lost; the third in a row: %2 off the score</source>
+        <translation>Nullwurf, %1 verloren; der dritte in Folge: %2 vom Punktestand abgezogen</translation>
+    </message>
+    <message>
+        <source>Bust; the third in a row: %1 off the score</source>
+        <translation>Nullwurf; der dritte in Folge: %1 vom Punktestand abgezogen</translation>
+    </message>
 </context>
 <context>
     <name>CWebLink</name>
@@ -1584,6 +1624,10 @@ Es gewinnt %1</translation>
         <source>%1 has nothing to score for the third time in a row and loses %n points.</source>
         <translation>%1 würfelt zum dritten Mal in Folge nichts, was zählt, und verliert %n Punkte.</translation>
     </message>
+    <message>
+        <source>%1 rolled nothing to score. Better luck next time.</source>
+        <translation>%1 hat nichts gewürfelt, das zählt. Mehr Glück beim nächsten Mal!</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -1637,6 +1681,13 @@ Unter Optionen &gt; Hausregeln kannst du sie einstellen.</translation>
     <message>
         <source>&amp;House Rules...</source>
         <translation>&amp;Hausregeln...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordBooks</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

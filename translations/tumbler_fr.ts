@@ -557,6 +557,22 @@ Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
         <source>Clear every high score? This cannot be undone.</source>
         <translation>Effacer tous les meilleurs scores&#xa0;? Cela ne peut pas être annulé.</translation>
     </message>
+    <message>
+        <source>Rule &amp;book:</source>
+        <translation>&amp;Livre de règles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rule book</source>
+        <translation>Livre de règles</translation>
+    </message>
+    <message>
+        <source>The rule book whose table is shown.</source>
+        <translation>Le livre de règles dont le tableau est affiché.</translation>
+    </message>
+    <message>
+        <source>Clear every high score of the %1 rules? This cannot be undone.</source>
+        <translation>Effacer tous les meilleurs scores du livre de règles %1&#xa0;? Cela ne peut pas être annulé.</translation>
+    </message>
 </context>
 <context>
     <name>CHintText</name>
@@ -1397,6 +1413,22 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
         <source>Clear the statistics of every player? This cannot be undone.</source>
         <translation>Effacer les statistiques de tous les joueurs&#xa0;? Cela ne peut pas être annulé.</translation>
     </message>
+    <message>
+        <source>Rule &amp;book:</source>
+        <translation>&amp;Livre de règles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rule book</source>
+        <translation>Livre de règles</translation>
+    </message>
+    <message>
+        <source>The rule book whose games the statistics count.</source>
+        <translation>Le livre de règles dont les statistiques comptent les parties.</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of every player under the %1 rules? This cannot be undone.</source>
+        <translation>Effacer les statistiques de tous les joueurs du livre de règles %1&#xa0;? Cela ne peut pas être annulé.</translation>
+    </message>
 </context>
 <context>
     <name>CStatisticsStore</name>
@@ -1495,6 +1527,14 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
         <source>%1, below %2: nothing banked</source>
         <translation>%1, moins de %2&#xa0;: rien d’encaissé</translation>
     </message>
+    <message>
+        <source>Bust, %1 lost; the third in a row: %2 off the score</source>
+        <translation>Lancer nul, %1 perdus&#xa0;; le troisième de suite&#xa0;: %2 retirés du score</translation>
+    </message>
+    <message>
+        <source>Bust; the third in a row: %1 off the score</source>
+        <translation>Lancer nul&#xa0;; le troisième de suite&#xa0;: %1 retirés du score</translation>
+    </message>
 </context>
 <context>
     <name>CWebLink</name>
@@ -1584,6 +1624,10 @@ Le gagnant est %1</translation>
         <source>%1 has nothing to score for the third time in a row and loses %n points.</source>
         <translation>%1 n’obtient rien pour la troisième fois de suite et perd %n points.</translation>
     </message>
+    <message>
+        <source>%1 rolled nothing to score. Better luck next time.</source>
+        <translation>%1 n’a rien obtenu qui compte. Plus de chance la prochaine fois.</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -1637,6 +1681,13 @@ Choisissez Options &gt; Règles maison pour les régler.</translation>
     <message>
         <source>&amp;House Rules...</source>
         <translation>&amp;Règles maison...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordBooks</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

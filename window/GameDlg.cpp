@@ -20,7 +20,9 @@
 #include "MessageBoxes.h"
 #include "NewHighScoreDlg.h"
 #include "PlayerList.h"
+#include "RecordBooks.h"
 #include "RecordSummary.h"
+#include "RuleBooks.h"
 #include "SelectPlayersDlg.h"
 #include "ScreenFit.h"
 #include "StatisticsDlg.h"
@@ -230,10 +232,14 @@ void CGameDlg::OnHighScores()
         return;
     m_game.EndGame();
     CHighScoresDlg dlg(m_services, &m_scoreFile, this);
+    std::vector<RecordBook> found;
+    for (const std::string& mark : m_scoreFile.MarksBeside())
+        found.push_back(RecordBooks::OfMark(mark));
+    dlg.OfferBooks(RecordBooks::List(m_game.NextRules(), found));
     dlg.exec();
     // Otherwise the next result would write the cleared entries back.
     if (dlg.HasClearedFile())
-        m_game.HighScores().ResetToDefaults();
+        m_game.ResetHighScores();
 }
 
 void CGameDlg::OnGameChart()
@@ -257,6 +263,13 @@ void CGameDlg::OnStatistics()
         return;
     m_game.EndGame();
     CStatisticsDlg dlg(m_services, *m_pStatistics, this);
+    std::vector<RecordBook> found;
+    for (const StatisticsFormat::Book& book : m_pStatistics->BooksBeside()) {
+        RecordBook shown = RecordBooks::OfMark(RuleBooks::RecordsMark(book.strName, book.strRules));
+        shown.strRules = book.strRules;
+        found.push_back(std::move(shown));
+    }
+    dlg.OfferBooks(RecordBooks::List(m_game.NextRules(), found));
     dlg.exec();
 }
 

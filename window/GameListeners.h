@@ -20,6 +20,7 @@ public:
     void DiceRolled(std::span<const int> faces) override { m_record.DiceRolled(faces); }
     void DiceKept(std::span<const int> faces, int nPoints) override { m_record.DiceKept(faces, nPoints); }
     void Rolled(bool bScores) override { m_record.Rolled(bScores); }
+    void TurnLeast(int nLeast) override { m_record.TurnLeast(nLeast); }
     void TurnEnded(bool bBank, bool bBanked) override { m_record.TurnEnded(bBank, bBanked); }
     void TurnScored(int row, int nRound, int nPoints, bool bBust) override
     {

@@ -54,14 +54,16 @@ void CGameNotices::AskWinnerComment()
 void CGameNotices::ShowHighScores()
 {
     Enqueue([this](std::function<void()> closed) {
-        // The table the winner was just entered in: the game's own, or its book's.
+        // The table the winner was just entered in: the game's own, or its book's, named.
         IDataFile* pFile = m_pGame ? &m_pGame->ScoreFileInPlay() : &m_scoreFile;
         auto* dlg = new CHighScoresDlg(m_services, pFile, m_pParent);
+        if (m_pGame && !(m_pGame->Rules() == RuleSet{}))
+            dlg->ShowBookOfFile(RecordBooks::Of(m_pGame->Rules()));
         QObject::connect(dlg, &QDialog::finished, dlg, [this, dlg, closed = std::move(closed)] {
             dlg->deleteLater();
             // Otherwise the next result would write the cleared entries back.
             if (dlg->HasClearedFile() && m_pGame)
-                m_pGame->HighScores().ResetToDefaults();
+                m_pGame->ResetHighScores();
             closed();
         });
         dlg->open();

@@ -90,6 +90,8 @@ private slots:
     void namesKeepTheirDirectionInsideSentences();
     void turnLogTellsEachRollAndTheResult_data();
     void turnLogTellsEachRollAndTheResult();
+    void turnsSayTheLeastEachTurnHadToBank();
+    void turnsSayWhatABustPenaltyTookOff();
     void turnLogFollowsTheGameNewestFirst();
     void chartAndTurnsSayTheNumbersOfTheGamesRules();
     void turnLogMeasuresOnlyNewTurns();
@@ -309,6 +311,54 @@ void GameChartDlgTest::chartAndTurnsSayTheNumbersOfTheGamesRules()
     // The axis runs to just past the game's own goal, not Tumbler's.
     QVERIFY(painter.PointAxisEnd() > 5000);
     QVERIFY(painter.PointAxisEnd() < RuleSet{}.nGoal);
+}
+
+// Before a player's first bank the least is the entry minimum, after it the minimum.
+void GameChartDlgTest::turnsSayTheLeastEachTurnHadToBank()
+{
+    RuleSet rules;
+    rules.nMinimumBank = 300;
+    rules.nEntryMinimum = 500;
+    RecordedGame scripted(kAnnAndBea);
+    scripted.game->SetRules(rules);
+    FakeDialogServices services;
+    CGameChartDlg dlg(services, scripted.record);
+    dlg.show();
+    scripted.PlayTurn({{1, 1, 5, 5, 2, 3}}, {{0, 1, 2, 3}}, true);
+    scripted.PlayTurn({{1, 1, 1, 2, 3, 4}}, {{0, 1, 2}}, true);
+    scripted.PlayTurn({{1, 1, 1, 2, 3, 4}}, {{0, 1, 2}}, true);
+    scripted.PlayTurn({{5, 2, 3, 3, 4, 6}}, {{0}}, true);
+
+    const auto result = [&](int row) { return dlg.TurnLog()->item(row, CTurnLogTable::ResultColumn)->text(); };
+    QCOMPARE(dlg.TurnLog()->rowCount(), 4);
+    QCOMPARE(result(3), QString("300, below 500: nothing banked"));
+    QCOMPARE(result(2), QString("Banked 1,000"));
+    QCOMPARE(result(0), QString("50, below 300: nothing banked"));
+}
+
+// A third bust in a row says what it took off the score, as the score's drop in the table shows.
+void GameChartDlgTest::turnsSayWhatABustPenaltyTookOff()
+{
+    RuleSet rules;
+    rules.nThreeBustPenalty = 500;
+    RecordedGame scripted(kAnnAndBea);
+    scripted.game->SetRules(rules);
+    FakeDialogServices services;
+    CGameChartDlg dlg(services, scripted.record);
+    dlg.show();
+    const Faces bank{{1, 1, 1, 2, 3, 4}};
+    scripted.PlayTurn(bank, {{0, 1, 2}}, true);
+    scripted.PlayTurn(bank, {{0, 1, 2}}, true);
+    scripted.PlayTurn({{2, 2, 3, 4, 6, 6}}, {}, false);
+    scripted.PlayTurn(bank, {{0, 1, 2}}, true);
+    scripted.PlayTurn({{2, 2, 3, 4, 6, 6}}, {}, false);
+    scripted.PlayTurn(bank, {{0, 1, 2}}, true);
+    scripted.PlayTurn({{5, 2, 3, 3, 4, 6}, {2, 2, 3, 4, 6}}, {{0}}, false);
+
+    const auto result = [&](int row) { return dlg.TurnLog()->item(row, CTurnLogTable::ResultColumn)->text(); };
+    QCOMPARE(result(0), QString("Bust, 50 lost; the third in a row: 500 off the score"));
+    QCOMPARE(result(2), QString("Bust"));
+    QCOMPARE(scripted.record.Score(0), 500);
 }
 
 void GameChartDlgTest::turnLogFollowsTheGameNewestFirst()

@@ -2,15 +2,18 @@
 #include "DialogItems.h"
 #include "DialogUnits.h"
 #include "FakeDialogServices.h"
+#include "DataFile.h"
 #include "ForeignLock.h"
 #include "HighScoresDlg.h"
 #include "MemoryDataFile.h"
 #include "NewHighScoreDlg.h"
 #include "NoRootOverride.h"
+#include "RuleBooks.h"
 #include "ScratchFolder.h"
 #include "UnnamedControls.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +23,8 @@
 
 Q_DECLARE_METATYPE(FileError)
 Q_DECLARE_METATYPE(QMessageBox::Icon)
+Q_DECLARE_METATYPE(RuleSet)
+Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
 
@@ -126,6 +131,10 @@ private slots:
     void clearAsksFirst_data();
     void clearAsksFirst();
     void clearTwice();
+    void booksListedInPlayFirstShown_data();
+    void booksListedInPlayFirstShown();
+    void eachBookShowsAndClearsItsOwnTable();
+    void aWonGamesTableNamesItsBook();
     void clearFailureNamesItsCause_data();
     void clearFailureNamesItsCause();
     void clearOfALockedFileIsASharingViolation();
@@ -293,6 +302,111 @@ void HighScoresDlgTest::clearTwice()
     QCOMPARE(Rows(dialog.m_listScores), DefaultRows());
     QVERIFY(dialog.isVisible());
     QCOMPARE(ScratchFolder::Entries(), QStringList());
+}
+
+namespace {
+
+RuleSet CustomRules()
+{
+    RuleSet rules;
+    rules.nGoal = 5000;
+    return rules;
+}
+
+} // namespace
+
+// The game's own book first, then the book in play, then the others found, each
+// once; a mark of no book is left out, and a Custom set not in play is told by its mark.
+void HighScoresDlgTest::booksListedInPlayFirstShown_data()
+{
+    QTest::addColumn<RuleSet>("inPlay");
+    QTest::addColumn<std::vector<std::string>>("found");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<int>("inPlayAt");
+
+    const std::string custom = RuleBooks::RecordsMark(CustomRules());
+    const std::string farkle = RuleBooks::RecordsMark(*RuleBooks::Find("Farkle"));
+    QTest::newRow("the game's own alone") << RuleSet{} << std::vector<std::string>{} << QStringList{"Tumbler"} << 0;
+    QTest::newRow("Farkle in play, nothing found")
+        << *RuleBooks::Find("Farkle") << std::vector<std::string>{} << QStringList{"Tumbler", "Farkle"} << 1;
+    QTest::newRow("found in any order, each once")
+        << RuleSet{} << std::vector<std::string>{"-Custom-0000abcd", farkle, "-Nobody", "-Custom-x", farkle}
+        << QStringList{"Tumbler", "Farkle", "Custom (0000abcd)"} << 0;
+    QTest::newRow("Custom in play among the found")
+        << CustomRules() << std::vector<std::string>{"-Custom-ffffffff", custom, farkle}
+        << QStringList{"Tumbler", "Farkle", "Custom", "Custom (ffffffff)"} << (custom < "-Custom-ffffffff" ? 2 : 3);
+}
+
+void HighScoresDlgTest::booksListedInPlayFirstShown()
+{
+    QFETCH(RuleSet, inPlay);
+    QFETCH(std::vector<std::string>, found);
+    QFETCH(QStringList, labels);
+    QFETCH(int, inPlayAt);
+    std::vector<RecordBook> books;
+    for (const std::string& mark : found)
+        books.push_back(RecordBooks::OfMark(mark));
+    const RecordBookList list = RecordBooks::List(inPlay, books);
+    QStringList shown;
+    for (const RecordBook& book : list.books)
+        shown << book.strLabel;
+    QCOMPARE(shown, labels);
+    QCOMPARE(list.nInPlay, inPlayAt);
+    QCOMPARE(list.books[std::size_t(inPlayAt)].strMark, RuleBooks::RecordsMark(inPlay));
+}
+
+// The tables are the files beside Tumbler.dat; the list opens on the book in
+// play, and a clear takes the table shown, asking by its book's name.
+void HighScoresDlgTest::eachBookShowsAndClearsItsOwnTable()
+{
+    ScratchFolder::Write("Tumbler.dat", "Ann;20000;10;own\r\n");
+    ScratchFolder::Write("Tumbler-Farkle.dat", "Bea;12000;20;farkle\r\n");
+    ScratchFolder::Write("Tumbler-Farkle.dat.lock", "");
+    DataFile file("Tumbler.dat");
+    std::vector<RecordBook> found;
+    for (const std::string& mark : file.MarksBeside())
+        found.push_back(RecordBooks::OfMark(mark));
+    CHighScoresDlg dialog(m_services, &file);
+    dialog.OfferBooks(RecordBooks::List(*RuleBooks::Find("Farkle"), found));
+    ShowAndActivate(dialog);
+
+    QComboBox* books = Control<QComboBox>(&dialog, CHighScoresDlg::IDC_RULE_BOOK);
+    QVERIFY(books->isVisible() && books->isEnabled());
+    QCOMPARE(books->count(), 2);
+    QCOMPARE(books->currentText(), QString("Farkle"));
+    QCOMPARE(Rows(dialog.m_listScores).value(0).value(0), QString("Bea"));
+
+    // From the keyboard: the label's letter, then an arrow.
+    QTest::keyClick(&dialog, Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), books);
+    QTest::keyClick(books, Qt::Key_Up);
+    QCOMPARE(Rows(dialog.m_listScores).value(0).value(0), QString("Ann"));
+    QTest::keyClick(books, Qt::Key_Down);
+
+    QTest::mouseClick(Control<QPushButton>(&dialog, CHighScoresDlg::IDC_CLEAR_HIGH_SCORES), Qt::LeftButton);
+    QCOMPARE(m_services.boxes.texts, QStringList{"Clear every high score of the Farkle rules? This cannot be undone."});
+    QVERIFY(!QFile::exists("Tumbler-Farkle.dat"));
+    QCOMPARE(Rows(dialog.m_listScores), DefaultRows());
+    QVERIFY(dialog.HasClearedFile());
+    books->setCurrentIndex(0);
+    QCOMPARE(ScratchFolder::Read("Tumbler.dat"), std::string("Ann;20000;10;own\r\n"));
+}
+
+// After a win under other rules the table shown is the game's file, its book named, with no other to choose.
+void HighScoresDlgTest::aWonGamesTableNamesItsBook()
+{
+    MemoryDataFile file("Cid;9000;12;won\r\n");
+    CHighScoresDlg dialog(m_services, &file);
+    dialog.ShowBookOfFile(RecordBooks::Of(CustomRules()));
+    ShowAndActivate(dialog);
+    QComboBox* books = Control<QComboBox>(&dialog, CHighScoresDlg::IDC_RULE_BOOK);
+    QVERIFY(books->isVisible());
+    QVERIFY(!books->isEnabled());
+    QCOMPARE(books->currentText(), QString("Custom"));
+    QCOMPARE(Rows(dialog.m_listScores).value(0).value(0), QString("Cid"));
+
+    CHighScoresDlg ownRules(m_services, &file);
+    QVERIFY(!Control<QComboBox>(&ownRules, CHighScoresDlg::IDC_RULE_BOOK)->isVisibleTo(&ownRules));
 }
 
 void HighScoresDlgTest::clearFailureNamesItsCause_data()

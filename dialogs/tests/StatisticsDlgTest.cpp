@@ -1,6 +1,8 @@
 #include "DialogItems.h"
 #include "DisplayNumbers.h"
 #include "FakeDialogServices.h"
+#include "RuleBooks.h"
+#include "RuleSetText.h"
 #include "ScratchFolder.h"
 #include "StatisticsDlg.h"
 #include "StatisticsFormat.h"
@@ -67,6 +69,7 @@ private slots:
     void clearAsksFirst_data();
     void clearAsksFirst();
     void everyControlIsNamedAndReachedByTab();
+    void eachBookShowsAndClearsItsOwnStatistics();
     void everyColumnFitsWithoutScrolling();
     void namesShowWholeWhereTheyFit_data();
     void namesShowWholeWhereTheyFit();
@@ -214,6 +217,65 @@ void StatisticsDlgTest::everyControlIsNamedAndReachedByTab()
     }
     QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), dialog.m_comboSortBy);
+}
+
+// A later run finds the books counted beside statistics.txt, a Custom set's rules
+// read from its file; the list opens on the book in play and a clear takes the book shown.
+void StatisticsDlgTest::eachBookShowsAndClearsItsOwnStatistics()
+{
+    RuleSet custom;
+    custom.nGoal = 5000;
+    GameSummary farkle = Game({{"Bea", false, "", 0}}, {{0, 500, 1, false}}, -1);
+    farkle.strBook = "Farkle";
+    GameSummary customGame = Game({{"Cid", false, "", 0}}, {{0, 500, 1, false}}, -1);
+    customGame.strBook = "Custom";
+    customGame.strRules = RuleSetText::Format(custom);
+    m_pStore->Record(Game({{"Ann", false, "", 0}}, {{0, 500, 1, false}}, -1), nullptr);
+    m_pStore->Record(farkle, nullptr);
+    m_pStore->Record(customGame, nullptr);
+    ScratchFolder::Write("statistics-Nobody.txt", "Tumbler statistics 1\nend 0\n");
+    m_pStore = std::make_unique<CStatisticsStore>(m_services.boxes, QStringLiteral("statistics.txt"));
+
+    std::vector<RecordBook> found;
+    for (const StatisticsFormat::Book& book : m_pStore->BooksBeside()) {
+        RecordBook shown = RecordBooks::OfMark(RuleBooks::RecordsMark(book.strName, book.strRules));
+        shown.strRules = book.strRules;
+        found.push_back(shown);
+    }
+    QCOMPARE(found.size(), std::size_t(2));
+    CStatisticsDlg dialog(m_services, *m_pStore);
+    dialog.OfferBooks(RecordBooks::List(*RuleBooks::Find("Farkle"), found));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.m_comboBook->count(), 3);
+    QCOMPARE(Column(dialog.m_listStatistics, 0), QStringList{"Bea"});
+
+    const QList<int> order = {CStatisticsDlg::IDC_STATISTICS_LIST, CStatisticsDlg::IDC_SORT_BY,
+                              CStatisticsDlg::IDC_RULE_BOOK, CStatisticsDlg::IDC_CLEAR_STATISTICS,
+                              CStatisticsDlg::IDC_EXIT};
+    for (int i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(DialogItems::IdOf(QApplication::focusWidget()), order[i % order.size()]);
+    }
+    QTest::keyClick(&dialog, Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), dialog.m_comboBook);
+    QTest::keyClick(dialog.m_comboBook, Qt::Key_Down);
+    QCOMPARE(Column(dialog.m_listStatistics, 0), QStringList{"Cid"});
+    QTest::keyClick(dialog.m_comboBook, Qt::Key_Home);
+    QCOMPARE(Column(dialog.m_listStatistics, 0), QStringList{"Ann"});
+    QTest::keyClick(dialog.m_comboBook, Qt::Key_Down);
+
+    m_services.boxes.script = [](const QString&, QMessageBox::Icon) { return QMessageBox::Yes; };
+    qobject_cast<QPushButton*>(DialogItems::Find(&dialog, CStatisticsDlg::IDC_CLEAR_STATISTICS))->click();
+    QCOMPARE(m_services.boxes.texts,
+             QStringList{"Clear the statistics of every player under the Farkle rules? This cannot be undone."});
+    QCOMPARE(dialog.m_listStatistics->topLevelItemCount(), 0);
+    QCOMPARE(m_pStore->Statistics(nullptr).Players().size(), std::size_t(1));
+    const StatisticsFormat::Parsed parsed =
+        StatisticsFormat::Parse(ScratchFolder::Read(QStringLiteral("statistics-Farkle.txt")));
+    QCOMPARE(parsed.verdict, StatisticsFormat::Verdict::Read);
+    QCOMPARE(parsed.book.strName, std::string("Farkle"));
+    QVERIFY(parsed.statistics.Players().empty());
 }
 
 void StatisticsDlgTest::everyColumnFitsWithoutScrolling()

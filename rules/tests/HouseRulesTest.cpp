@@ -62,6 +62,8 @@ private slots:
     void aThirdBustInARowCostsThePenalty_data();
     void aThirdBustInARowCostsThePenalty();
     void fourOfAKindScoresAsTheRulesCountIt();
+    void aBustWithNothingInHandSaysSo_data();
+    void aBustWithNothingInHandSaysSo();
     void winnersGoToTheTableOfTheirBook_data();
     void winnersGoToTheTableOfTheirBook();
 };
@@ -121,6 +123,28 @@ void HouseRulesTest::aBankNeedsTheLeastInForce()
     t.game->OnEndTurn();
     QCOMPARE(t.Score(), score);
     QCOMPARE(QString::fromStdString(t.game->Commentator()), line);
+}
+
+// Where any turn may bank, a first roll that scores nothing has lost no points to speak of.
+void HouseRulesTest::aBustWithNothingInHandSaysSo_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no minimum") << "minimum-bank=0"
+                                << "Ann rolled nothing to score. Better luck next time.";
+    QTest::newRow("an entry minimum to reach") << "minimum-bank=0,entry-minimum=500"
+                                               << "Ann did not get at least 500 points. Better luck next time.";
+    QTest::newRow("the game's own") << ""
+                                    << "Ann did not get at least 350 points. Better luck next time.";
+}
+
+void HouseRulesTest::aBustWithNothingInHandSaysSo()
+{
+    QFETCH(QString, rules);
+    QFETCH(QString, line);
+    RulesTable t(RulesOf(rules.toLatin1().constData()), kBust);
+    QCOMPARE(QString::fromStdString(t.game->Commentator()), line);
+    QCOMPARE(t.Score(), 0);
 }
 
 void HouseRulesTest::theGoalInForceEndsTheGame()

@@ -4,13 +4,17 @@
 #include "DialogServices.h"
 #include "DieButton.h"
 #include "FakeNetworkLobby.h"
+#include "HighScoresDlg.h"
 #include "JoinNetworkGameDlg.h"
+#include "RuleBooks.h"
 #include "SvgLibrary.h"
 #include "MemoryDataFile.h"
 #include "WindowTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -109,6 +113,7 @@ class GameCommandsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void highScoresOpenOnTheBookOfTheNextGame();
     void menuKeysRunTheirCommands_data();
     void menuKeysRunTheirCommands();
     void closingAsksOnlyDuringAGame_data();
@@ -377,6 +382,44 @@ void GameCommandsTest::fastShortensOnlyTheComputersPauses()
         QCOMPARE(pauses[i].lengthMs, fast ? pauses[i].nominalMs / 4 : pauses[i].nominalMs);
     }
     QCOMPARE(pauses.back().nominalMs, CGame::kEndTurnPauseMs);
+}
+
+// The list offers the game's own table, the book chosen and those found beside,
+// and opens on the book chosen; a clear takes that book's file alone.
+void GameCommandsTest::highScoresOpenOnTheBookOfTheNextGame()
+{
+    WindowTable t{kAnn, kCid};
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(t.Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("Tumbler.dat", "Ann;20000;10;own\r\n");
+    write("Tumbler-Farkle.dat", "Bea;12000;20;farkle\r\n");
+    write("Tumbler-Custom-0000abcd.dat", "Cid;9000;30;custom\r\n");
+    t.dlg->Game().SetRules(*RuleBooks::Find("Farkle"));
+
+    QStringList books;
+    QString firstName;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<CHighScoresDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (int i = 0; i < dialog->m_comboBook->count(); ++i)
+            books << dialog->m_comboBook->itemText(i);
+        firstName = dialog->m_listScores->topLevelItem(0)->text(0);
+        dialog->OnClearHighScores();
+        dialog->accept();
+    });
+    poll.start(10);
+    t.Trigger("actionHighScores");
+
+    QCOMPARE(books, (QStringList{"Tumbler", "Farkle", "Custom (0000abcd)"}));
+    QCOMPARE(firstName, QString("Bea"));
+    QVERIFY(!QFile::exists(t.Path("Tumbler-Farkle.dat")));
+    QVERIFY(QFile::exists(t.Path("Tumbler.dat")));
+    QVERIFY(QFile::exists(t.Path("Tumbler-Custom-0000abcd.dat")));
 }
 
 QTEST_MAIN(GameCommandsTest)

@@ -38,6 +38,7 @@ void GameTextsTest::commentaryReadsAsTheRulesWriteIt_data()
         {"scored", Line::Scored},
         {"game over", Line::GameOver},
         {"bust penalty", Line::BustPenalty},
+        {"nothing to score", Line::NothingToScore},
     };
     for (const auto& [what, line] : lines)
         for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("%n, %2 and %1 Ölmann")})
