@@ -14,8 +14,11 @@
 namespace {
 
 constexpr auto kPause = std::chrono::milliseconds(10);
-// Rounds that cover holders starting and ending at the same moment.
-constexpr int kMostRounds = 8;
+// Rounds that cover holders starting and ending at the same moment; between
+// them a holder that is removing the file is given the moment it needs, so
+// that a busy machine does not run through the rounds while it finishes.
+constexpr int kMostRounds = 16;
+constexpr auto kChangePause = std::chrono::microseconds(200);
 constexpr int kLookAgain = -2;
 
 template <typename Attempt>
@@ -73,8 +76,7 @@ LockFile::Result LockFile::Take(int folderFd, const std::string& name, int waitM
             m_nError = EAGAIN;
             return Result::Failed;
         }
-        if (outcome == Try::Busy)
-            std::this_thread::sleep_for(kPause);
+        std::this_thread::sleep_for(outcome == Try::Busy ? std::chrono::microseconds(kPause) : kChangePause);
     }
 }
 

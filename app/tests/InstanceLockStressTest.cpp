@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
@@ -34,6 +35,7 @@ struct Shared
     std::atomic<int> nTaken{0};
     std::atomic<int> nHeldByAnother{0};
     std::atomic<int> nFailed{0};
+    char firstProblem[256] = {}; // written by the first process to fail
 };
 
 // One start after another, as fast as they come; exits with the process.
@@ -60,7 +62,9 @@ struct Shared
             shared.nHeldByAnother.fetch_add(1);
             break;
         case CInstanceLock::Result::Failed:
-            shared.nFailed.fetch_add(1);
+            if (shared.nFailed.fetch_add(1) == 0)
+                std::strncpy(shared.firstProblem, lock.Problem().toLocal8Bit().constData(),
+                             sizeof shared.firstProblem - 1);
             break;
         }
     }
@@ -111,12 +115,13 @@ void InstanceLockStressTest::neverTwoHoldersAtOnce()
     }
     const int nTaken = shared->nTaken, nHeld = shared->nHeldByAnother, nFailed = shared->nFailed;
     const int nTwoHolders = shared->nTwoHolders;
+    const QByteArray firstProblem(shared->firstProblem);
     ::munmap(memory, sizeof(Shared));
 
     QCOMPARE(nClean, kProcesses);
     qInfo("%d taken, %d held by another, %d failed, %d taken while held", nTaken, nHeld, nFailed, nTwoHolders);
     QCOMPARE(nTwoHolders, 0);
-    QCOMPARE(nFailed, 0);
+    QVERIFY2(nFailed == 0, firstProblem.constData());
     // The starts did meet: some found it held, and many took it in turn.
     QVERIFY(nHeld > 0);
     QVERIFY(nTaken >= 1000);
