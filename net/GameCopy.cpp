@@ -12,8 +12,9 @@ MemoryProfile SeatsProfile(const std::array<std::string, PlayerSeats::kSeatCount
 }
 } // namespace
 
-CGameCopy::CGameCopy(const std::array<std::string, PlayerSeats::kSeatCount>& seats)
-    : m_profile(SeatsProfile(seats)), m_game(m_window.Seams(), *this, m_profile, m_scores)
+CGameCopy::CGameCopy(const std::array<std::string, PlayerSeats::kSeatCount>& seats, IGameDisplay* pDisplay)
+    : m_profile(SeatsProfile(seats)),
+      m_game(GameSeams{pDisplay ? *pDisplay : m_window, m_window, m_window}, *this, m_profile, m_scores)
 {
     m_game.SetSeatSource(this);
     m_game.FillPlayerList();

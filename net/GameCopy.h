@@ -24,7 +24,8 @@ class CGameCopy : private ISeedSource, private ISeatSource, private ISeatControl
 public:
     static constexpr std::size_t kMostItemsWaiting = 200000;
 
-    explicit CGameCopy(const std::array<std::string, PlayerSeats::kSeatCount>& seats);
+    // pDisplay shows the copy's game as it is played; none shows nothing.
+    explicit CGameCopy(const std::array<std::string, PlayerSeats::kSeatCount>& seats, IGameDisplay* pDisplay = nullptr);
     CGameCopy(const CGameCopy&) = delete;
     CGameCopy& operator=(const CGameCopy&) = delete;
 

@@ -87,7 +87,7 @@ void CGameGuest::Welcomed(const std::string& bytes)
     if (!payload.AtEnd() || (*row != Wire::kWatching && *row >= PlayerSeats::kSeatCount))
         return End(Outcome::Failed, QStringLiteral("the host's welcome is malformed"));
     m_nRow = *row == Wire::kWatching ? -1 : *row;
-    m_pCopy = std::make_unique<CGameCopy>(seats);
+    m_pCopy = std::make_unique<CGameCopy>(seats, m_pDisplay);
     if (onLog)
         onLog(m_nRow < 0 ? "watching the game" : "seated at row " + std::to_string(m_nRow + 1));
 }

@@ -31,6 +31,8 @@ public:
                QObject* pParent = nullptr);
     ~CGameGuest() override;
 
+    // Before Join: the display the copy shows the game on; none shows nothing.
+    void SetDisplay(IGameDisplay* pDisplay) { m_pDisplay = pDisplay; }
     void Join();
     const CGameCopy* Copy() const { return m_pCopy.get(); }
 
@@ -50,6 +52,7 @@ private:
 
     CInvitationLink m_link;
     const ISeatController* m_pPlayer;
+    IGameDisplay* m_pDisplay = nullptr;
     std::string m_strName;
     QSslSocket* m_pSocket = nullptr;
     CPeerLink* m_pPeer = nullptr;

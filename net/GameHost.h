@@ -25,7 +25,10 @@ class CGameHost : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kMostPeers = 24;
+    // Six seats and fifty watchers, with room for a few peers coming back
+    // before their old connection is seen to have dropped. Each connection
+    // costs the host its TLS session and a copy of its stream on the way.
+    static constexpr int kMostPeers = 64;
     static constexpr int kHandshakeMs = 4000;
     static constexpr long kStepsAtATime = 4000;
 

@@ -48,7 +48,7 @@ LAYERS = {
     "discovery": [],
     "app": ["window", "settings"],
     # Outside the layers, on top of them.
-    "bench": ["app", "sim"],
+    "bench": ["app", "sim", "net"],
     "fuzz": ["app", "sim", "net"],
     "packaging": ["res"],
     "tools": [],

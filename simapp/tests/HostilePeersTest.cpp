@@ -3,6 +3,7 @@
 // with an honest bot as if nothing had happened.
 #include "ComputerPlayer.h"
 #include "GameCopy.h"
+#include "GameHost.h"
 #include "InvitationLink.h"
 #include "MessageReader.h"
 #include "NetworkTls.h"
@@ -315,11 +316,19 @@ void HostilePeersTest::badMovesAreRefusedNeverPlayed()
 // are let go at once; once they have gone, a bot still gets its seat.
 void HostilePeersTest::peersBeyondTheCapAreTurnedAway()
 {
-    constexpr int kMostPeers = 24;
+    constexpr int kMostPeers = CGameHost::kMostPeers;
     constexpr int kBeyond = 3;
     Host host;
     QVERIFY(host.link);
     std::vector<std::unique_ptr<RawPeer>> peers;
+    // Joining them all takes longer than a silent peer is kept.
+    QTimer ping;
+    QObject::connect(&ping, &QTimer::timeout, [&] {
+        for (const auto& peer : peers)
+            if (peer->IsReady() && !peer->bClosed)
+                peer->Write(Wire::Frame(Wire::Type::Ping, {}));
+    });
+    ping.start(500);
     for (int i = 0; i < kMostPeers + kBeyond; ++i) {
         peers.push_back(std::make_unique<RawPeer>(RawPeer::Kind::Psk, QByteArray::fromStdString(host.link->Secret())));
         peers.back()->Connect(*host.link);
