@@ -14,10 +14,10 @@
 namespace {
 
 constexpr auto kPause = std::chrono::milliseconds(10);
-// Rounds that cover holders starting and ending at the same moment; between
-// them a holder that is removing the file is given the moment it needs, so
-// that a busy machine does not run through the rounds while it finishes.
-constexpr int kMostRounds = 16;
+// A name that changes under us is looked at again, after a moment, for this
+// long: holders starting and ending at the same moment on a busy machine can
+// change it many times over, and only a name that never stays is given up.
+constexpr auto kChangingFor = std::chrono::seconds(1);
 constexpr auto kChangePause = std::chrono::microseconds(200);
 constexpr int kLookAgain = -2;
 
@@ -62,17 +62,18 @@ LockFile::Result LockFile::Take(int folderFd, const std::string& name, int waitM
     m_nFolderFd = folderFd;
     m_strName = name;
     m_nError = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    for (int round = 1;; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::milliseconds(waitMs);
+    for (;;) {
         const Try outcome = TryOnce(owner);
         if (outcome == Try::Taken)
             return Result::Taken;
         if (outcome == Try::Failed)
             return Result::Failed;
-        const bool bLate = std::chrono::steady_clock::now() >= deadline;
-        if (outcome == Try::Busy && bLate)
+        const auto now = std::chrono::steady_clock::now();
+        if (outcome == Try::Busy && now >= deadline)
             return Result::HeldByAnother;
-        if (outcome == Try::Again && bLate && round >= kMostRounds) {
+        if (outcome == Try::Again && now >= deadline && now - start >= kChangingFor) {
             m_nError = EAGAIN;
             return Result::Failed;
         }
