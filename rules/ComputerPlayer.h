@@ -5,6 +5,7 @@
 #include "SeatController.h"
 
 #include <memory>
+#include <vector>
 
 class CGame;
 class CPick;
@@ -25,6 +26,20 @@ public:
     std::optional<TurnMove> MoveFor(const CGame& game) const override;
 
 private:
+    // The common pick for a set of dice in play, then every scoring die of
+    // them, and what each is worth.
+    struct SetPick
+    {
+        FaceCounts pick;
+        DiceWorth pickWorth;
+        int nUnpicked = 0;
+        FaceCounts scoring;
+        DiceWorth scoringWorth;
+    };
+
+    const SetPick& PickOf(const CDiceBoard& board) const;
+    void MakePicks(const CScoring& scoring) const;
+    static SetPick WorkOutPick(const CScoring& scoring, const FaceCounts& inPlay, const FaceCounts& picked);
     static void SelectComputerDice(CPick& pick);
     static void SelectAllScoringDice(CPick& pick);
     // The highest score of the other rows; a rival above the goal's kThreatTenths is close to winning.
@@ -32,4 +47,8 @@ private:
     static bool CanWinNow(const CGame& game, int nBestOther);
 
     std::unique_ptr<IComputerStrategy> m_pStrategy;
+    // The picks of every set of dice under the scoring of the last game asked about.
+    mutable const CScoring* m_pPicksScoring = nullptr;
+    mutable std::vector<SetPick> m_arrPicks;
+    mutable SetPick m_otherPick; // a pick begun already, or dice out of 1..6
 };

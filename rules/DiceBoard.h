@@ -98,13 +98,9 @@ public:
         return score.worth;
     }
 
-    // What some dice of these would make, as a seat works out its pick: the
-    // pick then made of the same counts is scored already.
-    const DiceWorth& WorthOf(const FaceCounts& counts) const
-    {
-        m_asked = {counts, m_pScoring->Worth(counts)};
-        return m_asked.worth;
-    }
+    // What these dice are worth, as a seat has worked out its pick: the pick
+    // then made of the same counts is scored already.
+    void KnowWorth(const FaceCounts& counts, const DiceWorth& worth) const { m_asked = {counts, worth}; }
 
 private:
     struct Score
