@@ -89,7 +89,7 @@ const CComputerPlayer::SetPick& CComputerPlayer::PickOf(const CDiceBoard& board)
 {
     const FaceCounts& inPlay = board.CountDice(false);
     const FaceCounts& picked = board.CountDice(true);
-    const int nSet = CDiceRules::SetNumber(inPlay);
+    const int nSet = board.InPlaySet();
     if (nSet < 0 || inPlay.nInvalid != 0 || picked.Total() + picked.nInvalid != 0) {
         m_otherPick = WorkOutPick(board.Scoring(), inPlay, picked);
         return m_otherPick;

@@ -87,6 +87,14 @@ public:
     int CountUnselectedDice() const { return m_state.nInPlay - m_state.picked.Total() - m_state.picked.nInvalid; }
     // Face counts of the dice in play (all, or only the picked ones).
     const FaceCounts& CountDice(bool bSelectedOnly) const { return bSelectedOnly ? m_state.picked : m_state.inPlay; }
+    // The number of the set of dice in play (CDiceRules::SetNumber), known
+    // once rolled; -1 for dice that make no such set.
+    int InPlaySet() const
+    {
+        if (m_nInPlaySet == kSetUnknown)
+            m_nInPlaySet = CDiceRules::SetNumber(m_state.inPlay);
+        return m_nInPlaySet;
+    }
     // What the same dice make, scored at the first question after a change.
     const DiceWorth& Worth(bool bSelectedOnly) const
     {
@@ -129,6 +137,11 @@ private:
     void TellRoll(std::uint32_t seed) const;
     void ShowControls() const { Show(DiceChange::Kind::Controls); }
     void ClearPick();
+    void InPlayChanged()
+    {
+        m_inPlayWorth.bKnown = false;
+        m_nInPlaySet = kSetUnknown;
+    }
     // Every die in play again, none held; the faces known once rolled.
     void AllInPlay();
 
@@ -138,6 +151,8 @@ private:
     DiceState m_state;
     std::array<int, kDice> m_rolled{};
     int m_nRolled = 0;
+    static constexpr int kSetUnknown = -2;
+    mutable int m_nInPlaySet = kSetUnknown;
     mutable Score m_inPlayWorth;
     mutable Score m_pickedWorth;
     mutable Asked m_asked{{}, CDiceRules::Worth({})};

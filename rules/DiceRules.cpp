@@ -78,17 +78,21 @@ struct HalfNumbers
 
 constexpr HalfNumbers kHalves;
 
+// The number of faces 1-3 and 4-6 packed three bits a face, or -1 for more than six dice.
+int NumberOfHalves(unsigned lo, unsigned hi)
+{
+    const int nFirst = kHalves.first[lo];
+    const int nSecond = kHalves.second[kHalves.leftAfterFirst[lo]][hi];
+    return (nFirst | nSecond) < 0 ? -1 : nFirst + nSecond;
+}
+
 // The set's number, or -1 for more than six dice or a negative count.
 int NumberOf(const FaceCounts& counts)
 {
     const auto c = [&counts](std::size_t f) { return static_cast<unsigned>(counts.c[f]); };
     if ((c(1) | c(2) | c(3) | c(4) | c(5) | c(6)) > 7u)
         return -1;
-    const unsigned lo = c(1) | c(2) << 3 | c(3) << 6;
-    const unsigned hi = c(4) | c(5) << 3 | c(6) << 6;
-    const int nFirst = kHalves.first[lo];
-    const int nSecond = kHalves.second[kHalves.leftAfterFirst[lo]][hi];
-    return (nFirst | nSecond) < 0 ? -1 : nFirst + nSecond;
+    return NumberOfHalves(c(1) | c(2) << 3 | c(3) << 6, c(4) | c(5) << 3 | c(6) << 6);
 }
 
 } // namespace
@@ -108,6 +112,11 @@ FaceCounts FaceCounts::Of(std::span<const int> dice)
 int CDiceRules::SetNumber(const FaceCounts& counts)
 {
     return NumberOf(counts);
+}
+
+int CDiceRules::SetNumberOfPacked(std::uint32_t packed)
+{
+    return NumberOfHalves(packed & 0x1FFu, (packed >> 16) & 0x1FFu);
 }
 
 bool CDiceRules::IsThreePairs(const FaceCounts& counts)
