@@ -50,24 +50,22 @@ private:
     FaceCounts m_picked;
 };
 
-CComputerPlayer::CComputerPlayer(std::unique_ptr<IComputerStrategy> pStrategy) : m_pStrategy(std::move(pStrategy)) {}
+CComputerPlayer::CComputerPlayer(std::unique_ptr<IComputerStrategy> pStrategy)
+    : m_pStrategy(std::move(pStrategy)), m_bOwnMoves(m_pStrategy->MakesOwnMoves())
+{}
 
 std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
 {
     // The rivals' scores stand still through the turn; they are read once.
     const int nBestOther = BestOtherScore(game);
     const bool bCanWin = CanWinNow(game, nBestOther);
-    if (const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game); choice && !bCanWin) {
-        const FaceCounts& inPlay = game.Board().CountDice(false);
-        TurnMove move{{}, choice->bBank};
-        for (std::size_t f = 1; f <= 6; ++f)
-            move.setAside.c[f] = std::min(choice->setAside.c[f], inPlay.c[f]);
-        return move;
-    }
+    if (m_bOwnMoves)
+        if (const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game); choice && !bCanWin)
+            return OwnMove(game, *choice);
 
     const CDiceBoard& board = game.Board();
     const SetPick& pick = PickOf(board);
-    const bool bThreat = nBestOther > game.Rules().nGoal / 10 * kThreatTenths;
+    const bool bThreat = nBestOther > m_nThreatAbove;
     bool bBank = true;
     if (!bCanWin && game.IsRollEnabled()) {
         const ComputerPosition position{pick.nUnpicked, game.TurnScore() + pick.pickWorth.nPoints, bThreat};
@@ -82,6 +80,15 @@ std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
     return TurnMove{pick.scoring, bBank};
 }
 
+TurnMove CComputerPlayer::OwnMove(const CGame& game, const ComputerChoice& choice)
+{
+    const FaceCounts& inPlay = game.Board().CountDice(false);
+    TurnMove move{{}, choice.bBank};
+    for (std::size_t f = 1; f <= 6; ++f)
+        move.setAside.c[f] = std::min(choice.setAside.c[f], inPlay.c[f]);
+    return move;
+}
+
 // The pick depends on nothing but the dice in play and the scoring while none
 // is picked yet, which is every computer's move: worked out once for each set
 // of dice under a scoring, and looked up.
@@ -90,13 +97,14 @@ const CComputerPlayer::SetPick& CComputerPlayer::PickOf(const CDiceBoard& board)
     const FaceCounts& inPlay = board.CountDice(false);
     const FaceCounts& picked = board.CountDice(true);
     const int nSet = board.InPlaySet();
-    if (nSet < 0 || inPlay.nInvalid != 0 || picked.Total() + picked.nInvalid != 0) {
-        m_otherPick = WorkOutPick(board.Scoring(), inPlay, picked);
-        return m_otherPick;
-    }
     if (m_pPicksScoring != &board.Scoring()) {
         MakePicks(board.Scoring());
         m_pPicksScoring = &board.Scoring();
+        m_nThreatAbove = board.Scoring().Rules().nGoal / 10 * kThreatTenths;
+    }
+    if (nSet < 0 || inPlay.nInvalid != 0 || picked.Total() + picked.nInvalid != 0) {
+        m_otherPick = WorkOutPick(board.Scoring(), inPlay, picked);
+        return m_otherPick;
     }
     return m_arrPicks[static_cast<std::size_t>(nSet)];
 }

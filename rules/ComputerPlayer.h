@@ -37,6 +37,8 @@ private:
         DiceWorth scoringWorth;
     };
 
+    static TurnMove OwnMove(const CGame& game, const ComputerChoice& choice);
+    // The common pick, and the threat, under the rules of the board's scoring.
     const SetPick& PickOf(const CDiceBoard& board) const;
     void MakePicks(const CScoring& scoring) const;
     static SetPick WorkOutPick(const CScoring& scoring, const FaceCounts& inPlay, const FaceCounts& picked);
@@ -47,8 +49,10 @@ private:
     static bool CanWinNow(const CGame& game, int nBestOther);
 
     std::unique_ptr<IComputerStrategy> m_pStrategy;
+    bool m_bOwnMoves;
     // The picks of every set of dice under the scoring of the last game asked about.
     mutable const CScoring* m_pPicksScoring = nullptr;
     mutable std::vector<SetPick> m_arrPicks;
-    mutable SetPick m_otherPick; // a pick begun already, or dice out of 1..6
+    mutable int m_nThreatAbove = 0; // a rival's score above this is close to winning
+    mutable SetPick m_otherPick;    // a pick begun already, or dice out of 1..6
 };
