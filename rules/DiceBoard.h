@@ -133,8 +133,9 @@ private:
         if (m_bShown)
             Tell(kind);
     }
-    void Tell(DiceChange::Kind kind) const;
-    void TellRoll(std::uint32_t seed) const;
+    // Out of line, as what the game tells is: a step nobody watches carries none of its frame.
+    [[gnu::noinline]] void Tell(DiceChange::Kind kind) const;
+    [[gnu::noinline]] void TellRoll(std::uint32_t seed) const;
     void ShowControls() const { Show(DiceChange::Kind::Controls); }
     void ClearPick();
     void InPlayChanged()

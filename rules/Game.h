@@ -157,7 +157,9 @@ private:
     void RollOn();
     void Bank();
     // A pick the rules do not take: the player is told, and the move waits.
-    void RefuseSelection();
+    // What the game tells is kept out of line (here and below, noinline): a
+    // step nobody watches carries none of its frame.
+    [[gnu::noinline]] void RefuseSelection();
     void EndTurn(TurnOutcome outcome);
     // A bust's count, and its penalty at the third in a row: the points taken off.
     int CountBust(bool bBust);
@@ -165,10 +167,10 @@ private:
     void MarkEntered();
     // The dice in play rolled as they stand, their spin shown through a pause.
     void Roll();
-    void TellRollSpun(std::uint32_t seed);
+    [[gnu::noinline]] void TellRollSpun(std::uint32_t seed);
     void AskSeatForMove();
     void PlayMove(const TurnMove& move);
-    void PickDieByDie(const FaceCounts& setAside);
+    [[gnu::noinline]] void PickDieByDie(const FaceCounts& setAside);
     void Pause(GamePhase phase, PauseKind kind, int ms = 0)
     {
         m_phase = phase;
@@ -187,7 +189,7 @@ private:
     void RollShown();
     void PromptAfterRoll(bool bScores);
     void AddSelectionToTurn();
-    void TellDiceKept(int nPoints);
+    [[gnu::noinline]] void TellDiceKept(int nPoints);
     void SetAsideSelection();
     void ResetTurn();
     void GameOver();
@@ -212,7 +214,7 @@ private:
         if (m_bShown)
             TellPlayers();
     }
-    void TellPlayers();
+    [[gnu::noinline]] void TellPlayers();
     int RowOf(const Player* p) const;
     bool IsPersonToMove() const;
     // The dice's face counts; a value outside 1..6 is reported, the rest scored.
@@ -223,7 +225,7 @@ private:
             ReportInvalidDice(counts.nInvalid);
         return counts;
     }
-    void ReportInvalidDice(int nInvalid) const;
+    [[gnu::noinline]] void ReportInvalidDice(int nInvalid) const;
     // What the same dice make, their values outside 1..6 reported as the counts are.
     const DiceWorth& Worth(bool bSelectedOnly) const
     {
