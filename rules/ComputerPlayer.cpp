@@ -59,9 +59,9 @@ std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
     // The rivals' scores stand still through the turn; they are read once.
     const int nBestOther = BestOtherScore(game);
     const bool bCanWin = CanWinNow(game, nBestOther);
-    if (m_bOwnMoves)
-        if (const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game); choice && !bCanWin)
-            return OwnMove(game, *choice);
+    if (m_bOwnMoves && !bCanWin)
+        if (std::optional<TurnMove> move = OwnMove(game))
+            return move;
 
     const CDiceBoard& board = game.Board();
     const SetPick& pick = PickOf(board);
@@ -80,12 +80,15 @@ std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
     return TurnMove{pick.scoring, bBank};
 }
 
-TurnMove CComputerPlayer::OwnMove(const CGame& game, const ComputerChoice& choice)
+std::optional<TurnMove> CComputerPlayer::OwnMove(const CGame& game) const
 {
+    const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game);
+    if (!choice)
+        return std::nullopt;
     const FaceCounts& inPlay = game.Board().CountDice(false);
-    TurnMove move{{}, choice.bBank};
+    TurnMove move{{}, choice->bBank};
     for (std::size_t f = 1; f <= 6; ++f)
-        move.setAside.c[f] = std::min(choice.setAside.c[f], inPlay.c[f]);
+        move.setAside.c[f] = std::min(choice->setAside.c[f], inPlay.c[f]);
     return move;
 }
 
@@ -102,11 +105,15 @@ const CComputerPlayer::SetPick& CComputerPlayer::PickOf(const CDiceBoard& board)
         m_pPicksScoring = &board.Scoring();
         m_nThreatAbove = board.Scoring().Rules().nGoal / 10 * kThreatTenths;
     }
-    if (nSet < 0 || inPlay.nInvalid != 0 || picked.Total() + picked.nInvalid != 0) {
-        m_otherPick = WorkOutPick(board.Scoring(), inPlay, picked);
-        return m_otherPick;
-    }
+    if (nSet < 0 || inPlay.nInvalid != 0 || picked.Total() + picked.nInvalid != 0)
+        return OtherPick(board);
     return m_arrPicks[static_cast<std::size_t>(nSet)];
+}
+
+const CComputerPlayer::SetPick& CComputerPlayer::OtherPick(const CDiceBoard& board) const
+{
+    m_otherPick = WorkOutPick(board.Scoring(), board.CountDice(false), board.CountDice(true));
+    return m_otherPick;
 }
 
 void CComputerPlayer::MakePicks(const CScoring& scoring) const

@@ -37,10 +37,13 @@ private:
         DiceWorth scoringWorth;
     };
 
-    static TurnMove OwnMove(const CGame& game, const ComputerChoice& choice);
+    // The skill's own move, if it makes one; out of line, as the working out below.
+    [[gnu::noinline]] std::optional<TurnMove> OwnMove(const CGame& game) const;
     // The common pick, and the threat, under the rules of the board's scoring.
     const SetPick& PickOf(const CDiceBoard& board) const;
-    void MakePicks(const CScoring& scoring) const;
+    // Out of line: the look-up's frame carries none of the working out.
+    [[gnu::noinline]] void MakePicks(const CScoring& scoring) const;
+    [[gnu::noinline]] const SetPick& OtherPick(const CDiceBoard& board) const;
     static SetPick WorkOutPick(const CScoring& scoring, const FaceCounts& inPlay, const FaceCounts& picked);
     static void SelectComputerDice(CPick& pick);
     static void SelectAllScoringDice(CPick& pick);

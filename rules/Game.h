@@ -192,7 +192,8 @@ private:
     [[gnu::noinline]] void TellDiceKept(int nPoints);
     void SetAsideSelection();
     void ResetTurn();
-    void GameOver();
+    // Once a game, out of line: the turn's steps carry none of its frame.
+    [[gnu::noinline]] void GameOver();
     void RecordWinner(const std::string& comment);
     // The table the winners of the game in play's rules go to.
     void ChooseWinnerEntry();
