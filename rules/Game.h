@@ -133,8 +133,11 @@ public:
     // A pause is asked for and not yet over.
     bool IsPausing() const
     {
-        return m_phase == GamePhase::RollOnShow || m_phase == GamePhase::PickOnShow ||
-               m_phase == GamePhase::ResultOnShow;
+        // One test of the phase's bit: asked before every step.
+        constexpr unsigned kPausing = 1u << static_cast<unsigned>(GamePhase::RollOnShow) |
+                                      1u << static_cast<unsigned>(GamePhase::PickOnShow) |
+                                      1u << static_cast<unsigned>(GamePhase::ResultOnShow);
+        return ((kPausing >> static_cast<unsigned>(m_phase)) & 1u) != 0;
     }
     bool IsComputerTurn() const;
     // A person is in turn with dice just rolled that score, to pick from.
