@@ -67,15 +67,12 @@ void CDiceBoard::SetAsideSelection()
 {
     FaceCounts& inPlay = m_state.inPlay;
     const FaceCounts& picked = m_state.picked;
-    // Written out face by face: the counts go in one pass, without a loop.
-    inPlay.c[1] -= picked.c[1];
-    inPlay.c[2] -= picked.c[2];
-    inPlay.c[3] -= picked.c[3];
-    inPlay.c[4] -= picked.c[4];
-    inPlay.c[5] -= picked.c[5];
-    inPlay.c[6] -= picked.c[6];
+    int nPicked = picked.nInvalid;
+    for (std::size_t f = 1; f <= 6; ++f) {
+        inPlay.c[f] -= picked.c[f];
+        nPicked += picked.c[f];
+    }
     inPlay.nInvalid -= picked.nInvalid;
-    const int nPicked = picked.Total() + picked.nInvalid;
     m_state.nInPlay -= nPicked;
     m_state.nHeld = std::min(kDice, m_state.nHeld + nPicked);
     // The dice left are scored when next asked; a pick of none is worth nothing.

@@ -156,5 +156,5 @@ private:
     mutable int m_nInPlaySet = kSetUnknown;
     mutable Score m_inPlayWorth;
     mutable Score m_pickedWorth;
-    mutable Asked m_asked{{}, CDiceRules::Worth({})};
+    mutable Asked m_asked{{}, CScoring::Default().Worth({})};
 };

@@ -167,10 +167,10 @@ int CDiceRules::ScoreDice(const FaceCounts& counts)
 
 namespace {
 
-// Every roll and pick is scored, many of them more than once: the worth of
-// each of the 924 sets of at most six dice is worked out once, as the program
-// starts, so that a look-up asks no question of whether it has been.
-const std::array<DiceWorth, CDiceRules::kSets> kWorth = [] {
+// The worth of each of the 924 sets of at most six dice, worked out at the
+// first question: the game itself scores by its CScoring, made as it starts.
+std::array<DiceWorth, CDiceRules::kSets> MakeWorth()
+{
     std::array<DiceWorth, CDiceRules::kSets> worth{};
     FaceCounts set;
     auto visit = [&](auto& self, std::size_t f, int nLeft) -> void {
@@ -187,13 +187,14 @@ const std::array<DiceWorth, CDiceRules::kSets> kWorth = [] {
     };
     visit(visit, 1, kMostDice);
     return worth;
-}();
+}
 
 } // namespace
 
 DiceWorth CDiceRules::Worth(const FaceCounts& counts)
 {
     const int n = NumberOf(counts);
+    static const std::array<DiceWorth, kSets> kWorth = MakeWorth();
     return n >= 0 ? kWorth[static_cast<std::size_t>(n)] : WorthOf(counts);
 }
 

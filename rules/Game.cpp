@@ -8,8 +8,8 @@
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
     : m_display(seams.display), m_bShown(!seams.display.ShowsNothing()), m_dialogs(seams.dialogs),
-      m_pacing(seams.pacing), m_seeds(seeds), m_board(seams.display), m_scoreFile(scoreFile),
-      m_winnerEntry(scoreFile, seams.dialogs)
+      m_pacing(seams.pacing), m_bAskPauses(!seams.pacing.IgnoresPauses()), m_seeds(seeds), m_board(seams.display),
+      m_scoreFile(scoreFile), m_winnerEntry(scoreFile, seams.dialogs)
 {
     m_players.LoadPlayers(profile);
 }

@@ -87,6 +87,9 @@ public:
     void OnTimer();
     // The pause asked of the pacing seam is over: the flow goes on.
     void OnPauseOver();
+    // The next step as the window would give it: the pause asked for ends,
+    // or else the timer ticks (OnPauseOver or OnTimer).
+    void NextStep();
     void EndGame();
     // Stops a game in progress where it stands, as when the window closes; the board is left as it is.
     void AbandonGame();
@@ -178,7 +181,8 @@ private:
     {
         m_phase = phase;
         // Last of every step: a pause of no length may end inside the call.
-        m_pacing.StartPause(kind, ms);
+        if (m_bAskPauses)
+            m_pacing.StartPause(kind, ms);
     }
     void SetCurrentPlayer(Player* pPlayer);
     // The player of this row, its row known.
@@ -190,6 +194,10 @@ private:
     }
     // The roll's spin is over: the dice rolled are to pick from, or end the turn.
     void RollShown();
+    // The computer's pick has been shown: it rolls on or banks.
+    void PickShown();
+    // The turn's result has been shown: the next tick passes the turn.
+    void ResultShown();
     void PromptAfterRoll(bool bScores);
     void AddSelectionToTurn();
     [[gnu::noinline]] void TellDiceKept(int nPoints);
@@ -241,6 +249,7 @@ private:
     bool m_bShown; // the display shows something
     IGameDialogs& m_dialogs;
     IGamePacing& m_pacing;
+    bool m_bAskPauses; // the pacing does something with them
     ISeedSource& m_seeds;
     IGameEvents* m_pEvents = nullptr;
     IGameEvents* m_pMoveEvents = nullptr; // m_pEvents, if it hears the moves
