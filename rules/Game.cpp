@@ -48,24 +48,25 @@ void CGame::SetCurrentPlayer(Player* pPlayer)
 }
 
 // The single highest score once someone has reached the goal; none on a tie.
+// Scores never fall below 0, so the highest is at least 0. One pass: asked
+// at the end of every round.
 Player* CGame::RoundWinner() const
 {
     int nHighest = 0;
-    bool bReached = false;
-    for (const Player* p : m_rows) {
-        bReached = bReached || p->m_nScore >= Rules().nGoal;
-        nHighest = std::max(nHighest, p->m_nScore);
-    }
-    if (!bReached)
-        return nullptr;
-    Player* pWinner = nullptr;
     int nLeaders = 0;
+    Player* pWinner = nullptr;
     for (Player* p : m_rows) {
+        if (p->m_nScore > nHighest) {
+            nHighest = p->m_nScore;
+            nLeaders = 0;
+        }
         if (p->m_nScore == nHighest) {
             pWinner = p;
             ++nLeaders;
         }
     }
+    if (m_rows.empty() || nHighest < Rules().nGoal)
+        return nullptr;
     return nLeaders == 1 ? pWinner : nullptr;
 }
 
