@@ -26,9 +26,8 @@ void CDiceBoard::Roll(std::uint32_t seed)
     m_inPlayWorth.bKnown = m_nInPlaySet >= 0;
     if (m_inPlayWorth.bKnown)
         m_inPlayWorth.worth = m_pScoring->WorthOfSet(m_nInPlaySet);
-    // A die rolled is no longer picked.
-    if (m_state.picked.Total() + m_state.picked.nInvalid != 0)
-        ClearPick();
+    // A die rolled is no longer picked: cleared as it stands, which costs less than asking.
+    ClearPick();
     if (m_bShown)
         TellRoll(seed);
 }
@@ -67,12 +66,10 @@ void CDiceBoard::SetAsideSelection()
 {
     FaceCounts& inPlay = m_state.inPlay;
     const FaceCounts& picked = m_state.picked;
-    int nPicked = picked.nInvalid;
-    for (std::size_t f = 1; f <= 6; ++f) {
+    for (std::size_t f = 1; f <= 6; ++f)
         inPlay.c[f] -= picked.c[f];
-        nPicked += picked.c[f];
-    }
     inPlay.nInvalid -= picked.nInvalid;
+    const int nPicked = picked.Total() + picked.nInvalid;
     m_state.nInPlay -= nPicked;
     m_state.nHeld = std::min(kDice, m_state.nHeld + nPicked);
     // The dice left are scored when next asked; a pick of none is worth nothing.
