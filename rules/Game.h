@@ -108,11 +108,11 @@ public:
     void SelectDie(int face, bool bSelected);
 
     // The selection and the dice in play, as the rules score them.
-    int ScoreSelection() const;
-    int ScoreAllDice() const;
-    bool IsValidSelection() const;
+    int ScoreSelection() const { return Worth(true).nPoints; }
+    int ScoreAllDice() const { return Worth(false).nPoints; }
+    bool IsValidSelection() const { return Worth(true).IsValidSelection(); }
     bool HasScoringDice() const;
-    bool AllDiceScore() const;
+    bool AllDiceScore() const { return Worth(false).bAllScore; }
     int CountUnselectedDice() const { return m_board.CountUnselectedDice(); }
     int CountDiceInPlay() const { return m_board.CountDiceInPlay(); }
     bool IsRollEnabled() const { return m_board.IsRollEnabled(); }
