@@ -134,15 +134,6 @@ void CGame::SelectDie(int face, bool bSelected)
         m_pMoveEvents->DiePicked(face, bSelected);
 }
 
-void CGame::AddSelectionToTurn()
-{
-    const int nPoints = ScoreSelection();
-    if (m_pMoveEvents)
-        TellDiceKept(nPoints);
-    m_nTurnScore += nPoints;
-    RefreshDisplay();
-}
-
 // The picked dice's values in the order they were rolled: of each face, the
 // first ones rolled, as the tray picks them.
 void CGame::TellDiceKept(int nPoints)

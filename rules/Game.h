@@ -199,7 +199,15 @@ private:
     // The turn's result has been shown: the next tick passes the turn.
     void ResultShown();
     void PromptAfterRoll(bool bScores);
-    void AddSelectionToTurn();
+    // Inline: every roll on and bank takes this step.
+    void AddSelectionToTurn()
+    {
+        const int nPoints = ScoreSelection();
+        if (m_pMoveEvents)
+            TellDiceKept(nPoints);
+        m_nTurnScore += nPoints;
+        RefreshDisplay();
+    }
     [[gnu::noinline]] void TellDiceKept(int nPoints);
     void SetAsideSelection();
     void ResetTurn();
