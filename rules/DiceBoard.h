@@ -6,6 +6,7 @@
 #include "GameDisplayInterface.h"
 #include "Scoring.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -75,6 +76,20 @@ public:
     }
     // The picked dice are set aside; the rest stay in play.
     void SetAsideSelection();
+    // The same, when the rest are rolled next: where nothing is shown, only
+    // how many dice stay in play and how many are held change, and the roll
+    // draws the counts of faces and clears the pick.
+    void SetAsideBeforeRoll()
+    {
+        if (m_bShown) {
+            SetAsideSelection();
+            return;
+        }
+        const int nPicked = m_state.picked.Total() + m_state.picked.nInvalid;
+        m_state.nInPlay -= nPicked;
+        m_state.nHeld = std::min(kDice, m_state.nHeld + nPicked);
+        InPlayChanged();
+    }
     // All six back in play after every die was set aside, none held.
     void RenewDice();
     // The dice as a turn starts: all six in play, none picked or held.

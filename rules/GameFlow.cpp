@@ -199,7 +199,7 @@ void CGame::RollOn()
         return;
     }
     AddSelectionToTurn();
-    SetAsideSelection();
+    m_board.SetAsideBeforeRoll();
 
     if (m_board.NoDieInPlay()) {
         // The six renewed dice: their roll does not count towards the third-roll rule.
