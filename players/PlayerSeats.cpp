@@ -67,6 +67,7 @@ int PlayerSeats::SeatOf(const Player* p) const
 std::vector<Player*> PlayerSeats::ActivePlayers(bool bHosted) const
 {
     std::vector<Player*> active;
+    active.reserve(m_players.size());
     for (const auto& p : m_players)
         if (p->Type() != SeatType::Inactive && (bHosted || p->Type() != SeatType::Network))
             active.push_back(p.get());

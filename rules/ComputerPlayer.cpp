@@ -10,9 +10,8 @@
 class CPick
 {
 public:
-    // The dice in play stay as they are through the move: they are read where they are.
-    explicit CPick(const CDiceBoard& board)
-        : m_board(board), m_inPlay(board.CountDice(false)), m_picked(board.CountDice(true))
+    CPick(const CScoring& scoring, const FaceCounts& inPlay, const FaceCounts& picked)
+        : m_scoring(scoring), m_inPlay(inPlay), m_picked(picked)
     {}
 
     const FaceCounts& InPlay() const { return m_inPlay; }
@@ -26,62 +25,131 @@ public:
     // die of the kind scores with the triple.
     void PickTriple(int face)
     {
-        if (m_board.Scoring().ScoresWholeKind())
+        if (m_scoring.ScoresWholeKind())
             PickEvery(face);
         else
             m_picked.c[At(face)] = std::max(m_picked.c[At(face)], std::min(3, InPlayOf(face)));
     }
     int CountInPlay() const { return m_inPlay.Total() + m_inPlay.nInvalid; }
     int CountUnpicked() const { return CountInPlay() - m_picked.Total() - m_picked.nInvalid; }
-    int PickedPoints() const
+    // What the pick is worth, its dice out of 1..6 left out.
+    DiceWorth PickedWorth() const
     {
         if (m_picked.nInvalid == 0)
-            return m_board.WorthOf(m_picked).nPoints;
+            return m_scoring.Worth(m_picked);
         FaceCounts picked = m_picked;
         picked.nInvalid = 0;
-        return m_board.WorthOf(picked).nPoints;
+        return m_scoring.Worth(picked);
     }
 
 private:
     static std::size_t At(int face) { return static_cast<std::size_t>(face); }
 
-    const CDiceBoard& m_board;
+    const CScoring& m_scoring;
     const FaceCounts& m_inPlay;
     FaceCounts m_picked;
 };
 
-CComputerPlayer::CComputerPlayer(std::unique_ptr<IComputerStrategy> pStrategy) : m_pStrategy(std::move(pStrategy)) {}
+CComputerPlayer::CComputerPlayer(std::unique_ptr<IComputerStrategy> pStrategy)
+    : m_pStrategy(std::move(pStrategy)), m_bOwnMoves(m_pStrategy->MakesOwnMoves())
+{}
 
 std::optional<TurnMove> CComputerPlayer::MoveFor(const CGame& game) const
 {
     // The rivals' scores stand still through the turn; they are read once.
     const int nBestOther = BestOtherScore(game);
     const bool bCanWin = CanWinNow(game, nBestOther);
-    if (const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game); choice && !bCanWin) {
-        const FaceCounts& inPlay = game.Board().CountDice(false);
-        TurnMove move{{}, choice->bBank};
-        for (std::size_t f = 1; f <= 6; ++f)
-            move.setAside.c[f] = std::min(choice->setAside.c[f], inPlay.c[f]);
-        return move;
-    }
+    if (m_bOwnMoves && !bCanWin)
+        if (std::optional<TurnMove> move = OwnMove(game))
+            return move;
 
-    CPick pick(game.Board());
-    if (game.Board().Worth(false).bAllScore)
+    const CDiceBoard& board = game.Board();
+    const SetPick& pick = PickOf(board);
+    const bool bThreat = nBestOther > m_nThreatAbove;
+    bool bBank = true;
+    if (!bCanWin && game.IsRollEnabled()) {
+        const ComputerPosition position{pick.nUnpicked, game.TurnScore() + pick.pickWorth.nPoints, bThreat};
+        const ComputerMove move = m_pStrategy->Decide(game, position);
+        bBank = move == ComputerMove::KeepAllAndBank;
+        if (move == ComputerMove::RollOn) {
+            board.KnowWorth(pick.pick, pick.pickWorth);
+            return TurnMove{pick.pick, false};
+        }
+    }
+    board.KnowWorth(pick.scoring, pick.scoringWorth);
+    return TurnMove{pick.scoring, bBank};
+}
+
+std::optional<TurnMove> CComputerPlayer::OwnMove(const CGame& game) const
+{
+    const std::optional<ComputerChoice> choice = m_pStrategy->Choose(game);
+    if (!choice)
+        return std::nullopt;
+    const FaceCounts& inPlay = game.Board().CountDice(false);
+    TurnMove move{{}, choice->bBank};
+    for (std::size_t f = 1; f <= 6; ++f)
+        move.setAside.c[f] = std::min(choice->setAside.c[f], inPlay.c[f]);
+    return move;
+}
+
+// The pick depends on nothing but the dice in play and the scoring while none
+// is picked yet, which is every computer's move: worked out once for each set
+// of dice under a scoring, and looked up.
+const CComputerPlayer::SetPick& CComputerPlayer::PickOf(const CDiceBoard& board) const
+{
+    const FaceCounts& inPlay = board.CountDice(false);
+    const FaceCounts& picked = board.CountDice(true);
+    const int nSet = board.InPlaySet();
+    if (m_pPicksScoring != &board.Scoring()) {
+        MakePicks(board.Scoring());
+        m_pPicksScoring = &board.Scoring();
+        m_nThreatAbove = board.Scoring().Rules().nGoal / 10 * kThreatTenths;
+    }
+    if (nSet < 0 || inPlay.nInvalid != 0 || picked.Total() + picked.nInvalid != 0)
+        return OtherPick(board);
+    return m_arrPicks[static_cast<std::size_t>(nSet)];
+}
+
+const CComputerPlayer::SetPick& CComputerPlayer::OtherPick(const CDiceBoard& board) const
+{
+    m_otherPick = WorkOutPick(board.Scoring(), board.CountDice(false), board.CountDice(true));
+    return m_otherPick;
+}
+
+void CComputerPlayer::MakePicks(const CScoring& scoring) const
+{
+    m_arrPicks.assign(CDiceRules::kSets, {});
+    FaceCounts set;
+    auto visit = [&](auto& self, std::size_t f, int nLeft) -> void {
+        if (f > 6) {
+            m_arrPicks[static_cast<std::size_t>(CDiceRules::SetNumber(set))] = WorkOutPick(scoring, set, {});
+            return;
+        }
+        for (int c = 0; c <= nLeft; ++c) {
+            set.c[f] = c;
+            self(self, f + 1, nLeft - c);
+        }
+        set.c[f] = 0;
+    };
+    visit(visit, 1, CGame::kDice);
+}
+
+CComputerPlayer::SetPick CComputerPlayer::WorkOutPick(const CScoring& scoring, const FaceCounts& inPlay,
+                                                      const FaceCounts& picked)
+{
+    CPick pick(scoring, inPlay, picked);
+    if (scoring.Worth(inPlay).bAllScore)
         pick.PickAll();
     else
         SelectComputerDice(pick);
-
-    const bool bThreat = nBestOther > game.Rules().nGoal / 10 * kThreatTenths;
-    bool bBank = true;
-    if (!bCanWin && game.IsRollEnabled()) {
-        const ComputerPosition position{pick.CountUnpicked(), game.TurnScore() + pick.PickedPoints(), bThreat};
-        const ComputerMove move = m_pStrategy->Decide(game, position);
-        bBank = move == ComputerMove::KeepAllAndBank;
-        if (move == ComputerMove::RollOn)
-            return TurnMove{pick.Picked(), false};
-    }
+    SetPick set;
+    set.pick = pick.Picked();
+    set.pickWorth = pick.PickedWorth();
+    set.nUnpicked = pick.CountUnpicked();
     SelectAllScoringDice(pick);
-    return TurnMove{pick.Picked(), bBank};
+    set.scoring = pick.Picked();
+    set.scoringWorth = pick.PickedWorth();
+    return set;
 }
 
 int CComputerPlayer::BestOtherScore(const CGame& game)

@@ -36,7 +36,9 @@ class IComputerStrategy
 {
 public:
     virtual ~IComputerStrategy() = default;
-    // The move for the dice just rolled, or none to play the common pick.
+    // The move for the dice just rolled, or none to play the common pick;
+    // asked only of a skill that says it makes moves of its own.
+    virtual bool MakesOwnMoves() const { return false; }
     virtual std::optional<ComputerChoice> Choose(const CGame& /*game*/) const { return std::nullopt; }
     virtual ComputerMove Decide(const CGame& game, const ComputerPosition& position) const = 0;
 };

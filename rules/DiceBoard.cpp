@@ -20,11 +20,14 @@ void CDiceBoard::Roll(std::uint32_t seed)
 {
     m_nRolled = m_state.nInPlay;
     m_state.inPlay = {};
-    CDiceRoll::FacesOfFirst(seed, m_nRolled, m_rolled.data(), m_state.inPlay.c.data());
-    m_inPlayWorth.bKnown = false;
-    // A die rolled is no longer picked.
-    if (m_state.picked.Total() + m_state.picked.nInvalid != 0)
-        ClearPick();
+    const std::uint32_t packed = CDiceRoll::FacesOfFirst(seed, m_nRolled, m_rolled.data(), m_state.inPlay.c.data());
+    // Every roll is scored at once: the set is known as it is drawn.
+    m_nInPlaySet = CDiceRules::SetNumberOfPacked(packed);
+    m_inPlayWorth.bKnown = m_nInPlaySet >= 0;
+    if (m_inPlayWorth.bKnown)
+        m_inPlayWorth.worth = m_pScoring->WorthOfSet(m_nInPlaySet);
+    // A die rolled is no longer picked: cleared as it stands, which costs less than asking.
+    ClearPick();
     if (m_bShown)
         TellRoll(seed);
 }
@@ -70,7 +73,7 @@ void CDiceBoard::SetAsideSelection()
     m_state.nInPlay -= nPicked;
     m_state.nHeld = std::min(kDice, m_state.nHeld + nPicked);
     // The dice left are scored when next asked; a pick of none is worth nothing.
-    m_inPlayWorth.bKnown = false;
+    InPlayChanged();
     m_state.picked = {};
     m_pickedWorth = {{0, true}, true};
     Show(DiceChange::Kind::SetAside);
@@ -103,7 +106,7 @@ void CDiceBoard::LayOut(const std::vector<int>& inPlay, const std::vector<int>& 
     m_state.inPlay = counts;
     m_state.nInPlay = m_nRolled;
     m_state.nHeld = static_cast<int>(std::min(held.size(), At(kDice)));
-    m_inPlayWorth.bKnown = false;
+    InPlayChanged();
     ClearPick();
     DiceChange change;
     change.kind = DiceChange::Kind::LaidOut;
@@ -124,5 +127,5 @@ void CDiceBoard::AllInPlay()
     m_state.nHeld = 0;
     m_state.bDiceEnabled = true;
     m_state.inPlay = {};
-    m_inPlayWorth.bKnown = false;
+    InPlayChanged();
 }

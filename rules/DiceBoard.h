@@ -6,6 +6,7 @@
 #include "GameDisplayInterface.h"
 #include "Scoring.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -75,6 +76,20 @@ public:
     }
     // The picked dice are set aside; the rest stay in play.
     void SetAsideSelection();
+    // The same, when the rest are rolled next: where nothing is shown, only
+    // how many dice stay in play and how many are held change, and the roll
+    // draws the counts of faces and clears the pick.
+    void SetAsideBeforeRoll()
+    {
+        if (m_bShown) {
+            SetAsideSelection();
+            return;
+        }
+        const int nPicked = m_state.picked.Total() + m_state.picked.nInvalid;
+        m_state.nInPlay -= nPicked;
+        m_state.nHeld = std::min(kDice, m_state.nHeld + nPicked);
+        InPlayChanged();
+    }
     // All six back in play after every die was set aside, none held.
     void RenewDice();
     // The dice as a turn starts: all six in play, none picked or held.
@@ -87,6 +102,14 @@ public:
     int CountUnselectedDice() const { return m_state.nInPlay - m_state.picked.Total() - m_state.picked.nInvalid; }
     // Face counts of the dice in play (all, or only the picked ones).
     const FaceCounts& CountDice(bool bSelectedOnly) const { return bSelectedOnly ? m_state.picked : m_state.inPlay; }
+    // The number of the set of dice in play (CDiceRules::SetNumber), known
+    // once rolled; -1 for dice that make no such set.
+    int InPlaySet() const
+    {
+        if (m_nInPlaySet == kSetUnknown)
+            m_nInPlaySet = CDiceRules::SetNumber(m_state.inPlay);
+        return m_nInPlaySet;
+    }
     // What the same dice make, scored at the first question after a change.
     const DiceWorth& Worth(bool bSelectedOnly) const
     {
@@ -98,13 +121,9 @@ public:
         return score.worth;
     }
 
-    // What some dice of these would make, as a seat works out its pick: the
-    // pick then made of the same counts is scored already.
-    const DiceWorth& WorthOf(const FaceCounts& counts) const
-    {
-        m_asked = {counts, m_pScoring->Worth(counts)};
-        return m_asked.worth;
-    }
+    // What these dice are worth, as a seat has worked out its pick: the pick
+    // then made of the same counts is scored already.
+    void KnowWorth(const FaceCounts& counts, const DiceWorth& worth) const { m_asked = {counts, worth}; }
 
 private:
     struct Score
@@ -129,10 +148,16 @@ private:
         if (m_bShown)
             Tell(kind);
     }
-    void Tell(DiceChange::Kind kind) const;
-    void TellRoll(std::uint32_t seed) const;
+    // Out of line, as what the game tells is: a step nobody watches carries none of its frame.
+    [[gnu::noinline]] void Tell(DiceChange::Kind kind) const;
+    [[gnu::noinline]] void TellRoll(std::uint32_t seed) const;
     void ShowControls() const { Show(DiceChange::Kind::Controls); }
     void ClearPick();
+    void InPlayChanged()
+    {
+        m_inPlayWorth.bKnown = false;
+        m_nInPlaySet = kSetUnknown;
+    }
     // Every die in play again, none held; the faces known once rolled.
     void AllInPlay();
 
@@ -142,7 +167,9 @@ private:
     DiceState m_state;
     std::array<int, kDice> m_rolled{};
     int m_nRolled = 0;
+    static constexpr int kSetUnknown = -2;
+    mutable int m_nInPlaySet = kSetUnknown;
     mutable Score m_inPlayWorth;
     mutable Score m_pickedWorth;
-    mutable Asked m_asked{{}, CDiceRules::Worth({})};
+    mutable Asked m_asked{{}, CScoring::Default().Worth({})};
 };

@@ -1,5 +1,6 @@
 #include "DiceRoll.h"
 
+#include "DiceRules.h"
 #include "Rand15.h"
 
 namespace {
@@ -37,6 +38,14 @@ struct DrawTables
 
 constexpr DrawTables kDrawTables;
 
+constexpr std::array<std::uint32_t, 7> kPackedDie = {0,
+                                                     CDiceRules::PackedDie(1),
+                                                     CDiceRules::PackedDie(2),
+                                                     CDiceRules::PackedDie(3),
+                                                     CDiceRules::PackedDie(4),
+                                                     CDiceRules::PackedDie(5),
+                                                     CDiceRules::PackedDie(6)};
+
 } // namespace
 
 std::array<CDiceRoll::Frames, CDiceRoll::kDice> CDiceRoll::FramesOf(const RollSpin& spin)
@@ -55,16 +64,19 @@ std::array<CDiceRoll::Frames, CDiceRoll::kDice> CDiceRoll::FramesOf(const RollSp
     return frames;
 }
 
-void CDiceRoll::FacesOfFirst(std::uint32_t seed, int nDice, int* faces, int* counts)
+std::uint32_t CDiceRoll::FacesOfFirst(std::uint32_t seed, int nDice, int* faces, int* counts)
 {
     Rand15 rand;
     rand.Seed(seed);
+    std::uint32_t packed = 0;
     for (int i = 0; i < nDice; ++i) {
         const int nFrames = kDrawTables.frames[static_cast<std::size_t>(rand.Next())];
         const int face = kDrawTables.face[static_cast<std::size_t>(rand.NextAfter(nFrames - 1))];
         faces[i] = face;
         ++counts[face];
+        packed += kPackedDie[static_cast<std::size_t>(face)];
     }
+    return packed;
 }
 
 RollSpin CDiceRoll::SpinOfFirst(std::uint32_t seed, int nDice)

@@ -26,8 +26,9 @@ public:
     // The values the dice land on, the same as the last frames; 0 out of play.
     static std::array<int, kDice> FacesOf(const RollSpin& spin);
     // The same for nDice dice in play from the first: their values, into
-    // faces[0..nDice), each counted into counts[value].
-    static void FacesOfFirst(std::uint32_t seed, int nDice, int* faces, int* counts);
+    // faces[0..nDice), each counted into counts[value]; the set they make,
+    // packed as CDiceRules::PackedDie adds it up.
+    static std::uint32_t FacesOfFirst(std::uint32_t seed, int nDice, int* faces, int* counts);
     // The spin of nDice dice in play from the first.
     static RollSpin SpinOfFirst(std::uint32_t seed, int nDice);
 };

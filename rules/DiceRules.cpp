@@ -78,17 +78,21 @@ struct HalfNumbers
 
 constexpr HalfNumbers kHalves;
 
+// The number of faces 1-3 and 4-6 packed three bits a face, or -1 for more than six dice.
+int NumberOfHalves(unsigned lo, unsigned hi)
+{
+    const int nFirst = kHalves.first[lo];
+    const int nSecond = kHalves.second[kHalves.leftAfterFirst[lo]][hi];
+    return (nFirst | nSecond) < 0 ? -1 : nFirst + nSecond;
+}
+
 // The set's number, or -1 for more than six dice or a negative count.
 int NumberOf(const FaceCounts& counts)
 {
     const auto c = [&counts](std::size_t f) { return static_cast<unsigned>(counts.c[f]); };
     if ((c(1) | c(2) | c(3) | c(4) | c(5) | c(6)) > 7u)
         return -1;
-    const unsigned lo = c(1) | c(2) << 3 | c(3) << 6;
-    const unsigned hi = c(4) | c(5) << 3 | c(6) << 6;
-    const int nFirst = kHalves.first[lo];
-    const int nSecond = kHalves.second[kHalves.leftAfterFirst[lo]][hi];
-    return (nFirst | nSecond) < 0 ? -1 : nFirst + nSecond;
+    return NumberOfHalves(c(1) | c(2) << 3 | c(3) << 6, c(4) | c(5) << 3 | c(6) << 6);
 }
 
 } // namespace
@@ -108,6 +112,11 @@ FaceCounts FaceCounts::Of(std::span<const int> dice)
 int CDiceRules::SetNumber(const FaceCounts& counts)
 {
     return NumberOf(counts);
+}
+
+int CDiceRules::SetNumberOfPacked(std::uint32_t packed)
+{
+    return NumberOfHalves(packed & 0x1FFu, (packed >> 16) & 0x1FFu);
 }
 
 bool CDiceRules::IsThreePairs(const FaceCounts& counts)
@@ -158,10 +167,10 @@ int CDiceRules::ScoreDice(const FaceCounts& counts)
 
 namespace {
 
-// Every roll and pick is scored, many of them more than once: the worth of
-// each of the 924 sets of at most six dice is worked out once, as the program
-// starts, so that a look-up asks no question of whether it has been.
-const std::array<DiceWorth, CDiceRules::kSets> kWorth = [] {
+// The worth of each of the 924 sets of at most six dice, worked out at the
+// first question: the game itself scores by its CScoring, made as it starts.
+std::array<DiceWorth, CDiceRules::kSets> MakeWorth()
+{
     std::array<DiceWorth, CDiceRules::kSets> worth{};
     FaceCounts set;
     auto visit = [&](auto& self, std::size_t f, int nLeft) -> void {
@@ -178,13 +187,14 @@ const std::array<DiceWorth, CDiceRules::kSets> kWorth = [] {
     };
     visit(visit, 1, kMostDice);
     return worth;
-}();
+}
 
 } // namespace
 
 DiceWorth CDiceRules::Worth(const FaceCounts& counts)
 {
     const int n = NumberOf(counts);
+    static const std::array<DiceWorth, kSets> kWorth = MakeWorth();
     return n >= 0 ? kWorth[static_cast<std::size_t>(n)] : WorthOf(counts);
 }
 

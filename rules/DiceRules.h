@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 // How many dice of a set show each face; dice with a value outside 1..6 are
@@ -45,6 +46,13 @@ public:
     // Each set of at most six dice as a number from 0 to kSets - 1, or -1 for
     // more than six dice, for tables of what every set is worth.
     static int SetNumber(const FaceCounts& counts);
+    // The same of dice counted as they come: each die adds PackedDie(face),
+    // three bits a face, faces 1 to 3 from bit 0 and 4 to 6 from bit 16.
+    static constexpr std::uint32_t PackedDie(int face)
+    {
+        return face <= 3 ? 1u << (3 * (face - 1)) : 1u << (16 + 3 * (face - 4));
+    }
+    static int SetNumberOfPacked(std::uint32_t packed);
     static constexpr int kSets = 924;
 
     static constexpr int kTripleValue[7] = {0, 1000, 200, 300, 400, 500, 600};

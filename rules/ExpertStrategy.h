@@ -12,6 +12,7 @@
 class CExpertStrategy : public IComputerStrategy
 {
 public:
+    bool MakesOwnMoves() const override { return true; }
     std::optional<ComputerChoice> Choose(const CGame& game) const override;
     // Asked only if Choose made no move; banking every scoring die is always allowed.
     ComputerMove Decide(const CGame& /*game*/, const ComputerPosition& /*position*/) const override

@@ -8,8 +8,8 @@
 
 CGame::CGame(const GameSeams& seams, ISeedSource& seeds, IProfile& profile, IDataFile& scoreFile)
     : m_display(seams.display), m_bShown(!seams.display.ShowsNothing()), m_dialogs(seams.dialogs),
-      m_pacing(seams.pacing), m_seeds(seeds), m_board(seams.display), m_scoreFile(scoreFile),
-      m_winnerEntry(scoreFile, seams.dialogs)
+      m_pacing(seams.pacing), m_bAskPauses(!seams.pacing.IgnoresPauses()), m_seeds(seeds), m_board(seams.display),
+      m_scoreFile(scoreFile), m_winnerEntry(scoreFile, seams.dialogs)
 {
     m_players.LoadPlayers(profile);
 }
@@ -48,24 +48,25 @@ void CGame::SetCurrentPlayer(Player* pPlayer)
 }
 
 // The single highest score once someone has reached the goal; none on a tie.
+// Scores never fall below 0, so the highest is at least 0. One pass: asked
+// at the end of every round.
 Player* CGame::RoundWinner() const
 {
     int nHighest = 0;
-    bool bReached = false;
-    for (const Player* p : m_rows) {
-        bReached = bReached || p->m_nScore >= Rules().nGoal;
-        nHighest = std::max(nHighest, p->m_nScore);
-    }
-    if (!bReached)
-        return nullptr;
-    Player* pWinner = nullptr;
     int nLeaders = 0;
+    Player* pWinner = nullptr;
     for (Player* p : m_rows) {
+        if (p->m_nScore > nHighest) {
+            nHighest = p->m_nScore;
+            nLeaders = 0;
+        }
         if (p->m_nScore == nHighest) {
             pWinner = p;
             ++nLeaders;
         }
     }
+    if (m_rows.empty() || nHighest < Rules().nGoal)
+        return nullptr;
     return nLeaders == 1 ? pWinner : nullptr;
 }
 
@@ -131,15 +132,6 @@ void CGame::SelectDie(int face, bool bSelected)
         m_board.ShowAgain();
     else if (m_pMoveEvents)
         m_pMoveEvents->DiePicked(face, bSelected);
-}
-
-void CGame::AddSelectionToTurn()
-{
-    const int nPoints = ScoreSelection();
-    if (m_pMoveEvents)
-        TellDiceKept(nPoints);
-    m_nTurnScore += nPoints;
-    RefreshDisplay();
 }
 
 // The picked dice's values in the order they were rolled: of each face, the

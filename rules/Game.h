@@ -92,6 +92,9 @@ public:
     void OnTimer();
     // The pause asked of the pacing seam is over: the flow goes on.
     void OnPauseOver();
+    // The next step as the window would give it: the pause asked for ends,
+    // or else the timer ticks (OnPauseOver or OnTimer).
+    void NextStep();
     void EndGame();
     // Stops a game in progress where it stands, as when the window closes; the board is left as it is.
     void AbandonGame();
@@ -110,11 +113,11 @@ public:
     void SelectDie(int face, bool bSelected);
 
     // The selection and the dice in play, as the rules score them.
-    int ScoreSelection() const;
-    int ScoreAllDice() const;
-    bool IsValidSelection() const;
+    int ScoreSelection() const { return Worth(true).nPoints; }
+    int ScoreAllDice() const { return Worth(false).nPoints; }
+    bool IsValidSelection() const { return Worth(true).IsValidSelection(); }
     bool HasScoringDice() const;
-    bool AllDiceScore() const;
+    bool AllDiceScore() const { return Worth(false).bAllScore; }
     int CountUnselectedDice() const { return m_board.CountUnselectedDice(); }
     int CountDiceInPlay() const { return m_board.CountDiceInPlay(); }
     bool IsRollEnabled() const { return m_board.IsRollEnabled(); }
@@ -138,8 +141,11 @@ public:
     // A pause is asked for and not yet over.
     bool IsPausing() const
     {
-        return m_phase == GamePhase::RollOnShow || m_phase == GamePhase::PickOnShow ||
-               m_phase == GamePhase::ResultOnShow;
+        // One test of the phase's bit: asked before every step.
+        constexpr unsigned kPausing = 1u << static_cast<unsigned>(GamePhase::RollOnShow) |
+                                      1u << static_cast<unsigned>(GamePhase::PickOnShow) |
+                                      1u << static_cast<unsigned>(GamePhase::ResultOnShow);
+        return ((kPausing >> static_cast<unsigned>(m_phase)) & 1u) != 0;
     }
     bool IsComputerTurn() const;
     // The seat in turn is played with this window's dice and buttons.
@@ -166,7 +172,9 @@ private:
     void RollOn();
     void Bank();
     // A pick the rules do not take: the player is told, and the move waits.
-    void RefuseSelection();
+    // What the game tells is kept out of line (here and below, noinline): a
+    // step nobody watches carries none of its frame.
+    [[gnu::noinline]] void RefuseSelection();
     void EndTurn(TurnOutcome outcome);
     // A bust's count, and its penalty at the third in a row: the points taken off.
     int CountBust(bool bBust);
@@ -174,15 +182,16 @@ private:
     void MarkEntered();
     // The dice in play rolled as they stand, their spin shown through a pause.
     void Roll();
-    void TellRollSpun(std::uint32_t seed);
+    [[gnu::noinline]] void TellRollSpun(std::uint32_t seed);
     void AskSeatForMove();
     void PlayMove(const TurnMove& move);
-    void PickDieByDie(const FaceCounts& setAside);
+    [[gnu::noinline]] void PickDieByDie(const FaceCounts& setAside);
     void Pause(GamePhase phase, PauseKind kind, int ms = 0)
     {
         m_phase = phase;
         // Last of every step: a pause of no length may end inside the call.
-        m_pacing.StartPause(kind, ms);
+        if (m_bAskPauses)
+            m_pacing.StartPause(kind, ms);
     }
     void SetCurrentPlayer(Player* pPlayer);
     // The player of this row, its row known.
@@ -194,12 +203,25 @@ private:
     }
     // The roll's spin is over: the dice rolled are to pick from, or end the turn.
     void RollShown();
+    // The computer's pick has been shown: it rolls on or banks.
+    void PickShown();
+    // The turn's result has been shown: the next tick passes the turn.
+    void ResultShown();
     void PromptAfterRoll(bool bScores);
-    void AddSelectionToTurn();
-    void TellDiceKept(int nPoints);
+    // Inline: every roll on and bank takes this step.
+    void AddSelectionToTurn()
+    {
+        const int nPoints = ScoreSelection();
+        if (m_pMoveEvents)
+            TellDiceKept(nPoints);
+        m_nTurnScore += nPoints;
+        RefreshDisplay();
+    }
+    [[gnu::noinline]] void TellDiceKept(int nPoints);
     void SetAsideSelection();
     void ResetTurn();
-    void GameOver();
+    // Once a game, out of line: the turn's steps carry none of its frame.
+    [[gnu::noinline]] void GameOver();
     void RecordWinner(const std::string& comment);
     // The table the winners of the game in play's rules go to.
     void ChooseWinnerEntry();
@@ -221,7 +243,7 @@ private:
         if (m_bShown)
             TellPlayers();
     }
-    void TellPlayers();
+    [[gnu::noinline]] void TellPlayers();
     int RowOf(const Player* p) const;
     bool IsPersonToMove() const;
     // The dice's face counts; a value outside 1..6 is reported, the rest scored.
@@ -232,7 +254,7 @@ private:
             ReportInvalidDice(counts.nInvalid);
         return counts;
     }
-    void ReportInvalidDice(int nInvalid) const;
+    [[gnu::noinline]] void ReportInvalidDice(int nInvalid) const;
     // What the same dice make, their values outside 1..6 reported as the counts are.
     const DiceWorth& Worth(bool bSelectedOnly) const
     {
@@ -244,6 +266,7 @@ private:
     bool m_bShown; // the display shows something
     IGameDialogs& m_dialogs;
     IGamePacing& m_pacing;
+    bool m_bAskPauses; // the pacing does something with them
     ISeedSource& m_seeds;
     IGameEvents* m_pEvents = nullptr;
     IGameEvents* m_pMoveEvents = nullptr; // m_pEvents, if it hears the moves

@@ -20,20 +20,54 @@ void CGame::OnPauseOver()
         RollShown();
         break;
     case GamePhase::PickOnShow:
-        m_phase = GamePhase::AwaitingMove;
-        if (m_bBankAfterPick)
-            Bank();
-        else
-            RollOn();
+        PickShown();
         break;
     case GamePhase::ResultOnShow:
-        m_phase = GamePhase::BetweenTurns;
-        ResetTurn();
-        m_bTurnInProgress = false;
+        ResultShown();
         break;
     default:
         break; // a pause of a game since ended
     }
+}
+
+// One look at the phase for both: the step a pause's end or a tick would take.
+void CGame::NextStep()
+{
+    switch (m_phase) {
+    case GamePhase::BetweenTurns:
+        PassTurn();
+        break;
+    case GamePhase::AwaitingMove:
+        AskSeatForMove();
+        break;
+    case GamePhase::RollOnShow:
+        RollShown();
+        break;
+    case GamePhase::PickOnShow:
+        PickShown();
+        break;
+    case GamePhase::ResultOnShow:
+        ResultShown();
+        break;
+    default:
+        break;
+    }
+}
+
+void CGame::PickShown()
+{
+    m_phase = GamePhase::AwaitingMove;
+    if (m_bBankAfterPick)
+        Bank();
+    else
+        RollOn();
+}
+
+void CGame::ResultShown()
+{
+    m_phase = GamePhase::BetweenTurns;
+    ResetTurn();
+    m_bTurnInProgress = false;
 }
 
 void CGame::RollShown()
@@ -165,7 +199,7 @@ void CGame::RollOn()
         return;
     }
     AddSelectionToTurn();
-    SetAsideSelection();
+    m_board.SetAsideBeforeRoll();
 
     if (m_board.NoDieInPlay()) {
         // The six renewed dice: their roll does not count towards the third-roll rule.

@@ -22,4 +22,7 @@ public:
     virtual void CancelPause() = 0;
     virtual void StartTimer(int ms) = 0;
     virtual void StopTimer() = 0;
+    // Pacing that does nothing with the pauses asked of it says so, once, and
+    // is not asked: whoever plays the game ends them (CGame::IsPausing).
+    virtual bool IgnoresPauses() const { return false; }
 };

@@ -55,29 +55,9 @@ void CGame::ReportInvalidDice(int nInvalid) const
         m_dialogs.ShowMessage(kLogicError, MessageIcon::Exclamation);
 }
 
-int CGame::ScoreSelection() const
-{
-    return Worth(true).nPoints;
-}
-
-int CGame::ScoreAllDice() const
-{
-    return Worth(false).nPoints;
-}
-
-bool CGame::IsValidSelection() const
-{
-    return Worth(true).IsValidSelection();
-}
-
 bool CGame::HasScoringDice() const
 {
     return m_pScoring->HasScoringDice(CountDice(false));
-}
-
-bool CGame::AllDiceScore() const
-{
-    return Worth(false).bAllScore;
 }
 
 int CGame::RowOf(const Player* p) const

@@ -26,6 +26,8 @@ public:
         const int n = CDiceRules::SetNumber(counts);
         return n >= 0 ? m_arrWorth[static_cast<std::size_t>(n)] : WorthOf(counts);
     }
+    // The worth of the set of this number (CDiceRules::SetNumber).
+    DiceWorth WorthOfSet(int nSet) const { return m_arrWorth[static_cast<std::size_t>(nSet)]; }
     int ScoreDice(const FaceCounts& counts) const { return Worth(counts).nPoints; }
     bool IsValidSelection(const FaceCounts& counts) const { return Worth(counts).IsValidSelection(); }
     bool AllDiceScore(const FaceCounts& counts) const { return Worth(counts).bAllScore; }

@@ -18,13 +18,10 @@ CThresholdStrategy::Turns CThresholdStrategy::TurnsUnder(const RuleSet& rules)
     return {scaled(kGoodTurn), scaled(kPoorTurn)};
 }
 
-const CThresholdStrategy::Turns& CThresholdStrategy::TurnsOf(const CScoring& scoring) const
+void CThresholdStrategy::WorkOutTurns(const CScoring& scoring) const
 {
-    if (&scoring != m_pTurnsScoring) {
-        m_turns = TurnsUnder(scoring.Rules());
-        m_pTurnsScoring = &scoring;
-    }
-    return m_turns;
+    m_turns = TurnsUnder(scoring.Rules());
+    m_pTurnsScoring = &scoring;
 }
 
 ComputerMove CThresholdStrategy::Decide(const CGame& game, const ComputerPosition& position) const

@@ -30,7 +30,14 @@ public:
     static Turns TurnsUnder(const RuleSet& rules);
 
 private:
-    const Turns& TurnsOf(const CScoring& scoring) const;
+    const Turns& TurnsOf(const CScoring& scoring) const
+    {
+        if (&scoring != m_pTurnsScoring)
+            WorkOutTurns(scoring);
+        return m_turns;
+    }
+    // Out of line: the decision's frame carries none of the working out.
+    [[gnu::noinline]] void WorkOutTurns(const CScoring& scoring) const;
 
     int m_nBankCount;
     int m_nPushCount;

@@ -22,9 +22,10 @@ public:
 
 private:
     int CurrentSeat() const;
-    // The trace's lines, apart from the counting that every roll and turn pays for.
-    void TraceRoll();
-    void TraceTurnEnd();
+    // The trace's lines, apart from the counting that every roll and turn pays
+    // for, and out of line: the counting carries none of their frame.
+    [[gnu::noinline]] void TraceRoll();
+    [[gnu::noinline]] void TraceTurnEnd();
 
     const CGame& m_game;
     SimTotals& m_totals;

@@ -11,4 +11,5 @@ public:
     void CancelPause() override {}
     void StartTimer(int) override {}
     void StopTimer() override {}
+    bool IgnoresPauses() const override { return true; }
 };

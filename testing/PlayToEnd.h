@@ -9,10 +9,7 @@ inline constexpr long kMostTicksOfAGame = 100000;
 // ends at once, otherwise the timer ticks.
 inline void PlayStep(CGame& game)
 {
-    if (game.IsPausing())
-        game.OnPauseOver();
-    else
-        game.OnTimer();
+    game.NextStep();
 }
 
 // Plays the game in progress on, one step at a time, until it ends or

@@ -1,4 +1,7 @@
+#include "FakeGameWindow.h"
 #include "Game.h"
+#include "GameRecorder.h"
+#include "RuleBooks.h"
 #include "MemoryProfile.h"
 #include "NullDataFile.h"
 #include "NullGameWindow.h"
@@ -28,6 +31,8 @@ private slots:
     void everyGameEnds_data();
     void everyGameEnds();
     void playingStopsAtItsBound();
+    void aShownGamePlaysAsOneNobodySees_data();
+    void aShownGamePlaysAsOneNobodySees();
 };
 
 void GamesEndTest::everyGameEnds_data()
@@ -89,6 +94,52 @@ void GamesEndTest::playingStopsAtItsBound()
     game.OnNewGame();
     QCOMPARE(PlayToEnd(game, 50), 50L);
     QVERIFY(game.IsGameInProgress());
+}
+
+void GamesEndTest::aShownGamePlaysAsOneNobodySees_data()
+{
+    QTest::addColumn<QStringList>("skills");
+    QTest::addColumn<QString>("book");
+    QTest::newRow("three skills") << QStringList{"DARING", "NORMAL", "CAUTIOUS"} << "Tumbler";
+    QTest::newRow("experts, Farkle") << QStringList{"EXPERT", "NORMAL"} << "Farkle";
+}
+
+// A display that shows nothing is told nothing and the board skips what no one
+// sees; the same seeds still play the same rolls, moves and results as a game
+// on a display that shows every change.
+void GamesEndTest::aShownGamePlaysAsOneNobodySees()
+{
+    QFETCH(QStringList, skills);
+    QFETCH(QString, book);
+    MemoryProfile seats;
+    for (int seat = 0; seat < PlayerSeats::kSeatCount; ++seat)
+        seats.WriteProfileString("", PlayerSeats::kValueNames[static_cast<std::size_t>(seat)],
+                                 seat < skills.size() ? Tournament::SeatString(seat + 1, skills[seat].toStdString())
+                                                      : "-;INACTIVE;NORMAL");
+    const RuleSet rules = *RuleBooks::Find(book.toStdString());
+    auto trace = [&](const GameSeams& seams) {
+        std::string text;
+        SimTotals totals;
+        for (std::uint64_t g = 0; g < 60; ++g) {
+            SplitMixSeeds seeds((std::uint64_t(5) << 32) | g);
+            NullDataFile scores;
+            MemoryProfile profile = seats;
+            CGame game(seams, seeds, profile, scores);
+            game.SetRules(rules);
+            GameRecorder recorder(game, totals, &text);
+            game.SetEvents(&recorder);
+            game.OnNewGame();
+            PlayToEnd(game);
+            game.SetEvents(nullptr);
+            recorder.GameWon();
+        }
+        return text;
+    };
+    NullGameWindow hidden;
+    FakeGameWindow shown;
+    const std::string hiddenTrace = trace(hidden.Seams());
+    QVERIFY(hiddenTrace.find("winner") != std::string::npos);
+    QVERIFY(hiddenTrace == trace(shown.Seams()));
 }
 
 QTEST_APPLESS_MAIN(GamesEndTest)
