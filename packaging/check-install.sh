@@ -41,6 +41,7 @@ expected=(
     games/tumbler
     games/tumbler-sim
     lib/games/tumbler/tumbler-discovery.so
+    lib/games/tumbler/tumbler-sim-network.so
     share/games/tumbler/tumbler.HLP
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml

@@ -70,10 +70,8 @@ Player* CGame::RoundWinner() const
     return nLeaders == 1 ? pWinner : nullptr;
 }
 
-int CGame::LeastToBank() const
+int CGame::LeastBeforeEntry() const
 {
-    if (Rules().nEntryMinimum <= Rules().nMinimumBank)
-        return Rules().nMinimumBank;
     const std::size_t row = static_cast<std::size_t>(RowOf(m_pCurrentPlayer));
     const bool bEntered = row >= m_arrEntered.size() || m_arrEntered[row];
     return bEntered ? Rules().nMinimumBank : std::max(Rules().nMinimumBank, Rules().nEntryMinimum);

@@ -127,7 +127,11 @@ public:
     int TurnNumber() const { return m_nTurnNumber; }
     // The least the turn under way must bank to count: the minimum bank, or
     // the entry minimum until the player in turn has banked once this game.
-    int LeastToBank() const;
+    int LeastToBank() const
+    {
+        const RuleSet& rules = Rules();
+        return rules.nEntryMinimum <= rules.nMinimumBank ? rules.nMinimumBank : LeastBeforeEntry();
+    }
     // The busts in a row the player in turn has had just before this turn,
     // counted where a penalty is played.
     int BustsInRow() const;
@@ -164,6 +168,8 @@ public:
     const CDiceBoard& Board() const { return m_board; }
 
 private:
+    // LeastToBank under an entry minimum above the minimum bank.
+    int LeastBeforeEntry() const;
     // Tests and tools lay out a position directly.
     friend class CGamePositionBuilder;
 

@@ -19,7 +19,7 @@ public:
     virtual ~IGameEvents() = default;
     // A listener that follows only how rolls, turns and games end says so,
     // and is not told the moves within a turn (TurnStarted, DiePicked,
-    // RollSpun, DiceRolled, DiceKept).
+    // RollSpun, DiceRolled, DiceKept, TurnLeast).
     virtual bool HearsOnlyResults() const { return false; }
     // The rules of a new game, right before its line-up.
     virtual void GameRules(const RuleSet& /*rules*/) {}

@@ -247,8 +247,9 @@ void CGame::EndTurn(TurnOutcome outcome)
         SetCommentary(GameCommentary::Line::BustPenalty, nPenalty);
     if (bBanked || nPenalty != 0)
         ShowPlayers();
+    if (m_pMoveEvents)
+        m_pMoveEvents->TurnLeast(nLeast);
     if (m_pEvents) {
-        m_pEvents->TurnLeast(nLeast);
         m_pEvents->TurnEnded(bBank, bBanked);
         m_pEvents->TurnScored(m_nCurrentRow, m_nTurnNumber, bBanked ? m_nTurnScore : -nPenalty, !bBank);
     }

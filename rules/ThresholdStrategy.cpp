@@ -18,15 +18,23 @@ CThresholdStrategy::Turns CThresholdStrategy::TurnsUnder(const RuleSet& rules)
     return {scaled(kGoodTurn), scaled(kPoorTurn)};
 }
 
-void CThresholdStrategy::WorkOutTurns(const CScoring& scoring) const
+ComputerMove CThresholdStrategy::WorkOutTurnsAndDecide(const CGame& game, const ComputerPosition& position) const
 {
-    m_turns = TurnsUnder(scoring.Rules());
-    m_pTurnsScoring = &scoring;
+    m_turns = TurnsUnder(game.Scoring().Rules());
+    m_pTurnsScoring = &game.Scoring();
+    return DecideBy(m_turns, game, position);
 }
 
 ComputerMove CThresholdStrategy::Decide(const CGame& game, const ComputerPosition& position) const
 {
-    const Turns& turns = TurnsOf(game.Scoring());
+    if (&game.Scoring() != m_pTurnsScoring)
+        return WorkOutTurnsAndDecide(game, position);
+    return DecideBy(m_turns, game, position);
+}
+
+inline ComputerMove CThresholdStrategy::DecideBy(const Turns& turns, const CGame& game,
+                                                 const ComputerPosition& position) const
+{
     const int n = position.nUnselected;
     const int nWith = position.nWithSelection;
     if (n == m_nBankCount && nWith >= turns.nGood && !position.bThreat)

@@ -30,14 +30,10 @@ public:
     static Turns TurnsUnder(const RuleSet& rules);
 
 private:
-    const Turns& TurnsOf(const CScoring& scoring) const
-    {
-        if (&scoring != m_pTurnsScoring)
-            WorkOutTurns(scoring);
-        return m_turns;
-    }
-    // Out of line: the decision's frame carries none of the working out.
-    [[gnu::noinline]] void WorkOutTurns(const CScoring& scoring) const;
+    ComputerMove DecideBy(const Turns& turns, const CGame& game, const ComputerPosition& position) const;
+    // Out of line, and the decision's last act: its frame carries none of the
+    // working out, which happens once for each rule set.
+    [[gnu::noinline]] ComputerMove WorkOutTurnsAndDecide(const CGame& game, const ComputerPosition& position) const;
 
     int m_nBankCount;
     int m_nPushCount;

@@ -1,5 +1,5 @@
 #include "FdStreamBuf.h"
-#include "NetworkRuns.h"
+#include "NetworkModule.h"
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "SolverReport.h"
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <ostream>
 #include <poll.h>
 #include <thread>
@@ -74,8 +75,15 @@ int main(int argc, char** argv)
             SolverReport::Write(out, o.rules);
         return outBuffer.Close() ? 0 : OutputFailed(outBuffer.Error());
     }
+    CNetworkModule network;
+    if (o.IsHost() || o.IsGuest()) {
+        if (std::string problem; !network.Load(problem)) {
+            std::fprintf(stderr, "tumbler-sim: cannot load the network module: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     if (o.IsGuest())
-        return NetworkRuns::Join(o, argc, argv);
+        return network.Join(o, argc, argv);
     // Nobody to read the results: play no game at all.
     if (const int error = OutputGone(STDOUT_FILENO))
         return OutputFailed(error);
@@ -83,7 +91,7 @@ int main(int argc, char** argv)
     const std::uint32_t seed = o.seed.value_or(
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1)));
     if (o.IsHost())
-        return NetworkRuns::Host(o, seed, argc, argv);
+        return network.Host(o, seed, argc, argv);
     const unsigned nThreads = o.nThreads ? o.nThreads : std::max(1u, std::thread::hardware_concurrency());
 
     std::stop_source stop;
