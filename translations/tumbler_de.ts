@@ -1250,6 +1250,14 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
         <source>The computer plays each turn for the most points it can expect.</source>
         <translation>Der Computer spielt jeden Zug so, dass er die meisten Punkte erwarten kann.</translation>
     </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>A player at another computer plays this seat in a network game.</source>
+        <translation>Ein Spieler an einem anderen Computer spielt diesen Platz in einem Netzwerkspiel.</translation>
+    </message>
 </context>
 <context>
     <name>CStatisticsDlg</name>

@@ -1250,6 +1250,14 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
         <source>The computer plays each turn for the most points it can expect.</source>
         <translation>L’ordinateur joue chaque tour de façon à espérer le plus de points possible.</translation>
     </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>A player at another computer plays this seat in a network game.</source>
+        <translation>Un joueur sur un autre ordinateur joue cette place dans une partie en réseau.</translation>
+    </message>
 </context>
 <context>
     <name>CStatisticsDlg</name>
