@@ -223,6 +223,14 @@ Do you want to end it and quit Tumbler?</source>
         <translation>Gerade läuft ein Spiel.
 Möchtest du es beenden und Tumbler schließen?</translation>
     </message>
+    <message>
+        <source>Network games are not available: Tumbler&apos;s network module is missing.</source>
+        <translation>Netzwerkspiele sind nicht verfügbar: Das Netzwerkmodul von Tumbler fehlt.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
 </context>
 <context>
     <name>CGameDlgAccessibility</name>
@@ -1042,6 +1050,21 @@ Möchtest du es beenden und Tumbler schließen?</translation>
     </message>
 </context>
 <context>
+    <name>CLiveLobby</name>
+    <message>
+        <source>Hosting a network game from this window is not ready yet.</source>
+        <translation>Ein Netzwerkspiel aus diesem Fenster auszurichten ist noch nicht möglich.</translation>
+    </message>
+    <message>
+        <source>The invitation link is not one of Tumbler&apos;s.</source>
+        <translation>Der Einladungslink ist keiner von Tumbler.</translation>
+    </message>
+    <message>
+        <source>A game found on the local network is joined with its host&apos;s invitation link: ask the host for it and paste it below the list.</source>
+        <translation>Einem im lokalen Netzwerk gefundenen Spiel treten Sie mit dem Einladungslink seines Gastgebers bei: Bitten Sie den Gastgeber darum und fügen Sie ihn unter der Liste ein.</translation>
+    </message>
+</context>
+<context>
     <name>CMailLink</name>
     <message>
         <source>Click to send mail to %1</source>
@@ -1519,6 +1542,37 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>or start your browser manually and connect to </source>
         <translation>oder starte deinen Browser selbst und öffne </translation>
+    </message>
+</context>
+<context>
+    <name>CWindowGuest</name>
+    <message>
+        <source>Tumbler cannot reach the network game&apos;s host (%1).</source>
+        <translation>Tumbler erreicht den Gastgeber des Netzwerkspiels nicht (%1).</translation>
+    </message>
+    <message>
+        <source>The host has left the network game. You are back at a game of your own.</source>
+        <translation>Der Gastgeber hat das Netzwerkspiel verlassen. Sie sind wieder bei Ihrem eigenen Spiel.</translation>
+    </message>
+    <message>
+        <source>The network game&apos;s host did not let this copy in in time.</source>
+        <translation>Der Gastgeber des Netzwerkspiels hat dieses Tumbler nicht rechtzeitig eingelassen.</translation>
+    </message>
+    <message>
+        <source>The host did not let you in: %1</source>
+        <translation>Der Gastgeber hat Sie nicht eingelassen: %1</translation>
+    </message>
+    <message>
+        <source>The host plays another version of Tumbler&apos;s network game.</source>
+        <translation>Der Gastgeber spielt eine andere Version von Tumblers Netzwerkspiel.</translation>
+    </message>
+    <message>
+        <source>The host sent what this copy cannot follow.</source>
+        <translation>Der Gastgeber hat etwas gesendet, dem dieses Tumbler nicht folgen kann.</translation>
+    </message>
+    <message>
+        <source>The host has played every game of the network game. You are back at a game of your own.</source>
+        <translation>Der Gastgeber hat jedes Spiel des Netzwerkspiels gespielt. Sie sind wieder bei Ihrem eigenen Spiel.</translation>
     </message>
 </context>
 <context>

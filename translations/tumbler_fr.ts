@@ -223,6 +223,14 @@ Do you want to end it and quit Tumbler?</source>
         <translation>Une partie est en cours.
 Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
     </message>
+    <message>
+        <source>Network games are not available: Tumbler&apos;s network module is missing.</source>
+        <translation>Les parties en réseau ne sont pas disponibles : le module réseau de Tumbler est absent.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
 </context>
 <context>
     <name>CGameDlgAccessibility</name>
@@ -1042,6 +1050,21 @@ Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>CLiveLobby</name>
+    <message>
+        <source>Hosting a network game from this window is not ready yet.</source>
+        <translation>Héberger une partie en réseau depuis cette fenêtre n&apos;est pas encore possible.</translation>
+    </message>
+    <message>
+        <source>The invitation link is not one of Tumbler&apos;s.</source>
+        <translation>Ce lien d&apos;invitation n&apos;est pas un lien de Tumbler.</translation>
+    </message>
+    <message>
+        <source>A game found on the local network is joined with its host&apos;s invitation link: ask the host for it and paste it below the list.</source>
+        <translation>On rejoint une partie trouvée sur le réseau local avec le lien d&apos;invitation de son hôte : demandez-le à l&apos;hôte et collez-le sous la liste.</translation>
+    </message>
+</context>
+<context>
     <name>CMailLink</name>
     <message>
         <source>Click to send mail to %1</source>
@@ -1519,6 +1542,37 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>or start your browser manually and connect to </source>
         <translation>ou lancez vous-même votre navigateur et ouvrez </translation>
+    </message>
+</context>
+<context>
+    <name>CWindowGuest</name>
+    <message>
+        <source>Tumbler cannot reach the network game&apos;s host (%1).</source>
+        <translation>Tumbler ne parvient pas à joindre l&apos;hôte de la partie en réseau (%1).</translation>
+    </message>
+    <message>
+        <source>The host has left the network game. You are back at a game of your own.</source>
+        <translation>L&apos;hôte a quitté la partie en réseau. Vous êtes de retour à votre propre partie.</translation>
+    </message>
+    <message>
+        <source>The network game&apos;s host did not let this copy in in time.</source>
+        <translation>L&apos;hôte de la partie en réseau n&apos;a pas laissé entrer ce Tumbler à temps.</translation>
+    </message>
+    <message>
+        <source>The host did not let you in: %1</source>
+        <translation>L&apos;hôte ne vous a pas laissé entrer : %1</translation>
+    </message>
+    <message>
+        <source>The host plays another version of Tumbler&apos;s network game.</source>
+        <translation>L&apos;hôte joue une autre version de la partie en réseau de Tumbler.</translation>
+    </message>
+    <message>
+        <source>The host sent what this copy cannot follow.</source>
+        <translation>L&apos;hôte a envoyé ce que ce Tumbler ne peut pas suivre.</translation>
+    </message>
+    <message>
+        <source>The host has played every game of the network game. You are back at a game of your own.</source>
+        <translation>L&apos;hôte a joué toutes les parties de la partie en réseau. Vous êtes de retour à votre propre partie.</translation>
     </message>
 </context>
 <context>
