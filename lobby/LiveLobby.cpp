@@ -2,43 +2,79 @@
 
 #include "DiscoveryLoader.h"
 #include "InvitationLink.h"
+#include "WindowHost.h"
 #include "WindowGuest.h"
 #include "WireFormat.h"
 
 #include <QCoreApplication>
+#include <QNetworkInterface>
 
 CLiveLobby::CLiveLobby(INetworkWindow& window) : m_window(window) {}
 
 CLiveLobby::~CLiveLobby() = default;
 
-void CLiveLobby::OpenHosting() {}
+// The first address of this computer's network that is not its loopback, so
+// that friends at other computers reach the game; TUMBLER_HOST_ADDRESS names
+// another (a test's loopback).
+QHostAddress CLiveLobby::HostAddress()
+{
+    const QHostAddress given(qEnvironmentVariable("TUMBLER_HOST_ADDRESS"));
+    if (!given.isNull())
+        return given;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
+            return address;
+    return QHostAddress(QHostAddress::LocalHost);
+}
+
+void CLiveLobby::OpenHosting()
+{
+    m_pHost = std::make_unique<CWindowHost>(m_window, HostAddress());
+    connect(m_pHost.get(), &CWindowHost::seatsChanged, this, [this] {
+        if (m_pListener)
+            m_pListener->OnSeatsChanged();
+    });
+    m_pHost->Listen(0);
+    if (m_pListener)
+        m_pListener->OnInvitationChanged();
+}
 
 QString CLiveLobby::InvitationLink() const
 {
-    return {};
+    return m_pHost ? m_pHost->Invitation() : QString();
 }
 
 quint16 CLiveLobby::Port() const
 {
-    return 0;
+    return m_pHost ? m_pHost->Port() : 0;
 }
 
-bool CLiveLobby::SetPort(quint16)
+bool CLiveLobby::SetPort(quint16 nPort)
 {
-    return false;
+    if (!m_pHost || m_pHost->HasStarted() || !m_pHost->Listen(nPort))
+        return false;
+    if (m_pListener)
+        m_pListener->OnInvitationChanged();
+    return true;
 }
 
 std::vector<NetworkSeatView> CLiveLobby::NetworkSeats() const
 {
-    return {};
+    return m_pHost ? m_pHost->Seats() : std::vector<NetworkSeatView>{};
 }
 
-QString CLiveLobby::StartHostedGame(EmptySeatChoice)
+QString CLiveLobby::StartHostedGame(EmptySeatChoice choice)
 {
-    return tr("Hosting a network game from this window is not ready yet.");
+    if (!m_pHost || m_pHost->Invitation().isEmpty())
+        return tr("No port is open for the network game.");
+    return m_pHost->Start(choice);
 }
 
-void CLiveLobby::CancelHosting() {}
+void CLiveLobby::CancelHosting()
+{
+    if (m_pHost && !m_pHost->HasStarted())
+        m_pHost.reset();
+}
 
 void CLiveLobby::LookForGames()
 {
@@ -87,8 +123,9 @@ std::vector<NetworkGameListing> CLiveLobby::GamesFound() const
 {
     std::vector<NetworkGameListing> games;
     for (const auto& [name, game] : m_found)
-        games.push_back({name, game.announcement.playerName, game.address, game.port, game.announcement.openSeats,
-                         game.announcement.protocolVersion == 0 || game.announcement.protocolVersion == Wire::kVersion});
+        games.push_back(
+            {name, game.announcement.playerName, game.address, game.port, game.announcement.openSeats,
+             game.announcement.protocolVersion == 0 || game.announcement.protocolVersion == Wire::kVersion});
     return games;
 }
 
@@ -98,6 +135,7 @@ void CLiveLobby::JoinByLink(const QString& strLink)
     const std::optional<CInvitationLink> link = CInvitationLink::Parse(strLink.trimmed().toStdString());
     if (!link)
         return m_window.EndNetworkPlay(tr("The invitation link is not one of Tumbler's."));
+    m_pHost.reset();
     m_pGuest = std::make_unique<CWindowGuest>(m_window, *link);
     m_pGuest->Join();
 }

@@ -3,17 +3,20 @@
 #include "GameDiscovery.h"
 #include "NetworkLobby.h"
 
+#include <QHostAddress>
 #include <QObject>
 
 #include <map>
 #include <memory>
 
 class CWindowGuest;
+class CWindowHost;
 class INetworkWindow;
 
-// The game window's lobby over the network: a game joined by its link is
-// played on the window's game (CWindowGuest); the games on the local
-// network are listed as the discovery module finds them.
+// The game window's lobby over the network: a game hosted here is played on
+// the window's game (CWindowHost), as is a game joined by its link
+// (CWindowGuest); the games on the local network are listed as the discovery
+// module finds them.
 class CLiveLobby : public QObject, public INetworkLobby, private IDiscoveryListener
 {
     Q_OBJECT
@@ -44,9 +47,11 @@ private:
     void OnGameLost(const QString& serviceName) override;
     void OnProblem(DiscoveryProblem problem) override;
     void TellGamesFound() const;
+    static QHostAddress HostAddress();
 
     INetworkWindow& m_window;
     INetworkLobbyListener* m_pListener = nullptr;
+    std::unique_ptr<CWindowHost> m_pHost;
     std::unique_ptr<CWindowGuest> m_pGuest;
     std::unique_ptr<IGameDiscovery> m_pDiscovery;
     std::map<QString, FoundGame> m_found;

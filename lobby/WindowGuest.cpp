@@ -59,8 +59,7 @@ void CWindowGuest::Join()
     });
     connect(m_pSocket, &QSslSocket::encrypted, this, [this] {
         m_pPeer = new CPeerLink(m_pSocket, 0, this);
-        connect(m_pPeer, &CPeerLink::received, this,
-                qOverload<const Wire::Message&>(&CWindowGuest::Received));
+        connect(m_pPeer, &CPeerLink::received, this, qOverload<const Wire::Message&>(&CWindowGuest::Received));
         connect(m_pPeer, &CPeerLink::closed, this,
                 [this] { End(tr("The host has left the network game. You are back at a game of your own.")); });
         CPayload hello;

@@ -24,7 +24,11 @@ class QSslSocket;
 // host, to be played when the host's stream brings them back. Whatever ends
 // it (the host's last game, the host gone, a refusal, a stream this game
 // cannot follow) takes the window back to a game of its own, saying why.
-class CWindowGuest : public QObject, public INetworkPlay, private ISeatSource, private ISeedSource, private ISeatController
+class CWindowGuest : public QObject,
+                     public INetworkPlay,
+                     private ISeatSource,
+                     private ISeedSource,
+                     private ISeatController
 {
     Q_OBJECT
 public:

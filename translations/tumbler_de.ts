@@ -1052,16 +1052,16 @@ Möchtest du es beenden und Tumbler schließen?</translation>
 <context>
     <name>CLiveLobby</name>
     <message>
-        <source>Hosting a network game from this window is not ready yet.</source>
-        <translation>Ein Netzwerkspiel aus diesem Fenster auszurichten ist noch nicht möglich.</translation>
-    </message>
-    <message>
         <source>The invitation link is not one of Tumbler&apos;s.</source>
         <translation>Der Einladungslink ist keiner von Tumbler.</translation>
     </message>
     <message>
         <source>A game found on the local network is joined with its host&apos;s invitation link: ask the host for it and paste it below the list.</source>
         <translation>Einem im lokalen Netzwerk gefundenen Spiel treten Sie mit dem Einladungslink seines Gastgebers bei: Bitten Sie den Gastgeber darum und fügen Sie ihn unter der Liste ein.</translation>
+    </message>
+    <message>
+        <source>No port is open for the network game.</source>
+        <translation>Für das Netzwerkspiel ist kein Port geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1573,17 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>The host has played every game of the network game. You are back at a game of your own.</source>
         <translation>Der Gastgeber hat jedes Spiel des Netzwerkspiels gespielt. Sie sind wieder bei Ihrem eigenen Spiel.</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowHost</name>
+    <message>
+        <source>Please select at least 2 active players.</source>
+        <translation>Bitte wähle mindestens 2 aktive Spieler.</translation>
+    </message>
+    <message>
+        <source>The network game is over. The next game is played at this computer.</source>
+        <translation>Das Netzwerkspiel ist vorbei. Das nächste Spiel wird an diesem Computer gespielt.</translation>
     </message>
 </context>
 <context>

@@ -1052,16 +1052,16 @@ Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
 <context>
     <name>CLiveLobby</name>
     <message>
-        <source>Hosting a network game from this window is not ready yet.</source>
-        <translation>Héberger une partie en réseau depuis cette fenêtre n&apos;est pas encore possible.</translation>
-    </message>
-    <message>
         <source>The invitation link is not one of Tumbler&apos;s.</source>
         <translation>Ce lien d&apos;invitation n&apos;est pas un lien de Tumbler.</translation>
     </message>
     <message>
         <source>A game found on the local network is joined with its host&apos;s invitation link: ask the host for it and paste it below the list.</source>
         <translation>On rejoint une partie trouvée sur le réseau local avec le lien d&apos;invitation de son hôte : demandez-le à l&apos;hôte et collez-le sous la liste.</translation>
+    </message>
+    <message>
+        <source>No port is open for the network game.</source>
+        <translation>Aucun port n&apos;est ouvert pour la partie en réseau.</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1573,17 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>The host has played every game of the network game. You are back at a game of your own.</source>
         <translation>L&apos;hôte a joué toutes les parties de la partie en réseau. Vous êtes de retour à votre propre partie.</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowHost</name>
+    <message>
+        <source>Please select at least 2 active players.</source>
+        <translation>Veuillez choisir au moins 2 joueurs actifs.</translation>
+    </message>
+    <message>
+        <source>The network game is over. The next game is played at this computer.</source>
+        <translation>La partie en réseau est terminée. La prochaine partie se joue sur cet ordinateur.</translation>
     </message>
 </context>
 <context>

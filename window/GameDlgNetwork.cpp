@@ -85,14 +85,18 @@ void CGameDlg::NetworkStepDue()
         OnTick();
 }
 
+// A game played to its end stays shown, its list and its chart, until the next one.
 void CGameDlg::EndNetworkPlay(const QString& strWhy)
 {
-    if (!m_pNetwork)
-        return;
-    m_game.EndGame();
-    BackToLocalPlay();
-    m_game.FillPlayerList();
-    m_display.UpdateHintCommand();
+    if (m_pNetwork) {
+        const bool bCutShort = m_game.IsGameInProgress() || !m_record.IsFinished();
+        if (bCutShort)
+            m_game.EndGame();
+        BackToLocalPlay();
+        if (bCutShort)
+            m_game.FillPlayerList();
+        m_display.UpdateHintCommand();
+    }
     if (!strWhy.isEmpty())
         m_services.boxes.Open(this, strWhy, QMessageBox::Information, {});
 }

@@ -1,4 +1,5 @@
-// The game window plays its seat of a game that tumbler-sim hosts on the loopback.
+// The game window hosts a game that a tumbler-sim bot joins, and plays its seat of a game
+// that tumbler-sim hosts, on the loopback.
 #include "FakeDialogServices.h"
 #include "LobbyLoader.h"
 #include "LobbyModule.h"
@@ -17,16 +18,20 @@ namespace {
 
 constexpr int kRunMs = 60000; // far beyond any game here
 
-// The host, killed if still running when it goes.
-struct Host
+// A tumbler-sim process, killed if still running when it goes.
+struct Sim
 {
-    explicit Host(int nGames)
+    explicit Sim(const QStringList& args)
     {
-        process.start(TUMBLER_SIM_PATH, {"--host", "0", "--seats", "NORMAL,NETWORK,CAUTIOUS", "--games",
-                                         QString::number(nGames), "--seed", "7"});
+        process.start(TUMBLER_SIM_PATH, args);
         process.waitForStarted(10000);
     }
-    ~Host()
+    // A host of these games.
+    explicit Sim(int nGames)
+        : Sim(QStringList{"--host", "0", "--seats", "NORMAL,NETWORK,CAUTIOUS", "--games", QString::number(nGames),
+                          "--seed", "7"})
+    {}
+    ~Sim()
     {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
@@ -42,7 +47,8 @@ struct Host
             process.waitForReadyRead(100);
         const QString link = QString::fromUtf8(process.readLine()).trimmed();
         // Its log goes on; a full pipe would stop the host.
-        QObject::connect(&process, &QProcess::readyReadStandardError, [this] { log += process.readAllStandardError(); });
+        QObject::connect(&process, &QProcess::readyReadStandardError,
+                         [this] { log += process.readAllStandardError(); });
         return link;
     }
     QProcess process;
@@ -66,6 +72,9 @@ struct JoiningWindow
     void PlayOwnTurns()
     {
         CGame& game = window.dlg.Game();
+        // The New High Score box a won game may open, answered.
+        if (game.Phase() == GamePhase::AwaitingWinnerComment)
+            game.OnWinnerComment("");
         const Player* pPlayer = game.CurrentPlayer();
         if (game.Phase() != GamePhase::AwaitingMove || !pPlayer || pPlayer->Type() != SeatType::Human ||
             game.IsPausing())
@@ -99,24 +108,65 @@ struct JoiningWindow
 
 } // namespace
 
-class WindowGuestTest : public QObject
+class NetworkWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void botPlaysItsSeatOfTheWindowsGame();
     void windowPlaysItsSeatThroughTheHostsGames();
     void hostGoneTakesTheWindowBack();
 };
 
+void NetworkWindowTest::initTestCase()
+{
+    // The invitation names the loopback, and the game listens there alone.
+    qputenv("TUMBLER_HOST_ADDRESS", "127.0.0.1");
+}
+
+// The window hosts: its person plays at the window, its computer plays, and
+// the network seat waits for the bot that joins; the game ends for both.
+void NetworkWindowTest::botPlaysItsSeatOfTheWindowsGame()
+{
+    JoiningWindow w;
+    QVERIFY2(w.pLobby, qPrintable(w.problem));
+    PlayerSeats& seats = w.window.dlg.Game().Seats();
+    seats.GetAt(2)->SetName("Friend's seat");
+    seats.GetAt(2)->SetType("NETWORK");
+    seats.GetAt(3)->SetType("NETWORK"); // nobody takes it: a Normal computer plays it
+    w.pLobby->OpenHosting();
+    const QString link = w.pLobby->InvitationLink();
+    QVERIFY2(link.startsWith("tumbler://127.0.0.1:"), qPrintable(link));
+    QCOMPARE(w.pLobby->NetworkSeats().size(), std::size_t(2));
+
+    Sim bot({"--join", link, "--skill", "CAUTIOUS"});
+    QTRY_VERIFY_WITH_TIMEOUT(!w.pLobby->NetworkSeats().front().strPlayer.isEmpty(), 10000);
+    QCOMPARE(w.pLobby->NetworkSeats().at(1).strPlayer, QString());
+    QCOMPARE(w.pLobby->StartHostedGame(EmptySeatChoice::NormalComputer), QString());
+    QVERIFY(w.window.dlg.Game().IsGameInProgress());
+    QCOMPARE(int(w.window.dlg.Game().Rows().size()), 4);
+    QCOMPARE(w.window.dlg.Game().Seats().GetAt(2)->GetName(), w.pLobby->NetworkSeats().front().strPlayer.toStdString());
+
+    QVERIFY(w.PlaysUntilBack());
+    QVERIFY(w.nClicks > 0);
+    QVERIFY(w.window.dlg.Record().IsFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(bot.process.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(bot.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(bot.process.exitCode(), 0);
+    QCOMPARE(w.window.dlg.Game().Seats().GetAt(3)->GetType(), std::string("NETWORK"));
+}
+
 // The window follows the host's games and plays its own seat by clicks; the
 // host's last game over, the window says so and has its own seats again.
-void WindowGuestTest::windowPlaysItsSeatThroughTheHostsGames()
+void NetworkWindowTest::windowPlaysItsSeatThroughTheHostsGames()
 {
-    Host host(2);
+    Sim host(2);
     const QString link = host.Link();
     QVERIFY2(link.startsWith("tumbler://127.0.0.1:"), qPrintable(link));
     JoiningWindow w;
     QVERIFY2(w.pLobby, qPrintable(w.problem));
-    const QString localSeats = QString::fromStdString(PlayerSeats::MakePlayerString(w.window.dlg.Game().Seats().GetAt(0)));
+    const QString localSeats =
+        QString::fromStdString(PlayerSeats::MakePlayerString(w.window.dlg.Game().Seats().GetAt(0)));
     w.pLobby->JoinByLink(link);
     QTRY_VERIFY_WITH_TIMEOUT(w.window.dlg.IsPlayingOnNetwork(), 10000);
     QCOMPARE(w.window.dlg.Game().Seats().GetAt(1)->GetType(), std::string("HUMAN"));
@@ -128,14 +178,15 @@ void WindowGuestTest::windowPlaysItsSeatThroughTheHostsGames()
     QCOMPARE(int(w.window.dlg.Record().LineUp().size()), 3);
     QTRY_VERIFY_WITH_TIMEOUT(host.process.state() == QProcess::NotRunning, 10000);
     QCOMPARE(host.process.exitCode(), 0);
-    QVERIFY2(w.services.boxes.texts.join("|").contains("played every game"), qPrintable(w.services.boxes.texts.join("|")));
+    QVERIFY2(w.services.boxes.texts.join("|").contains("played every game"),
+             qPrintable(w.services.boxes.texts.join("|")));
     QCOMPARE(QString::fromStdString(PlayerSeats::MakePlayerString(w.window.dlg.Game().Seats().GetAt(0))), localSeats);
     QCOMPARE(w.window.scores.writes, 0);
 }
 
-void WindowGuestTest::hostGoneTakesTheWindowBack()
+void NetworkWindowTest::hostGoneTakesTheWindowBack()
 {
-    Host host(1000);
+    Sim host(1000);
     JoiningWindow w;
     QVERIFY2(w.pLobby, qPrintable(w.problem));
     w.pLobby->JoinByLink(host.Link());
@@ -147,5 +198,5 @@ void WindowGuestTest::hostGoneTakesTheWindowBack()
     QCOMPARE(w.window.dlg.Game().Seats().GetAt(1)->GetType(), std::string("COMPUTER"));
 }
 
-QTEST_MAIN(WindowGuestTest)
-#include "WindowGuestTest.moc"
+QTEST_MAIN(NetworkWindowTest)
+#include "NetworkWindowTest.moc"
