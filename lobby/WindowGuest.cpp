@@ -65,10 +65,11 @@ void CWindowGuest::Join()
         CPayload hello;
         hello.Put8(kRoleSeat).PutText(m_window.PlayerName().substr(0, Wire::kLongestName));
         m_pPeer->Send(Wire::Type::Hello, hello.Bytes());
+        m_window.ShowNetworkNotice(tr("You are at the network game's table. It begins when its host starts it."));
     });
     QTimer::singleShot(kWelcomeMs, this, [this] {
         if (!m_bWelcomed)
-            End(tr("The network game's host did not let this copy in in time."));
+            End(tr("The network game's host did not start the game in time."));
     });
     m_pSocket->connectToHostEncrypted(QString::fromStdString(m_link.Host()), m_link.Port(),
                                       QString::fromLatin1(NetworkTls::kIdentity));

@@ -32,7 +32,8 @@ class CWindowGuest : public QObject,
 {
     Q_OBJECT
 public:
-    static constexpr int kWelcomeMs = 10000;
+    // The host welcomes its players when it starts the game.
+    static constexpr int kWelcomeMs = 15 * 60 * 1000;
     static constexpr int kPumpMs = 50;
     static constexpr int kStepsAtATime = 200;
 

@@ -154,8 +154,11 @@ void CWindowHost::Hello(CPeerLink* pLink, Peer& peer, const std::string& bytes)
         delete it->second;
         m_waits.erase(it);
     }
-    if (m_bStarted)
+    if (m_bStarted) {
         Welcome(pLink, peer);
+        m_window.ShowNetworkNotice(
+            tr("%1 is back and plays the seat again.").arg(QString::fromStdString(peer.strName)));
+    }
     emit seatsChanged();
 }
 
@@ -207,6 +210,9 @@ void CWindowHost::Dropped(CPeerLink* pLink)
         return;
     }
     pSeat->SetState(CNetworkSeat::State::Waiting);
+    m_window.ShowNetworkNotice(tr("%1 has lost the connection and is waited for %2 seconds.")
+                                   .arg(QString::fromStdString(peer.strName))
+                                   .arg(kWaitMs / 1000));
     auto* pWait = new QTimer(this);
     pWait->setSingleShot(true);
     connect(pWait, &QTimer::timeout, this, [this, seat = peer.nSeat] { StandIn(seat); });
@@ -222,6 +228,7 @@ void CWindowHost::StandIn(int seat)
     }
     if (CNetworkSeat* pSeat = m_table.NetworkSeat(seat); pSeat && pSeat->GetState() == CNetworkSeat::State::Waiting) {
         pSeat->SetState(CNetworkSeat::State::StoodIn);
+        m_window.ShowNetworkNotice(tr("A Normal computer plays the seat until its player comes back."));
         m_window.NetworkStepDue();
     }
 }

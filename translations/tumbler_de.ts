@@ -1057,7 +1057,7 @@ Möchtest du es beenden und Tumbler schließen?</translation>
     </message>
     <message>
         <source>A game found on the local network is joined with its host&apos;s invitation link: ask the host for it and paste it below the list.</source>
-        <translation>Einem im lokalen Netzwerk gefundenen Spiel treten Sie mit dem Einladungslink seines Gastgebers bei: Bitten Sie den Gastgeber darum und fügen Sie ihn unter der Liste ein.</translation>
+        <translation>Einem im lokalen Netzwerk gefundenen Spiel trittst du mit dem Einladungslink seines Gastgebers bei: Bitte den Gastgeber darum und füge ihn unter der Liste ein.</translation>
     </message>
     <message>
         <source>No port is open for the network game.</source>
@@ -1552,15 +1552,11 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>The host has left the network game. You are back at a game of your own.</source>
-        <translation>Der Gastgeber hat das Netzwerkspiel verlassen. Sie sind wieder bei Ihrem eigenen Spiel.</translation>
-    </message>
-    <message>
-        <source>The network game&apos;s host did not let this copy in in time.</source>
-        <translation>Der Gastgeber des Netzwerkspiels hat dieses Tumbler nicht rechtzeitig eingelassen.</translation>
+        <translation>Der Gastgeber hat das Netzwerkspiel verlassen. Du bist wieder bei deinem eigenen Spiel.</translation>
     </message>
     <message>
         <source>The host did not let you in: %1</source>
-        <translation>Der Gastgeber hat Sie nicht eingelassen: %1</translation>
+        <translation>Der Gastgeber hat dich nicht eingelassen: %1</translation>
     </message>
     <message>
         <source>The host plays another version of Tumbler&apos;s network game.</source>
@@ -1572,7 +1568,15 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     </message>
     <message>
         <source>The host has played every game of the network game. You are back at a game of your own.</source>
-        <translation>Der Gastgeber hat jedes Spiel des Netzwerkspiels gespielt. Sie sind wieder bei Ihrem eigenen Spiel.</translation>
+        <translation>Der Gastgeber hat jedes Spiel des Netzwerkspiels gespielt. Du bist wieder bei deinem eigenen Spiel.</translation>
+    </message>
+    <message>
+        <source>You are at the network game&apos;s table. It begins when its host starts it.</source>
+        <translation>Du sitzt am Tisch des Netzwerkspiels. Es beginnt, sobald sein Gastgeber es startet.</translation>
+    </message>
+    <message>
+        <source>The network game&apos;s host did not start the game in time.</source>
+        <translation>Der Gastgeber des Netzwerkspiels hat das Spiel nicht rechtzeitig gestartet.</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1588,18 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>The network game is over. The next game is played at this computer.</source>
         <translation>Das Netzwerkspiel ist vorbei. Das nächste Spiel wird an diesem Computer gespielt.</translation>
+    </message>
+    <message>
+        <source>%1 is back and plays the seat again.</source>
+        <translation>%1 ist zurück und spielt den Platz wieder.</translation>
+    </message>
+    <message>
+        <source>%1 has lost the connection and is waited for %2 seconds.</source>
+        <translation>%1 hat die Verbindung verloren; es wird %2 Sekunden gewartet.</translation>
+    </message>
+    <message>
+        <source>A Normal computer plays the seat until its player comes back.</source>
+        <translation>Ein normaler Computer spielt den Platz, bis sein Spieler zurückkommt.</translation>
     </message>
 </context>
 <context>

@@ -1555,10 +1555,6 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
         <translation>L&apos;hôte a quitté la partie en réseau. Vous êtes de retour à votre propre partie.</translation>
     </message>
     <message>
-        <source>The network game&apos;s host did not let this copy in in time.</source>
-        <translation>L&apos;hôte de la partie en réseau n&apos;a pas laissé entrer ce Tumbler à temps.</translation>
-    </message>
-    <message>
         <source>The host did not let you in: %1</source>
         <translation>L&apos;hôte ne vous a pas laissé entrer : %1</translation>
     </message>
@@ -1574,6 +1570,14 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
         <source>The host has played every game of the network game. You are back at a game of your own.</source>
         <translation>L&apos;hôte a joué toutes les parties de la partie en réseau. Vous êtes de retour à votre propre partie.</translation>
     </message>
+    <message>
+        <source>You are at the network game&apos;s table. It begins when its host starts it.</source>
+        <translation>Vous êtes à la table de la partie en réseau. Elle commence quand son hôte la lance.</translation>
+    </message>
+    <message>
+        <source>The network game&apos;s host did not start the game in time.</source>
+        <translation>L&apos;hôte de la partie en réseau n&apos;a pas lancé la partie à temps.</translation>
+    </message>
 </context>
 <context>
     <name>CWindowHost</name>
@@ -1584,6 +1588,18 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>The network game is over. The next game is played at this computer.</source>
         <translation>La partie en réseau est terminée. La prochaine partie se joue sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1 is back and plays the seat again.</source>
+        <translation>%1 est de retour et joue de nouveau sa place.</translation>
+    </message>
+    <message>
+        <source>%1 has lost the connection and is waited for %2 seconds.</source>
+        <translation>%1 a perdu la connexion ; on l&apos;attend %2 secondes.</translation>
+    </message>
+    <message>
+        <source>A Normal computer plays the seat until its player comes back.</source>
+        <translation>Un ordinateur Normal joue la place jusqu&apos;au retour de son joueur.</translation>
     </message>
 </context>
 <context>

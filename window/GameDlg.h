@@ -123,6 +123,7 @@ public:
     void StartNetworkGame() override;
     void NetworkStepDue() override;
     void EndNetworkPlay(const QString& strWhy) override;
+    void ShowNetworkNotice(const QString& strLine) override { m_display.ShowCommentator(strLine); }
     bool IsPlayingOnNetwork() const override { return m_pNetwork != nullptr; }
 
 protected:

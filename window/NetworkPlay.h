@@ -51,5 +51,7 @@ public:
     // Back to a game at this window, the player's seats and rules again; the
     // reason, when there is one, is told over the window.
     virtual void EndNetworkPlay(const QString& strWhy) = 0;
+    // A line for the commentator: what the network game waits for.
+    virtual void ShowNetworkNotice(const QString& strLine) = 0;
     virtual bool IsPlayingOnNetwork() const = 0;
 };
