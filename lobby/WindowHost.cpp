@@ -248,6 +248,8 @@ QString CWindowHost::Start(EmptySeatChoice choice)
 {
     if (m_bStarted)
         return {};
+    if (Seats().empty())
+        return tr("No seat is marked Network in Select Players, so no friend can take one.");
     m_table.CloseOpenSeats(choice == EmptySeatChoice::NormalComputer);
     for (const auto& [pLink, peer] : m_peers)
         if (peer.nSeat >= 0)

@@ -1601,6 +1601,10 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
         <source>A Normal computer plays the seat until its player comes back.</source>
         <translation>Ein normaler Computer spielt den Platz, bis sein Spieler zurückkommt.</translation>
     </message>
+    <message>
+        <source>No seat is marked Network in Select Players, so no friend can take one.</source>
+        <translation>In „Spieler wählen“ ist kein Platz als Netzwerk markiert, also kann kein Freund einen einnehmen.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayNumbers</name>

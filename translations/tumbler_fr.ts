@@ -1601,6 +1601,10 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
         <source>A Normal computer plays the seat until its player comes back.</source>
         <translation>Un ordinateur Normal joue la place jusqu&apos;au retour de son joueur.</translation>
     </message>
+    <message>
+        <source>No seat is marked Network in Select Players, so no friend can take one.</source>
+        <translation>Aucune place n&apos;est marquée Réseau dans « Choisir les joueurs » : aucun ami ne peut en prendre une.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayNumbers</name>

@@ -113,7 +113,9 @@ class NetworkWindowTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void botPlaysItsSeatOfTheWindowsGame_data();
     void botPlaysItsSeatOfTheWindowsGame();
+    void hostingWithoutNetworkSeatsIsRefused();
     void windowPlaysItsSeatThroughTheHostsGames();
     void hostGoneTakesTheWindowBack();
 };
@@ -124,10 +126,20 @@ void NetworkWindowTest::initTestCase()
     qputenv("TUMBLER_HOST_ADDRESS", "127.0.0.1");
 }
 
+void NetworkWindowTest::botPlaysItsSeatOfTheWindowsGame_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("the seat nobody took played by a computer") << int(EmptySeatChoice::NormalComputer) << 4;
+    QTest::newRow("the seat nobody took left out") << int(EmptySeatChoice::LeftOut) << 3;
+}
+
 // The window hosts: its person plays at the window, its computer plays, and
 // the network seat waits for the bot that joins; the game ends for both.
 void NetworkWindowTest::botPlaysItsSeatOfTheWindowsGame()
 {
+    QFETCH(int, choice);
+    QFETCH(int, rows);
     JoiningWindow w;
     QVERIFY2(w.pLobby, qPrintable(w.problem));
     PlayerSeats& seats = w.window.dlg.Game().Seats();
@@ -142,9 +154,9 @@ void NetworkWindowTest::botPlaysItsSeatOfTheWindowsGame()
     Sim bot({"--join", link, "--skill", "CAUTIOUS"});
     QTRY_VERIFY_WITH_TIMEOUT(!w.pLobby->NetworkSeats().front().strPlayer.isEmpty(), 10000);
     QCOMPARE(w.pLobby->NetworkSeats().at(1).strPlayer, QString());
-    QCOMPARE(w.pLobby->StartHostedGame(EmptySeatChoice::NormalComputer), QString());
+    QCOMPARE(w.pLobby->StartHostedGame(EmptySeatChoice(choice)), QString());
     QVERIFY(w.window.dlg.Game().IsGameInProgress());
-    QCOMPARE(int(w.window.dlg.Game().Rows().size()), 4);
+    QCOMPARE(int(w.window.dlg.Game().Rows().size()), rows);
     QCOMPARE(w.window.dlg.Game().Seats().GetAt(2)->GetName(), w.pLobby->NetworkSeats().front().strPlayer.toStdString());
 
     QVERIFY(w.PlaysUntilBack());
@@ -154,6 +166,17 @@ void NetworkWindowTest::botPlaysItsSeatOfTheWindowsGame()
     QCOMPARE(bot.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(bot.process.exitCode(), 0);
     QCOMPARE(w.window.dlg.Game().Seats().GetAt(3)->GetType(), std::string("NETWORK"));
+}
+
+void NetworkWindowTest::hostingWithoutNetworkSeatsIsRefused()
+{
+    JoiningWindow w;
+    QVERIFY2(w.pLobby, qPrintable(w.problem));
+    w.pLobby->OpenHosting();
+    QVERIFY(w.pLobby->StartHostedGame(EmptySeatChoice::NormalComputer).contains("Network"));
+    QVERIFY(!w.window.dlg.IsPlayingOnNetwork());
+    w.pLobby->CancelHosting();
+    QCOMPARE(w.pLobby->InvitationLink(), QString());
 }
 
 // The window follows the host's games and plays its own seat by clicks; the
