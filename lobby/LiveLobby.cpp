@@ -29,14 +29,46 @@ QHostAddress CLiveLobby::HostAddress()
 
 void CLiveLobby::OpenHosting()
 {
-    m_pHost = std::make_unique<CWindowHost>(m_window, HostAddress());
+    m_pAnnouncement.reset();
+    const QHostAddress address = HostAddress();
+    m_pHost = std::make_unique<CWindowHost>(m_window, address);
     connect(m_pHost.get(), &CWindowHost::seatsChanged, this, [this] {
+        if (m_pAnnouncement)
+            m_pAnnouncement->UpdateOpenSeats(OpenSeats());
         if (m_pListener)
             m_pListener->OnSeatsChanged();
     });
-    m_pHost->Listen(0);
+    connect(m_pHost.get(), &CWindowHost::ended, this, [this] { m_pAnnouncement.reset(); });
+    if (m_pHost->Listen(0))
+        Announce(address);
     if (m_pListener)
         m_pListener->OnInvitationChanged();
+}
+
+std::unique_ptr<IGameDiscovery> CLiveLobby::MakeDiscovery()
+{
+    IGameDiscoveryFactory* pFactory = CDiscoveryLoader::Load(QCoreApplication::applicationDirPath());
+    return pFactory ? pFactory->Create(*this, QString()) : nullptr;
+}
+
+// A game on the loopback is for this computer alone: it is not announced.
+void CLiveLobby::Announce(const QHostAddress& address)
+{
+    m_pAnnouncement.reset();
+    if (address.isLoopback() || !m_pHost)
+        return;
+    m_pAnnouncement = MakeDiscovery();
+    if (m_pAnnouncement)
+        m_pAnnouncement->Announce(m_pHost->Port(),
+                                  {QString::fromStdString(m_window.PlayerName()), OpenSeats(), Wire::kVersion});
+}
+
+int CLiveLobby::OpenSeats() const
+{
+    int nOpen = 0;
+    for (const NetworkSeatView& seat : NetworkSeats())
+        nOpen += seat.strPlayer.isEmpty() ? 1 : 0;
+    return nOpen;
 }
 
 QString CLiveLobby::InvitationLink() const
@@ -53,6 +85,7 @@ bool CLiveLobby::SetPort(quint16 nPort)
 {
     if (!m_pHost || m_pHost->HasStarted() || !m_pHost->Listen(nPort))
         return false;
+    Announce(HostAddress());
     if (m_pListener)
         m_pListener->OnInvitationChanged();
     return true;
@@ -72,16 +105,17 @@ QString CLiveLobby::StartHostedGame(EmptySeatChoice choice)
 
 void CLiveLobby::CancelHosting()
 {
-    if (m_pHost && !m_pHost->HasStarted())
+    if (m_pHost && !m_pHost->HasStarted()) {
+        m_pAnnouncement.reset();
         m_pHost.reset();
+    }
 }
 
 void CLiveLobby::LookForGames()
 {
     if (m_pDiscovery)
         return;
-    IGameDiscoveryFactory* pFactory = CDiscoveryLoader::Load(QCoreApplication::applicationDirPath());
-    m_pDiscovery = pFactory ? pFactory->Create(*this, QString()) : nullptr;
+    m_pDiscovery = MakeDiscovery();
     if (!m_pDiscovery)
         return OnProblem(DiscoveryProblem::NoFinder);
     m_pDiscovery->Browse();

@@ -48,12 +48,16 @@ private:
     void OnProblem(DiscoveryProblem problem) override;
     void TellGamesFound() const;
     static QHostAddress HostAddress();
+    std::unique_ptr<IGameDiscovery> MakeDiscovery();
+    void Announce(const QHostAddress& address);
+    int OpenSeats() const;
 
     INetworkWindow& m_window;
     INetworkLobbyListener* m_pListener = nullptr;
     std::unique_ptr<CWindowHost> m_pHost;
     std::unique_ptr<CWindowGuest> m_pGuest;
     std::unique_ptr<IGameDiscovery> m_pDiscovery;
+    std::unique_ptr<IGameDiscovery> m_pAnnouncement; // the game hosted here, on the local network
     std::map<QString, FoundGame> m_found;
     LocalNetworkState m_localNetwork = LocalNetworkState::Looking;
 };
