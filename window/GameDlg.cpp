@@ -302,7 +302,11 @@ void CGameDlg::OnHouseRules()
 
 void CGameDlg::UseRules(const RuleSet& rules)
 {
-    m_game.SetRules(rules);
+    // A network game plays the game's own rules: the player's wait for their next game here.
+    if (m_pNetwork)
+        m_localLineUp.KeepRules(rules);
+    else
+        m_game.SetRules(rules);
     setWindowTitle(HouseRulesSetting::WindowTitle(rules));
 }
 

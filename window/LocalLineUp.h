@@ -15,6 +15,8 @@ public:
     // Keeps the player's, then seats the game with these words under the game's own rules.
     void Replace(CGame& game, const INetworkWindow::SeatWords& seats);
     void Restore(CGame& game) const;
+    // The player's rules changed meanwhile.
+    void KeepRules(const RuleSet& rules) { m_rules = rules; }
 
 private:
     static void Seat(CGame& game, const INetworkWindow::SeatWords& seats);

@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -118,6 +119,7 @@ private slots:
     void hostingWithoutNetworkSeatsIsRefused();
     void windowPlaysItsSeatThroughTheHostsGames();
     void hostGoneTakesTheWindowBack();
+    void newGameLeavesTheNetworkGame();
 };
 
 void NetworkWindowTest::initTestCase()
@@ -219,6 +221,24 @@ void NetworkWindowTest::hostGoneTakesTheWindowBack()
     QVERIFY2(w.services.boxes.texts.join("|").contains("host has left"), qPrintable(w.services.boxes.texts.join("|")));
     QVERIFY(!w.window.dlg.Game().IsGameInProgress());
     QCOMPARE(w.window.dlg.Game().Seats().GetAt(1)->GetType(), std::string("COMPUTER"));
+}
+
+// New Game during a joined game asks, leaves the host's game and starts one
+// of the player's own seats; the host waits for the seat it lost.
+void NetworkWindowTest::newGameLeavesTheNetworkGame()
+{
+    Sim host(1000);
+    JoiningWindow w;
+    QVERIFY2(w.pLobby, qPrintable(w.problem));
+    w.pLobby->JoinByLink(host.Link());
+    QTRY_VERIFY_WITH_TIMEOUT(w.window.dlg.Game().IsGameInProgress(), 10000);
+    w.services.boxes.script = [](const QString&, QMessageBox::Icon) { return QMessageBox::Yes; };
+    w.window.dlg.findChild<QAction*>("actionNewGame")->trigger();
+    QVERIFY(!w.window.dlg.IsPlayingOnNetwork());
+    QVERIFY(w.window.dlg.Game().IsGameInProgress());
+    QCOMPARE(w.window.dlg.Game().Seats().GetAt(0)->GetType(), std::string("HUMAN"));
+    QCOMPARE(w.window.dlg.Game().Seats().GetAt(1)->GetType(), std::string("COMPUTER"));
+    QTRY_VERIFY_WITH_TIMEOUT(host.log.contains("dropped the peer"), 10000);
 }
 
 QTEST_MAIN(NetworkWindowTest)
