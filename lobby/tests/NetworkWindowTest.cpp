@@ -120,6 +120,7 @@ private slots:
     void windowPlaysItsSeatThroughTheHostsGames();
     void hostGoneTakesTheWindowBack();
     void newGameLeavesTheNetworkGame();
+    void windowJoinsAWindow();
 };
 
 void NetworkWindowTest::initTestCase()
@@ -239,6 +240,39 @@ void NetworkWindowTest::newGameLeavesTheNetworkGame()
     QCOMPARE(w.window.dlg.Game().Seats().GetAt(0)->GetType(), std::string("HUMAN"));
     QCOMPARE(w.window.dlg.Game().Seats().GetAt(1)->GetType(), std::string("COMPUTER"));
     QTRY_VERIFY_WITH_TIMEOUT(host.log.contains("dropped the peer"), 10000);
+}
+
+// Both ends windows: each plays its own seat by clicks, and both come out
+// of the game with the same scores.
+void NetworkWindowTest::windowJoinsAWindow()
+{
+    JoiningWindow host;
+    JoiningWindow guest;
+    QVERIFY2(host.pLobby && guest.pLobby, qPrintable(host.problem));
+    host.window.dlg.Game().Seats().GetAt(2)->SetType("NETWORK");
+    guest.window.dlg.Game().Seats().GetAt(0)->SetName("Guest");
+    host.pLobby->OpenHosting();
+    guest.pLobby->JoinByLink(host.pLobby->InvitationLink());
+    QTRY_COMPARE_WITH_TIMEOUT(host.pLobby->NetworkSeats().front().strPlayer, QString("Guest"), 10000);
+    QCOMPARE(host.pLobby->StartHostedGame(EmptySeatChoice::LeftOut), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(guest.window.dlg.IsPlayingOnNetwork(), 10000);
+
+    QDeadlineTimer deadline(kRunMs);
+    while ((host.window.dlg.IsPlayingOnNetwork() || guest.window.dlg.IsPlayingOnNetwork()) && !deadline.hasExpired()) {
+        host.PlayOwnTurns();
+        guest.PlayOwnTurns();
+        QTest::qWait(5);
+    }
+    QVERIFY(!host.window.dlg.IsPlayingOnNetwork() && !guest.window.dlg.IsPlayingOnNetwork());
+    QVERIFY(host.nClicks > 0 && guest.nClicks > 0);
+    const CGameRecord& hosted = host.window.dlg.Record();
+    const CGameRecord& joined = guest.window.dlg.Record();
+    QVERIFY(hosted.IsFinished() && joined.IsFinished());
+    QCOMPARE(int(joined.LineUp().size()), 3);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(joined.Score(row), hosted.Score(row));
+    QCOMPARE(joined.WinnerRow(), hosted.WinnerRow());
+    QCOMPARE(guest.window.scores.writes, 0);
 }
 
 QTEST_MAIN(NetworkWindowTest)
