@@ -9,6 +9,9 @@
 #include "ExitSignals.h"
 #include "HelpFile.h"
 #include "JoinLinkText.h"
+#include "LobbyLoader.h"
+#include "LobbyModule.h"
+#include "NetworkLobby.h"
 #include "ScoreFilePlace.h"
 #include "GameDlg.h"
 #include "SingleInstance.h"
@@ -138,6 +141,10 @@ void CGameApp::RunGameWindow()
     CGameDlg dlg(m_services, seeds, *this, scores);
     dlg.SetAboutHandler([this] { ShowAboutBox(); });
     dlg.SetStatistics(&statistics);
+    dlg.SetNetworkLobbySource([](INetworkWindow& window) -> std::unique_ptr<INetworkLobby> {
+        INetworkLobbyFactory* pFactory = CLobbyLoader::Load(QCoreApplication::applicationDirPath());
+        return pFactory ? pFactory->Create(window) : nullptr;
+    });
     // Read as soon as the window is up, so that a file that cannot be used is told
     // about before a game is played rather than at its end.
     QTimer::singleShot(0, &dlg, [&statistics, &dlg] { statistics.Statistics(&dlg); });

@@ -43,6 +43,7 @@ constexpr DialogRow kRows[] = {
     {D::IDC_TYPE_INACTIVE, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Inactive"), 125, 41, 41, 10},
     {D::IDC_TYPE_HUMAN, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Human"), 125, 55, 43, 10},
     {D::IDC_TYPE_COMPUTER, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Computer"), 125, 70, 46, 10},
+    {D::IDC_TYPE_NETWORK, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Network"), 174, 41, 46, 10},
     {D::IDC_NAME, Kind::Edit, "", 145, 15, 80, 12},
     {D::IDC_SKILL_GROUP, Kind::Group, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Computer Skill Level"), 120, 90, 105, 55},
     {D::IDC_SKILL_DARING, Kind::Radio, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Daring"), 125, 100, 37, 10},
@@ -72,6 +73,8 @@ constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
     {D::IDC_TYPE_INACTIVE, "", QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The seat takes no part in the game.")},
     {D::IDC_TYPE_HUMAN, "", QT_TRANSLATE_NOOP("CSelectPlayersDlg", "A person plays this seat.")},
     {D::IDC_TYPE_COMPUTER, "", QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer plays this seat.")},
+    {D::IDC_TYPE_NETWORK, "",
+     QT_TRANSLATE_NOOP("CSelectPlayersDlg", "A player at another computer plays this seat in a network game.")},
     {D::IDC_NAME, QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Name"),
      QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The seat's name, up to 30 characters.")},
     {D::IDC_SKILL_DARING, "", QT_TRANSLATE_NOOP("CSelectPlayersDlg", "The computer rolls on with few dice left.")},
@@ -84,9 +87,9 @@ constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
 };
 
 // A seat's picture in words, for those who cannot see it; in SeatImage order.
-const char* const kSeatPictureWords[] = {QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Computer"),
-                                         QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Human"),
-                                         QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Inactive")};
+const char* const kSeatPictureWords[] = {
+    QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Computer"), QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Human"),
+    QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Inactive"), QT_TRANSLATE_NOOP("CSelectPlayersDlg", "Network")};
 
 // The list's icon spacing, two seats a row, three rows without scrolling.
 constexpr int kIconCellHeight = 46;
@@ -102,10 +105,11 @@ QIcon LoadSeatPicture(CSvgLibrary& library, const QString& path)
 // The words of the type and skill radios in button order. Text that is none
 // of the other words shows as the third button, and the third button writes
 // the third word.
-const char* const kTypeWords[] = {PlayerWords::kInactive, PlayerWords::kHuman, PlayerWords::kComputer};
+const char* const kTypeWords[] = {PlayerWords::kInactive, PlayerWords::kHuman, PlayerWords::kComputer,
+                                  PlayerWords::kNetwork};
 const char* const kSkillWords[] = {PlayerWords::kDaring, PlayerWords::kNormal, PlayerWords::kCautious,
                                    PlayerWords::kExpert};
-const int kTypeImages[] = {D::kImageNone, D::kImagePeople, D::kImageComputer};
+const int kTypeImages[] = {D::kImageNone, D::kImagePeople, D::kImageComputer, D::kImageNetwork};
 constexpr int kOtherWordRadio = 2;
 
 template <std::size_t N>
@@ -135,6 +139,7 @@ CSelectPlayersDlg::CSelectPlayersDlg(const DialogServices& services, PlayerSeats
     m_imageList[kImageComputer] = LoadSeatPicture(m_services.library, QStringLiteral(":/res/seat-computer-32.svg"));
     m_imageList[kImagePeople] = LoadSeatPicture(m_services.library, QStringLiteral(":/res/seat-people-32.svg"));
     m_imageList[kImageNone] = LoadSeatPicture(m_services.library, QStringLiteral(":/res/seat-none-32.svg"));
+    m_imageList[kImageNetwork] = LoadSeatPicture(m_services.library, QStringLiteral(":/res/seat-network-32.svg"));
 
     CreateControls();
     m_services.help.Attach(this, ContextMenuTable(kTable));
@@ -177,6 +182,7 @@ void CSelectPlayersDlg::CreateControls()
     m_groupType->addButton(static_cast<QAbstractButton*>(item(IDC_TYPE_INACTIVE)), 0);
     m_groupType->addButton(static_cast<QAbstractButton*>(item(IDC_TYPE_HUMAN)), 1);
     m_groupType->addButton(static_cast<QAbstractButton*>(item(IDC_TYPE_COMPUTER)), 2);
+    m_groupType->addButton(static_cast<QAbstractButton*>(item(IDC_TYPE_NETWORK)), 3);
     m_groupSkill = new QButtonGroup(this);
     m_groupSkill->addButton(static_cast<QAbstractButton*>(item(IDC_SKILL_DARING)), 0);
     m_groupSkill->addButton(static_cast<QAbstractButton*>(item(IDC_SKILL_NORMAL)), 1);
@@ -236,8 +242,8 @@ QWidget* CSelectPlayersDlg::CreateControl(const DialogRow& row)
 void CSelectPlayersDlg::SetTabOrder()
 {
     static constexpr int kTabOrder[] = {
-        IDC_PLAYERS,      IDC_NAME,           IDC_TYPE_INACTIVE, IDC_TYPE_HUMAN, IDC_TYPE_COMPUTER, IDC_SKILL_DARING,
-        IDC_SKILL_NORMAL, IDC_SKILL_CAUTIOUS, IDC_SKILL_EXPERT,  IDC_EXIT,       IDC_HELP,
+        IDC_PLAYERS,      IDC_NAME,         IDC_TYPE_INACTIVE,  IDC_TYPE_HUMAN,   IDC_TYPE_COMPUTER, IDC_TYPE_NETWORK,
+        IDC_SKILL_DARING, IDC_SKILL_NORMAL, IDC_SKILL_CAUTIOUS, IDC_SKILL_EXPERT, IDC_EXIT,          IDC_HELP,
     };
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(DialogItems::Find(this, kTabOrder[i - 1]), DialogItems::Find(this, kTabOrder[i]));
@@ -282,9 +288,10 @@ bool CSelectPlayersDlg::OnInitDialog()
 
     for (int i = 0; i < m_players.GetSize(); ++i) {
         Player* p = m_players.GetAt(i);
-        const int image = p->IsType(PlayerWords::kComputer) ? kImageComputer
-                          : p->IsType(PlayerWords::kHuman)  ? kImagePeople
-                                                            : kImageNone;
+        const int image = p->IsType(PlayerWords::kComputer)  ? kImageComputer
+                          : p->IsType(PlayerWords::kHuman)   ? kImagePeople
+                          : p->IsType(PlayerWords::kNetwork) ? kImageNetwork
+                                                             : kImageNone;
         auto* seat = new QListWidgetItem(m_imageList[image], StoredText::ToDisplay(p->GetName()), m_listPlayers);
         seat->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(p)));
         // Sized to its label, a renamed seat shrinks and its picture moves, while the list

@@ -43,22 +43,23 @@ public:
     static constexpr int IDC_SKILL_CAUTIOUS = 1018;
     static constexpr int IDC_SKILL_EXPERT = 1019;
     static constexpr int IDC_SKILL_GROUP = 1020;
+    static constexpr int IDC_TYPE_NETWORK = 1021;
     static constexpr int IDC_EXIT = 1;
     static constexpr int IDC_HELP = 9;
 
     static constexpr int kMaxNameLength = 30;
 
     // Indexes into m_imageList, which are also the seat pictures' order.
-    enum SeatImage { kImageComputer = 0, kImagePeople = 1, kImageNone = 2 };
+    enum SeatImage { kImageComputer = 0, kImagePeople = 1, kImageNone = 2, kImageNetwork = 3 };
 
     CSelectPlayersDlg(const DialogServices& services, PlayerSeats& players, QWidget* pParent = nullptr);
 
     QLineEdit* m_editName = nullptr;
     QListWidget* m_listPlayers = nullptr;
     QString m_strName;
-    int m_nType = -1;  // 0 inactive, 1 human, 2 computer, -1 none checked
+    int m_nType = -1;  // 0 inactive, 1 human, 2 computer, 3 network, -1 none checked
     int m_nSkill = -1; // 0 daring, 1 normal, 2 cautious, 3 expert, -1 none checked
-    std::array<QIcon, 3> m_imageList;
+    std::array<QIcon, 4> m_imageList;
 
     // true: controls into the fields; false: fields into the controls.
     bool UpdateData(bool bSaveAndValidate = true);

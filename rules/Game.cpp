@@ -204,9 +204,9 @@ void CGame::RecordWinner(const std::string& comment)
 
 void CGame::ChooseWinnerEntry()
 {
-    m_pEntryInPlay = &m_winnerEntry;
+    m_pEntryInPlay = m_bKeepsHighScores ? &m_winnerEntry : nullptr;
     m_pFileInPlay = nullptr;
-    if (Rules() == RuleSet{})
+    if (!m_bKeepsHighScores || Rules() == RuleSet{})
         return;
     auto table = std::find_if(m_arrBookTables.begin(), m_arrBookTables.end(),
                               [this](const BookTable& book) { return book.rules == Rules(); });

@@ -86,6 +86,8 @@ public:
     // and seats its Network players; without one (a local game) a Network
     // seat is left out of the line-up, as if Inactive. Set between games.
     void SetSeatSource(ISeatSource* pSource) { m_controllers.SetSource(pSource); }
+    // A copy of a game hosted elsewhere enters no winner: the table is the host's. From the next New Game.
+    void SetKeepsHighScores(bool bKeeps) { m_bKeepsHighScores = bKeeps; }
 
     // The game's commands.
     void OnNewGame();
@@ -311,4 +313,5 @@ private:
     std::vector<BookTable> m_arrBookTables;
     CWinnerEntry* m_pEntryInPlay = &m_winnerEntry; // none for a book without a table
     IDataFile* m_pFileInPlay = nullptr;            // the book's, or none for the game's own
+    bool m_bKeepsHighScores = true;
 };

@@ -13,6 +13,8 @@ struct GameSummary
         bool bComputer = false;
         std::string strSkill; // the skill word of a computer seat
         int nFinalScore = 0;
+        // Played at another computer in a network game: counted there, not here.
+        bool bElsewhere = false;
     };
 
     struct Turn

@@ -79,6 +79,8 @@ std::vector<std::string> PlayerStatistics::Add(const GameSummary& game)
     std::vector<std::pair<int, std::vector<int>>> rowsOfPlayer;
     for (int nRow = 0; nRow < int(game.seats.size()); ++nRow) {
         const GameSummary::Seat& seat = game.seats[std::size_t(nRow)];
+        if (seat.bElsewhere)
+            continue;
         const int nPlayer = IndexOrAdd(seat);
         if (nPlayer == kNoRoom && std::find(leftOut.begin(), leftOut.end(), seat.strName) == leftOut.end())
             leftOut.push_back(seat.strName);

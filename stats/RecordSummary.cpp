@@ -20,7 +20,8 @@ GameSummary SummaryOf(const CGameRecord& record)
         const bool bComputer = seat.strType == PlayerWords::kComputer;
         // A word the computer does not know is counted as the skill it plays as.
         const std::string strSkill = bComputer ? SkillPlayedAs(seat.strSkill) : std::string();
-        summary.seats.push_back({seat.strName, bComputer, strSkill, record.Score(row)});
+        summary.seats.push_back(
+            {seat.strName, bComputer, strSkill, record.Score(row), seat.strType == PlayerWords::kNetwork});
     }
     for (const CGameRecord::Turn& turn : record.Turns())
         summary.turns.push_back({turn.row, turn.nPoints, turn.nRolls, turn.bBust});

@@ -46,7 +46,9 @@ LAYERS = {
     # Finding network games on the local network: Qt Core and D-Bus only,
     # its D-Bus code a module loaded on first use.
     "discovery": [],
-    "app": ["window", "settings"],
+    # The window's network games over net/ and discovery/: a module loaded on first use.
+    "lobby": ["window", "net", "discovery"],
+    "app": ["window", "settings", "lobby"],
     # Outside the layers, on top of them.
     "bench": ["app", "sim", "net"],
     "fuzz": ["app", "sim", "net"],

@@ -223,6 +223,14 @@ Do you want to end it and quit Tumbler?</source>
         <translation>Gerade läuft ein Spiel.
 Möchtest du es beenden und Tumbler schließen?</translation>
     </message>
+    <message>
+        <source>Network games are not available: Tumbler&apos;s network module is missing.</source>
+        <translation>Netzwerkspiele sind nicht verfügbar: Das Netzwerkmodul von Tumbler fehlt.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
 </context>
 <context>
     <name>CGameDlgAccessibility</name>
@@ -1058,6 +1066,21 @@ Möchtest du es beenden und Tumbler schließen?</translation>
     </message>
 </context>
 <context>
+    <name>CLiveLobby</name>
+    <message>
+        <source>The invitation link is not one of Tumbler&apos;s.</source>
+        <translation>Der Einladungslink ist keiner von Tumbler.</translation>
+    </message>
+    <message>
+        <source>A game found on the local network is joined with its host&apos;s invitation link: ask the host for it and paste it below the list.</source>
+        <translation>Einem im lokalen Netzwerk gefundenen Spiel trittst du mit dem Einladungslink seines Gastgebers bei: Bitte den Gastgeber darum und füge ihn unter der Liste ein.</translation>
+    </message>
+    <message>
+        <source>No port is open for the network game.</source>
+        <translation>Für das Netzwerkspiel ist kein Port geöffnet.</translation>
+    </message>
+</context>
+<context>
     <name>CMailLink</name>
     <message>
         <source>Click to send mail to %1</source>
@@ -1265,6 +1288,14 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>The computer plays each turn for the most points it can expect.</source>
         <translation>Der Computer spielt jeden Zug so, dass er die meisten Punkte erwarten kann.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>A player at another computer plays this seat in a network game.</source>
+        <translation>Ein Spieler an einem anderen Computer spielt diesen Platz in einem Netzwerkspiel.</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1582,68 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>or start your browser manually and connect to </source>
         <translation>oder starte deinen Browser selbst und öffne </translation>
+    </message>
+</context>
+<context>
+    <name>CWindowGuest</name>
+    <message>
+        <source>Tumbler cannot reach the network game&apos;s host (%1).</source>
+        <translation>Tumbler erreicht den Gastgeber des Netzwerkspiels nicht (%1).</translation>
+    </message>
+    <message>
+        <source>The host has left the network game. You are back at a game of your own.</source>
+        <translation>Der Gastgeber hat das Netzwerkspiel verlassen. Du bist wieder bei deinem eigenen Spiel.</translation>
+    </message>
+    <message>
+        <source>The host did not let you in: %1</source>
+        <translation>Der Gastgeber hat dich nicht eingelassen: %1</translation>
+    </message>
+    <message>
+        <source>The host plays another version of Tumbler&apos;s network game.</source>
+        <translation>Der Gastgeber spielt eine andere Version von Tumblers Netzwerkspiel.</translation>
+    </message>
+    <message>
+        <source>The host sent what this copy cannot follow.</source>
+        <translation>Der Gastgeber hat etwas gesendet, dem dieses Tumbler nicht folgen kann.</translation>
+    </message>
+    <message>
+        <source>The host has played every game of the network game. You are back at a game of your own.</source>
+        <translation>Der Gastgeber hat jedes Spiel des Netzwerkspiels gespielt. Du bist wieder bei deinem eigenen Spiel.</translation>
+    </message>
+    <message>
+        <source>You are at the network game&apos;s table. It begins when its host starts it.</source>
+        <translation>Du sitzt am Tisch des Netzwerkspiels. Es beginnt, sobald sein Gastgeber es startet.</translation>
+    </message>
+    <message>
+        <source>The network game&apos;s host did not start the game in time.</source>
+        <translation>Der Gastgeber des Netzwerkspiels hat das Spiel nicht rechtzeitig gestartet.</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowHost</name>
+    <message>
+        <source>Please select at least 2 active players.</source>
+        <translation>Bitte wähle mindestens 2 aktive Spieler.</translation>
+    </message>
+    <message>
+        <source>The network game is over. The next game is played at this computer.</source>
+        <translation>Das Netzwerkspiel ist vorbei. Das nächste Spiel wird an diesem Computer gespielt.</translation>
+    </message>
+    <message>
+        <source>%1 is back and plays the seat again.</source>
+        <translation>%1 ist zurück und spielt den Platz wieder.</translation>
+    </message>
+    <message>
+        <source>%1 has lost the connection and is waited for %2 seconds.</source>
+        <translation>%1 hat die Verbindung verloren; es wird %2 Sekunden gewartet.</translation>
+    </message>
+    <message>
+        <source>A Normal computer plays the seat until its player comes back.</source>
+        <translation>Ein normaler Computer spielt den Platz, bis sein Spieler zurückkommt.</translation>
+    </message>
+    <message>
+        <source>No seat is marked Network in Select Players, so no friend can take one.</source>
+        <translation>In „Spieler wählen“ ist kein Platz als Netzwerk markiert, also kann kein Freund einen einnehmen.</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,14 @@ Do you want to end it and quit Tumbler?</source>
         <translation>Une partie est en cours.
 Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
     </message>
+    <message>
+        <source>Network games are not available: Tumbler&apos;s network module is missing.</source>
+        <translation>Les parties en réseau ne sont pas disponibles : le module réseau de Tumbler est absent.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
 </context>
 <context>
     <name>CGameDlgAccessibility</name>
@@ -1058,6 +1066,21 @@ Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>CLiveLobby</name>
+    <message>
+        <source>The invitation link is not one of Tumbler&apos;s.</source>
+        <translation>Ce lien d&apos;invitation n&apos;est pas un lien de Tumbler.</translation>
+    </message>
+    <message>
+        <source>A game found on the local network is joined with its host&apos;s invitation link: ask the host for it and paste it below the list.</source>
+        <translation>On rejoint une partie trouvée sur le réseau local avec le lien d&apos;invitation de son hôte : demandez-le à l&apos;hôte et collez-le sous la liste.</translation>
+    </message>
+    <message>
+        <source>No port is open for the network game.</source>
+        <translation>Aucun port n&apos;est ouvert pour la partie en réseau.</translation>
+    </message>
+</context>
+<context>
     <name>CMailLink</name>
     <message>
         <source>Click to send mail to %1</source>
@@ -1265,6 +1288,14 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>The computer plays each turn for the most points it can expect.</source>
         <translation>L’ordinateur joue chaque tour de façon à espérer le plus de points possible.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>A player at another computer plays this seat in a network game.</source>
+        <translation>Un joueur sur un autre ordinateur joue cette place dans une partie en réseau.</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1582,68 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>or start your browser manually and connect to </source>
         <translation>ou lancez vous-même votre navigateur et ouvrez </translation>
+    </message>
+</context>
+<context>
+    <name>CWindowGuest</name>
+    <message>
+        <source>Tumbler cannot reach the network game&apos;s host (%1).</source>
+        <translation>Tumbler ne parvient pas à joindre l&apos;hôte de la partie en réseau (%1).</translation>
+    </message>
+    <message>
+        <source>The host has left the network game. You are back at a game of your own.</source>
+        <translation>L&apos;hôte a quitté la partie en réseau. Vous êtes de retour à votre propre partie.</translation>
+    </message>
+    <message>
+        <source>The host did not let you in: %1</source>
+        <translation>L&apos;hôte ne vous a pas laissé entrer : %1</translation>
+    </message>
+    <message>
+        <source>The host plays another version of Tumbler&apos;s network game.</source>
+        <translation>L&apos;hôte joue une autre version de la partie en réseau de Tumbler.</translation>
+    </message>
+    <message>
+        <source>The host sent what this copy cannot follow.</source>
+        <translation>L&apos;hôte a envoyé ce que ce Tumbler ne peut pas suivre.</translation>
+    </message>
+    <message>
+        <source>The host has played every game of the network game. You are back at a game of your own.</source>
+        <translation>L&apos;hôte a joué toutes les parties de la partie en réseau. Vous êtes de retour à votre propre partie.</translation>
+    </message>
+    <message>
+        <source>You are at the network game&apos;s table. It begins when its host starts it.</source>
+        <translation>Vous êtes à la table de la partie en réseau. Elle commence quand son hôte la lance.</translation>
+    </message>
+    <message>
+        <source>The network game&apos;s host did not start the game in time.</source>
+        <translation>L&apos;hôte de la partie en réseau n&apos;a pas lancé la partie à temps.</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowHost</name>
+    <message>
+        <source>Please select at least 2 active players.</source>
+        <translation>Veuillez choisir au moins 2 joueurs actifs.</translation>
+    </message>
+    <message>
+        <source>The network game is over. The next game is played at this computer.</source>
+        <translation>La partie en réseau est terminée. La prochaine partie se joue sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1 is back and plays the seat again.</source>
+        <translation>%1 est de retour et joue de nouveau sa place.</translation>
+    </message>
+    <message>
+        <source>%1 has lost the connection and is waited for %2 seconds.</source>
+        <translation>%1 a perdu la connexion ; on l&apos;attend %2 secondes.</translation>
+    </message>
+    <message>
+        <source>A Normal computer plays the seat until its player comes back.</source>
+        <translation>Un ordinateur Normal joue la place jusqu&apos;au retour de son joueur.</translation>
+    </message>
+    <message>
+        <source>No seat is marked Network in Select Players, so no friend can take one.</source>
+        <translation>Aucune place n&apos;est marquée Réseau dans « Choisir les joueurs » : aucun ami ne peut en prendre une.</translation>
     </message>
 </context>
 <context>

@@ -56,8 +56,8 @@ CGameDlg::CGameDlg(const DialogServices& services, ISeedSource& seeds, IProfile&
                [this](bool bPausing) { ShowPausing(bPausing); }, [this] { m_controls.pAccessibility->RollEnded(); },
                [this](int nominalMs) { return PauseLength(nominalMs); }},
               nullptr),
-      m_display(services.library, m_pacer, *this), m_notices(services, scoreFile, this),
-      m_game(GameSeams{m_display, m_notices, m_pacer}, seeds, profile, scoreFile)
+      m_display(services.library, m_pacer, *this), m_notices(services, scoreFile, this), m_seeds(seeds),
+      m_game(GameSeams{m_display, m_notices, m_pacer}, m_seeds, profile, scoreFile)
 {
     m_game.SetEvents(&m_listeners);
     m_notices.SetGame(&m_game);
@@ -89,6 +89,8 @@ CGameDlg::~CGameDlg()
     delete m_pChartDlg;
     // A game still running when the window goes ends unfinished.
     m_game.AbandonGame();
+    BackToLocalPlay();
+    m_pOwnedLobby.reset();
     m_game.Seats().SavePlayers(m_profile);
 }
 
@@ -170,8 +172,8 @@ void CGameDlg::ConnectSignals()
     connect(m_controls.actHint, &QAction::triggered, this, &CGameDlg::OnHint);
     // However a button is pressed (mouse, keyboard, an assistive tool's
     // Press), the game refuses it during a pause and in a computer's turn.
-    connect(m_controls.btnRoll, &QPushButton::clicked, this, [this] { m_game.OnRoll(); });
-    connect(m_controls.btnEndTurn, &QPushButton::clicked, this, [this] { m_game.OnEndTurn(); });
+    connect(m_controls.btnRoll, &QPushButton::clicked, this, [this] { OnRollOrEndTurn(false); });
+    connect(m_controls.btnEndTurn, &QPushButton::clicked, this, [this] { OnRollOrEndTurn(true); });
     // A click, Space and an assistive tool's Toggle all flip the button; the
     // flip, not the click, is what selects, so no way of ticking a die is missed.
     // The display's own changes (CGameDisplay::CheckDie) are made with the signal blocked.
@@ -199,7 +201,13 @@ void CGameDlg::OnExit()
 
 bool CGameDlg::ConfirmEndGame()
 {
-    return !m_game.IsGameInProgress() || m_services.boxes.AskYesNo(this, GameTexts::Message(CGame::kEndGameQuestion));
+    if (m_game.IsGameInProgress() && !m_services.boxes.AskYesNo(this, GameTexts::Message(CGame::kEndGameQuestion)))
+        return false;
+    // A command that ends the game ends the network game with it.
+    if (m_pNetwork)
+        m_pNetwork->Leave();
+    EndNetworkPlay({});
+    return true;
 }
 
 void CGameDlg::reject()
@@ -307,7 +315,11 @@ void CGameDlg::OnHouseRules()
 
 void CGameDlg::UseRules(const RuleSet& rules)
 {
-    m_game.SetRules(rules);
+    // A network game plays the game's own rules: the player's wait for their next game here.
+    if (m_pNetwork)
+        m_localLineUp.KeepRules(rules);
+    else
+        m_game.SetRules(rules);
     setWindowTitle(HouseRulesSetting::WindowTitle(rules));
 }
 
@@ -381,7 +393,7 @@ void CGameDlg::SetNetworkLobby(INetworkLobby* pLobby)
 
 void CGameDlg::OnHostNetworkGame()
 {
-    if (!m_pLobby || !ConfirmEndGame())
+    if (!TakeLobby() || !ConfirmEndGame())
         return;
     m_game.EndGame();
     CHostNetworkGameDlg dlg(m_services, *m_pLobby, this);
@@ -390,7 +402,7 @@ void CGameDlg::OnHostNetworkGame()
 
 void CGameDlg::OnJoinNetworkGame()
 {
-    if (!m_pLobby || !ConfirmEndGame())
+    if (!TakeLobby() || !ConfirmEndGame())
         return;
     m_game.EndGame();
     CJoinNetworkGameDlg dlg(m_services, *m_pLobby, m_strJoinLink, this);
@@ -406,6 +418,8 @@ void CGameDlg::KeepJoinLink(const QString& link)
 
 void CGameDlg::OnTick()
 {
+    if (m_pNetwork && !m_pNetwork->CanStep(m_game))
+        return;
     const bool bWasPlaying = m_game.IsGameInProgress();
     m_game.OnTimer();
     AfterGameStep(bWasPlaying);
@@ -413,6 +427,9 @@ void CGameDlg::OnTick()
 
 void CGameDlg::OnPauseOver()
 {
+    m_bPauseOverWaiting = m_pNetwork && !m_pNetwork->CanStep(m_game);
+    if (m_bPauseOverWaiting)
+        return;
     const bool bWasPlaying = m_game.IsGameInProgress();
     m_game.OnPauseOver();
     AfterGameStep(bWasPlaying);

@@ -9,11 +9,15 @@
 #include "GamePacer.h"
 #include "GameRecord.h"
 #include "GameSeams.h"
+#include "LocalLineUp.h"
+#include "NetworkPlay.h"
+#include "SeedSource.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class CStatisticsStore;
 class INetworkLobby;
@@ -28,7 +32,7 @@ class QTreeWidget;
 // The game window: it owns the game and the objects behind the game's seams
 // (its display, its notices, its pacer), and hands the player's clicks,
 // commands and the timer's ticks to the game.
-class CGameDlg : public QDialog
+class CGameDlg : public QDialog, public INetworkWindow
 {
     Q_OBJECT
 
@@ -58,6 +62,10 @@ public:
     // Where network games are hosted and joined; File > Host Network Game and
     // Join Network Game are offered once there is one. Null takes them away.
     void SetNetworkLobby(INetworkLobby* pLobby);
+    // Where the lobby comes from at the first Host or Join: the network's
+    // module is loaded only then. None, or a source that gives none, greys them.
+    using LobbySource = std::function<std::unique_ptr<INetworkLobby>(INetworkWindow&)>;
+    void SetNetworkLobbySource(LobbySource source);
     // Where each game's end is counted; Options > Statistics is offered once there is one.
     void SetStatistics(CStatisticsStore* pStatistics);
 
@@ -65,7 +73,7 @@ public:
     static constexpr int kDice = CGame::kDice;
 
     CGame& Game() { return m_game; }
-    const CGame& Game() const { return m_game; }
+    const CGame& Game() const override { return m_game; }
     // The game in progress, or the last one, as it was played.
     const CGameRecord& Record() const { return m_record; }
 
@@ -108,6 +116,16 @@ public:
     // Esc and the close box.
     void reject() override;
 
+    // A network game on the window's game.
+    SeatWords LocalSeats() const override;
+    std::string PlayerName() const override;
+    void PlayOnNetwork(INetworkPlay& play, const SeatWords& seats, bool bKeepsHighScores) override;
+    void StartNetworkGame() override;
+    void NetworkStepDue() override;
+    void EndNetworkPlay(const QString& strWhy) override;
+    void ShowNetworkNotice(const QString& strLine) override { m_display.ShowCommentator(strLine); }
+    bool IsPlayingOnNetwork() const override { return m_pNetwork != nullptr; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -128,6 +146,22 @@ private:
     // A won game's chart, once its last notice has closed.
     void ShowChartWhenDue();
     void CountGameInStatistics();
+    bool TakeLobby();
+    void OnRollOrEndTurn(bool bBank);
+    void BackToLocalPlay();
+
+    // The seeds of the window's game: the application's, or a network game's.
+    class CSeedSwitch : public ISeedSource
+    {
+    public:
+        explicit CSeedSwitch(ISeedSource& local) : m_local(local) {}
+        void Use(ISeedSource* pNetwork) { m_pNetwork = pNetwork; }
+        std::uint32_t NextSeed() override { return m_pNetwork ? m_pNetwork->NextSeed() : m_local.NextSeed(); }
+
+    private:
+        ISeedSource& m_local;
+        ISeedSource* m_pNetwork = nullptr;
+    };
 
     const DialogServices m_services;
     IProfile& m_profile;
@@ -139,6 +173,7 @@ private:
     CGamePacer m_pacer;
     CGameDisplay m_display;
     CGameNotices m_notices;
+    CSeedSwitch m_seeds;
     CGame m_game;
 
     QMenuBar* m_pMenuBar = nullptr;
@@ -150,4 +185,10 @@ private:
 
     std::function<void()> m_aboutHandler;
     QString m_strJoinLink;
+
+    LobbySource m_lobbySource;
+    std::unique_ptr<INetworkLobby> m_pOwnedLobby;
+    INetworkPlay* m_pNetwork = nullptr;
+    CLocalLineUp m_localLineUp;
+    bool m_bPauseOverWaiting = false; // a pause ended before the network brought what follows it
 };

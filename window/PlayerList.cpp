@@ -12,13 +12,15 @@
 
 namespace {
 
-// Image of a player's type: computer, people, or the "no" sign.
+// Image of a player's type: computer, people, a player at another computer, or the "no" sign.
 QIcon TypeIcon(CSvgLibrary& library, const Player* p)
 {
     if (p->Type() == SeatType::Computer)
         return library.Icon(QStringLiteral(":/res/seat-computer-16.svg"));
     if (p->Type() == SeatType::Human)
         return library.Icon(QStringLiteral(":/res/seat-people-16.svg"));
+    if (p->Type() == SeatType::Network)
+        return library.Icon(QStringLiteral(":/res/seat-network-16.svg"));
     return library.Icon(QStringLiteral(":/res/seat-none-16.svg"));
 }
 

@@ -17,7 +17,7 @@ inline const QStringList kDefaultSeats = {
 };
 
 inline constexpr int kTypeIds[] = {CSelectPlayersDlg::IDC_TYPE_INACTIVE, CSelectPlayersDlg::IDC_TYPE_HUMAN,
-                                   CSelectPlayersDlg::IDC_TYPE_COMPUTER};
+                                   CSelectPlayersDlg::IDC_TYPE_COMPUTER, CSelectPlayersDlg::IDC_TYPE_NETWORK};
 inline constexpr int kSkillIds[] = {CSelectPlayersDlg::IDC_SKILL_DARING, CSelectPlayersDlg::IDC_SKILL_NORMAL,
                                     CSelectPlayersDlg::IDC_SKILL_CAUTIOUS};
 

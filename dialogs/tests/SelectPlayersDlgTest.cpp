@@ -92,6 +92,7 @@ void SelectPlayersDlgTest::leavingComputerKeepsSkillText_data()
     QTest::addColumn<int>("image");
     QTest::newRow("Human") << int(D::IDC_TYPE_HUMAN) << "HUMAN" << int(D::kImagePeople);
     QTest::newRow("Inactive") << int(D::IDC_TYPE_INACTIVE) << "INACTIVE" << int(D::kImageNone);
+    QTest::newRow("Network") << int(D::IDC_TYPE_NETWORK) << "NETWORK" << int(D::kImageNetwork);
 }
 
 void SelectPlayersDlgTest::leavingComputerKeepsSkillText()

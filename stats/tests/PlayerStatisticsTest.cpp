@@ -134,6 +134,10 @@ void PlayerStatisticsTest::gamesGiveEachPlayersTotals_data()
                           {{0, 10100, 7, false}, {1, 600, 2, false}, {2, 3000, 5, false}}, 0)}
         << Players{Totals("Ann", false, "", {1, 1, 1, 2, 13100, 10100, 10100, 10100, 12, 0}),
                    Totals("Cy", false, "", {1, 1, 0, 1, 600, 600, 600, 600, 2, 0})};
+    QTest::newRow("a seat played at another computer is counted there")
+        << Games{Finished({Human("Ann", 10400), Seat{"Friend", false, "", 350, true}},
+                          {{0, 400, 2, false}, {1, 350, 1, false}, {0, 10000, 9, false}}, 0)}
+        << Players{Totals("Ann", false, "", {1, 1, 1, 2, 10400, 10000, 10400, 10400, 11, 0})};
     const std::string longest(PlayerStatistics::kLongestName, 'x');
     const std::string tooLong(PlayerStatistics::kLongestName + 1, 'x');
     QTest::newRow("a name too long to keep is not counted")
