@@ -1,5 +1,7 @@
 #include "NetBenchSupport.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -43,4 +45,26 @@ QString NetBenchSupport::CpuModel()
         if (line.startsWith("model name"))
             return QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
     return QStringLiteral("unknown");
+}
+
+bool NetBenchSupport::ReadOptions(const QStringList& args, const std::vector<NumberOption>& numbers, QString& sim)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        if (i + 1 >= args.size())
+            return false;
+        const QString& name = args[i];
+        const QString& value = args[++i];
+        if (name == QLatin1String("--sim")) {
+            sim = value;
+            continue;
+        }
+        const auto option = std::find_if(numbers.begin(), numbers.end(),
+                                         [&name](const NumberOption& o) { return name == QLatin1String(o.name); });
+        bool bNumber = false;
+        const int n = value.toInt(&bNumber);
+        if (option == numbers.end() || !bNumber || n < option->nLeast)
+            return false;
+        *option->pValue = n;
+    }
+    return true;
 }

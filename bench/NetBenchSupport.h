@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -17,5 +18,16 @@ std::int64_t NowNs();
 double Percentile(const std::vector<double>& sorted, double p);
 // The CPU's model name as the kernel gives it (lscpu's "Model name").
 QString CpuModel();
+
+// A whole-number option and where its value goes.
+struct NumberOption
+{
+    const char* name; // "--games"
+    int* pValue;
+    int nLeast = 1;
+};
+// Reads "--name value" pairs of the numbers, and "--sim PATH"; false on
+// anything else, or a value that is not a number or below its least.
+bool ReadOptions(const QStringList& args, const std::vector<NumberOption>& numbers, QString& sim);
 
 } // namespace NetBenchSupport

@@ -43,26 +43,11 @@ struct Options
 
 bool ParseOptions(const QStringList& args, Options& o)
 {
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        bool ok = hasValue;
-        if (a == "--games" && hasValue)
-            o.games = args[++i].toInt(&ok);
-        else if (a == "--seed" && hasValue)
-            o.seed = args[++i].toInt(&ok);
-        else if (a == "--seconds" && hasValue)
-            o.seconds = args[++i].toInt(&ok);
-        else if (a == "--sim" && hasValue)
-            o.sim = args[++i];
-        else
-            ok = false;
-        if (!ok || o.games < 1 || o.seconds < 1) {
-            std::fprintf(stderr, "usage: bench_net_move [--games N] [--seed S] [--seconds LIMIT] [--sim PATH]\n");
-            return false;
-        }
-    }
-    return true;
+    const bool bRead = NetBenchSupport::ReadOptions(
+        args, {{"--games", &o.games}, {"--seed", &o.seed, 0}, {"--seconds", &o.seconds}}, o.sim);
+    if (!bRead)
+        std::fprintf(stderr, "usage: bench_net_move [--games N] [--seed S] [--seconds LIMIT] [--sim PATH]\n");
+    return bRead;
 }
 
 // A move by its game and the moves its game applied before it.
