@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameGuest.h"
 #include "InvitationLink.h"
 #include "NetworkPlay.h"
 #include "SeatController.h"
@@ -33,7 +34,7 @@ class CWindowGuest : public QObject,
     Q_OBJECT
 public:
     // The host welcomes its players when it starts the game.
-    static constexpr int kWelcomeMs = 15 * 60 * 1000;
+    static constexpr int kWelcomeMs = CGameGuest::kWelcomeMs;
     static constexpr int kPumpMs = 50;
     static constexpr int kStepsAtATime = 200;
 
