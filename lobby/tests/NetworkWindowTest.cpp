@@ -1,6 +1,7 @@
 // The game window hosts a game that a tumbler-sim bot joins, and plays its seat of a game
 // that tumbler-sim hosts, on the loopback.
 #include "FakeDialogServices.h"
+#include "GameGuest.h"
 #include "LobbyLoader.h"
 #include "LobbyModule.h"
 #include "MemoryGameWindow.h"
@@ -11,9 +12,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +112,39 @@ struct JoiningWindow
     int nClicks = 0;
 };
 
+// This process's standard error, kept in a file while it lives.
+struct CapturedErrors
+{
+    CapturedErrors()
+    {
+        file.open();
+        std::fflush(stderr);
+        nSaved = ::dup(STDERR_FILENO);
+        ::dup2(file.handle(), STDERR_FILENO);
+    }
+    ~CapturedErrors()
+    {
+        std::fflush(stderr);
+        ::dup2(nSaved, STDERR_FILENO);
+        ::close(nSaved);
+    }
+    QByteArray Text()
+    {
+        std::fflush(stderr);
+        QFile written(file.fileName());
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    }
+    QTemporaryFile file;
+    int nSaved = -1;
+};
+
+// A peer that banks before it has set anything aside: no rule allows it.
+class BankingAtOnce : public ISeatController
+{
+public:
+    std::optional<TurnMove> MoveFor(const CGame&) const override { return TurnMove{{}, true}; }
+};
+
 } // namespace
 
 class NetworkWindowTest : public QObject
@@ -121,6 +159,7 @@ private slots:
     void hostGoneTakesTheWindowBack();
     void newGameLeavesTheNetworkGame();
     void windowJoinsAWindow();
+    void refusedPeerMoveIsLogged();
 };
 
 void NetworkWindowTest::initTestCase()
@@ -273,6 +312,34 @@ void NetworkWindowTest::windowJoinsAWindow()
         QCOMPARE(joined.Score(row), hosted.Score(row));
     QCOMPARE(joined.WinnerRow(), hosted.WinnerRow());
     QCOMPARE(guest.window.scores.writes, 0);
+}
+
+// The refusal is logged in a headless host's words, naming the peer's
+// address and never the link's secret; the move is not played.
+void NetworkWindowTest::refusedPeerMoveIsLogged()
+{
+    JoiningWindow host;
+    QVERIFY2(host.pLobby, qPrintable(host.problem));
+    host.window.dlg.Game().Seats().GetAt(2)->SetType("NETWORK");
+    host.pLobby->OpenHosting();
+    const QString link = host.pLobby->InvitationLink();
+    const BankingAtOnce cheat;
+    CGameGuest peer(*CInvitationLink::Parse(link.toStdString()), &cheat, "Cheat");
+    peer.Join();
+    QTRY_COMPARE_WITH_TIMEOUT(host.pLobby->NetworkSeats().front().strPlayer, QString("Cheat"), 10000);
+    CapturedErrors errors;
+    QCOMPARE(host.pLobby->StartHostedGame(EmptySeatChoice::LeftOut), QString());
+    QDeadlineTimer deadline(20000);
+    while (!errors.Text().contains("tumbler: refused ") && !deadline.hasExpired()) {
+        host.PlayOwnTurns();
+        QTest::qWait(5);
+    }
+    const QByteArray text = errors.Text();
+    QVERIFY2(text.contains("tumbler: refused an impossible move: those dice cannot be set aside from 127.0.0.1 port "),
+             text.constData());
+    QVERIFY(!text.contains(QByteArray::fromStdString(CInvitationLink::Parse(link.toStdString())->Secret())));
+    QVERIFY(host.window.dlg.IsPlayingOnNetwork());
+    QCOMPARE(host.window.dlg.Game().Seats().SeatOf(host.window.dlg.Game().CurrentPlayer()), 2);
 }
 
 QTEST_MAIN(NetworkWindowTest)
