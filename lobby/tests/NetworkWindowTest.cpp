@@ -6,16 +6,19 @@
 #include "LobbyModule.h"
 #include "MemoryGameWindow.h"
 #include "NetworkLobby.h"
+#include "RecordSummary.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include <unistd.h>
@@ -112,6 +115,19 @@ struct JoiningWindow
     int nClicks = 0;
 };
 
+// Each row's total in a one-game trace: the sum of the points it scored.
+std::map<int, int> TotalsOf(const QByteArray& trace)
+{
+    std::map<int, int> totals;
+    const QRegularExpression scored(QStringLiteral("^end (\\d+) .* Scored (\\d+) points\\.$"),
+                                    QRegularExpression::MultilineOption);
+    for (auto match = scored.globalMatch(QString::fromUtf8(trace)); match.hasNext();) {
+        const QRegularExpressionMatch line = match.next();
+        totals[line.captured(1).toInt() - 1] += line.captured(2).toInt();
+    }
+    return totals;
+}
+
 // This process's standard error, kept in a file while it lives.
 struct CapturedErrors
 {
@@ -160,6 +176,7 @@ private slots:
     void newGameLeavesTheNetworkGame();
     void windowJoinsAWindow();
     void refusedPeerMoveIsLogged();
+    void windowWatchesWithoutASeat();
 };
 
 void NetworkWindowTest::initTestCase()
@@ -340,6 +357,42 @@ void NetworkWindowTest::refusedPeerMoveIsLogged()
     QVERIFY(!text.contains(QByteArray::fromStdString(CInvitationLink::Parse(link.toStdString())->Secret())));
     QVERIFY(host.window.dlg.IsPlayingOnNetwork());
     QCOMPARE(host.window.dlg.Game().Seats().SeatOf(host.window.dlg.Game().CurrentPlayer()), 2);
+}
+
+// Watching a game whose seats bots play: nothing to press, nothing counted
+// or kept at this window, and the host's scores once it ends.
+void NetworkWindowTest::windowWatchesWithoutASeat()
+{
+    Sim host({"--host", "0", "--seats", "NORMAL,NETWORK", "--games", "1", "--seed", "7", "--trace"});
+    const QString link = host.Link();
+    JoiningWindow w;
+    QVERIFY2(w.pLobby, qPrintable(w.problem));
+    w.pLobby->WatchByLink(link);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window.dlg.IsPlayingOnNetwork(), 10000);
+    Sim bot({"--join", link, "--skill", "CAUTIOUS"});
+    QAction* pHint = w.window.dlg.findChild<QAction*>("actionHint");
+    bool bAnythingToPress = false;
+    QDeadlineTimer deadline(kRunMs);
+    while (w.window.dlg.IsPlayingOnNetwork() && !deadline.hasExpired()) {
+        bAnythingToPress = bAnythingToPress || w.window.dlg.RollButton()->isEnabled() ||
+                           w.window.dlg.EndTurnButton()->isEnabled() || pHint->isEnabled();
+        QTest::qWait(5);
+    }
+    QVERIFY(!w.window.dlg.IsPlayingOnNetwork());
+    QVERIFY(!bAnythingToPress);
+    QVERIFY2(w.services.boxes.texts.join("|").contains("played every game"),
+             qPrintable(w.services.boxes.texts.join("|")));
+    QVERIFY(host.process.state() == QProcess::NotRunning || host.process.waitForFinished(10000));
+    const std::map<int, int> totals = TotalsOf(host.process.readAllStandardOutput());
+    const CGameRecord& watched = w.window.dlg.Record();
+    QVERIFY(watched.IsFinished());
+    QCOMPARE(int(watched.LineUp().size()), 2);
+    QCOMPARE(int(totals.size()), 2);
+    for (const auto& [row, total] : totals)
+        QCOMPARE(watched.Score(row), total);
+    for (const GameSummary::Seat& seat : SummaryOf(watched).seats)
+        QVERIFY(seat.bElsewhere);
+    QCOMPARE(w.window.scores.writes, 0);
 }
 
 QTEST_MAIN(NetworkWindowTest)
