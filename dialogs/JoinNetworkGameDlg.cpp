@@ -31,6 +31,7 @@ constexpr DialogRow kRows[] = {
     {D::IDC_STATE,       Kind::StaticText,    "",                                                                   7,   100, 246, 16},
     {kIdLinkLabel,       Kind::Label,         QT_TRANSLATE_NOOP("CJoinNetworkGameDlg", "Or paste an invitation &link:"), 7, 120, 246, 8},
     {D::IDC_LINK,        Kind::Edit,          "",                                                                   7,   130, 246, 13},
+    {D::IDC_WATCH,       Kind::PushButton,    QT_TRANSLATE_NOOP("CJoinNetworkGameDlg", "&Watch"),                   91,  152, 50,  14},
     {D::IDC_JOIN,        Kind::DefaultButton, QT_TRANSLATE_NOOP("CJoinNetworkGameDlg", "&Join"),                    147, 152, 50,  14},
     {D::IDC_CANCEL,      Kind::PushButton,    QT_TRANSLATE_NOOP("CJoinNetworkGameDlg", "Cancel"),                   203, 152, 50,  14},
 };
@@ -40,6 +41,7 @@ constexpr AccessibleTexts::Entry kAccessibleTexts[] = {
     {D::IDC_LINK, QT_TRANSLATE_NOOP("CJoinNetworkGameDlg", "Invitation link"),
      QT_TRANSLATE_NOOP("CJoinNetworkGameDlg", "A link of the form tumbler://HOST:PORT/SECRET from the host.")},
     {D::IDC_JOIN, "", QT_TRANSLATE_NOOP("CJoinNetworkGameDlg", "Joins by the link, or asks the chosen game's host.")},
+    {D::IDC_WATCH, "", QT_TRANSLATE_NOOP("CJoinNetworkGameDlg", "Watches the game of the link without a seat.")},
     {D::IDC_CANCEL, "", QT_TRANSLATE_NOOP("CJoinNetworkGameDlg", "Closes this dialog without joining.")},
 };
 // clang-format on
@@ -74,6 +76,7 @@ CJoinNetworkGameDlg::CJoinNetworkGameDlg(const DialogServices& services, INetwor
     m_editLink->setMaxLength(JoinLinkText::kMaxLength);
     m_editLink->setText(link);
     m_btnJoin = qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_JOIN));
+    m_btnWatch = qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_WATCH));
     qobject_cast<QLabel*>(DialogItems::Find(this, kIdGamesLabel))->setBuddy(m_listGames);
     qobject_cast<QLabel*>(DialogItems::Find(this, kIdLinkLabel))->setBuddy(m_editLink);
 
@@ -81,6 +84,7 @@ CJoinNetworkGameDlg::CJoinNetworkGameDlg(const DialogServices& services, INetwor
     connect(m_listGames, &QTreeWidget::itemActivated, this, &CJoinNetworkGameDlg::OnJoin);
     connect(m_editLink, &QLineEdit::textChanged, this, &CJoinNetworkGameDlg::UpdateJoinButton);
     connect(m_btnJoin, &QPushButton::clicked, this, &CJoinNetworkGameDlg::OnJoin);
+    connect(m_btnWatch, &QPushButton::clicked, this, &CJoinNetworkGameDlg::OnWatch);
     connect(qobject_cast<QPushButton*>(DialogItems::Find(this, IDC_CANCEL)), &QPushButton::clicked, this,
             &CJoinNetworkGameDlg::reject);
     services.help.Attach(this, ContextMenuTable(kTable));
@@ -141,6 +145,8 @@ void CJoinNetworkGameDlg::UpdateJoinButton()
     const QString link = m_editLink->text().trimmed();
     const bool bGameChosen = !m_listGames->selectedItems().isEmpty();
     m_btnJoin->setEnabled(link.isEmpty() ? bGameChosen : JoinLinkText::IsWellFormed(link));
+    // Without a link the host could only be asked for a seat.
+    m_btnWatch->setEnabled(JoinLinkText::IsWellFormed(link));
 }
 
 void CJoinNetworkGameDlg::OnJoin()
@@ -152,6 +158,15 @@ void CJoinNetworkGameDlg::OnJoin()
         m_lobby.JoinByLink(link);
     else
         m_lobby.JoinFound(m_listGames->selectedItems().constFirst()->data(0, Qt::UserRole).toString());
+    m_lobby.StopLooking();
+    accept();
+}
+
+void CJoinNetworkGameDlg::OnWatch()
+{
+    if (!m_btnWatch->isEnabled())
+        return;
+    m_lobby.WatchByLink(m_editLink->text().trimmed());
     m_lobby.StopLooking();
     accept();
 }

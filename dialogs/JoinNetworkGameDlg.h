@@ -15,7 +15,8 @@ class QTreeWidget;
 
 // File > Join Network Game: the games found on the local network, and a
 // field for an invitation link. Join goes by the link when one is there,
-// else asks the host of the game chosen in the list.
+// else asks the host of the game chosen in the list; Watch goes by the link
+// without a seat.
 class CJoinNetworkGameDlg : public QDialog, private INetworkLobbyListener
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
         IDC_LINK = 1123,
         IDC_JOIN = 1124,
         IDC_CANCEL = 1125,
+        IDC_WATCH = 1128,
     };
 
     // link: shown in the link field to begin with (a link the program was started with or handed).
@@ -44,6 +46,7 @@ private:
     void OnGamesFoundChanged() override;
     void UpdateJoinButton();
     void OnJoin();
+    void OnWatch();
 
     INetworkLobby& m_lobby;
     std::vector<NetworkGameListing> m_games;
@@ -51,4 +54,5 @@ private:
     QLabel* m_labelState = nullptr;
     QLineEdit* m_editLink = nullptr;
     QPushButton* m_btnJoin = nullptr;
+    QPushButton* m_btnWatch = nullptr;
 };

@@ -65,6 +65,8 @@ public:
     virtual LocalNetworkState LocalNetwork() const = 0;
     virtual std::vector<NetworkGameListing> GamesFound() const = 0;
     virtual void JoinByLink(const QString& strLink) = 0;
+    // The game by its link without a seat: seen, never played.
+    virtual void WatchByLink(const QString& strLink) = 0;
     // A game found without its link: the host is asked first.
     virtual void JoinFound(const QString& strId) = 0;
     virtual void StopLooking() = 0;

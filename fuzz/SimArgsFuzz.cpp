@@ -74,8 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            (skill == SimOptions::kNetworkSeat && o.IsHost()),
                        "accepted the skill word \"%s\"", skill.c_str());
         FUZZ_CHECK(!(o.IsHost() && o.IsGuest()), "accepted both hosting and joining");
-        FUZZ_CHECK(o.nWaitSeconds >= 1 && o.nWaitSeconds <= SimOptions::kMostWaitSeconds, "a wait of %u seconds",
-                   o.nWaitSeconds);
+        FUZZ_CHECK(o.SeatWaitSeconds() >= 1 && o.SeatWaitSeconds() <= SimOptions::kMostWaitSeconds,
+                   "a wait of %u seconds", o.SeatWaitSeconds());
+        FUZZ_CHECK(o.StartWaitSeconds() >= 1 && o.StartWaitSeconds() <= SimOptions::kMostWaitSeconds,
+                   "a start's wait of %u seconds", o.StartWaitSeconds());
         FUZZ_CHECK(o.strJoinLink.size() <= SimOptions::kLongestArgument, "a link of %zu bytes", o.strJoinLink.size());
         FUZZ_CHECK(result.error.empty(), "accepted, yet with the error \"%s\"", result.error.c_str());
         // Rules the parser lets through are rules its own text form accepts whole.

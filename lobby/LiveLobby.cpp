@@ -166,11 +166,21 @@ std::vector<NetworkGameListing> CLiveLobby::GamesFound() const
 // A link the dialog judged well formed; the guest ends at once, saying so, if it is not.
 void CLiveLobby::JoinByLink(const QString& strLink)
 {
+    Join(strLink, false);
+}
+
+void CLiveLobby::WatchByLink(const QString& strLink)
+{
+    Join(strLink, true);
+}
+
+void CLiveLobby::Join(const QString& strLink, bool bWatch)
+{
     const std::optional<CInvitationLink> link = CInvitationLink::Parse(strLink.trimmed().toStdString());
     if (!link)
         return m_window.EndNetworkPlay(tr("The invitation link is not one of Tumbler's."));
     m_pHost.reset();
-    m_pGuest = std::make_unique<CWindowGuest>(m_window, *link);
+    m_pGuest = std::make_unique<CWindowGuest>(m_window, *link, bWatch);
     m_pGuest->Join();
 }
 

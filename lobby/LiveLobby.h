@@ -38,10 +38,12 @@ public:
     LocalNetworkState LocalNetwork() const override { return m_localNetwork; }
     std::vector<NetworkGameListing> GamesFound() const override;
     void JoinByLink(const QString& strLink) override;
+    void WatchByLink(const QString& strLink) override;
     void JoinFound(const QString& strId) override;
     void StopLooking() override;
 
 private:
+    void Join(const QString& strLink, bool bWatch);
     void OnAnnounced(const QString&) override {}
     void OnGameFound(const FoundGame& game) override;
     void OnGameLost(const QString& serviceName) override;

@@ -11,6 +11,7 @@
 
 namespace {
 constexpr std::uint8_t kRoleSeat = 1;
+constexpr std::uint8_t kRoleWatch = 2;
 constexpr std::uint8_t kWatching = 0xFF;
 
 // The host's seats as this window plays them: its own row the person's, every
@@ -31,8 +32,8 @@ INetworkWindow::SeatWords SeatsAtThisWindow(const INetworkWindow::SeatWords& hos
 }
 } // namespace
 
-CWindowGuest::CWindowGuest(INetworkWindow& window, const CInvitationLink& link, QObject* pParent)
-    : QObject(pParent), m_window(window), m_link(link)
+CWindowGuest::CWindowGuest(INetworkWindow& window, const CInvitationLink& link, bool bWatch, QObject* pParent)
+    : QObject(pParent), m_window(window), m_link(link), m_bWatching(bWatch)
 {
     m_pump.setInterval(kPumpMs);
     connect(&m_pump, &QTimer::timeout, this, &CWindowGuest::Pump);
@@ -63,9 +64,11 @@ void CWindowGuest::Join()
         connect(m_pPeer, &CPeerLink::closed, this,
                 [this] { End(tr("The host has left the network game. You are back at a game of your own.")); });
         CPayload hello;
-        hello.Put8(kRoleSeat).PutText(m_window.PlayerName().substr(0, Wire::kLongestName));
+        hello.Put8(m_bWatching ? kRoleWatch : kRoleSeat).PutText(m_window.PlayerName().substr(0, Wire::kLongestName));
         m_pPeer->Send(Wire::Type::Hello, hello.Bytes());
-        m_window.ShowNetworkNotice(tr("You are at the network game's table. It begins when its host starts it."));
+        m_window.ShowNetworkNotice(m_bWatching
+                                       ? tr("You are watching the network game. It begins when its host starts it.")
+                                       : tr("You are at the network game's table. It begins when its host starts it."));
     });
     QTimer::singleShot(kWelcomeMs, this, [this] {
         if (!m_bWelcomed)
@@ -121,10 +124,11 @@ void CWindowGuest::Welcomed(const std::string& bytes)
     INetworkWindow::SeatWords seats;
     for (std::string& seat : seats)
         seat = payload.GetText(255).value_or(std::string());
-    if (!payload.AtEnd() || !row || *row == kWatching || *row >= PlayerSeats::kSeatCount)
+    const bool bSeatAsAsked = row && (m_bWatching ? *row == kWatching : *row < PlayerSeats::kSeatCount);
+    if (!payload.AtEnd() || !bSeatAsAsked)
         return End(tr("The host sent what this copy cannot follow."));
     m_bWelcomed = true;
-    m_nRow = *row;
+    m_nRow = m_bWatching ? -1 : *row;
     m_window.PlayOnNetwork(*this, SeatsAtThisWindow(seats, m_nRow), false);
     m_pump.start();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameGuest.h"
 #include "InvitationLink.h"
 #include "NetworkPlay.h"
 #include "SeatController.h"
@@ -33,11 +34,12 @@ class CWindowGuest : public QObject,
     Q_OBJECT
 public:
     // The host welcomes its players when it starts the game.
-    static constexpr int kWelcomeMs = 15 * 60 * 1000;
+    static constexpr int kWelcomeMs = CGameGuest::kWelcomeMs;
     static constexpr int kPumpMs = 50;
     static constexpr int kStepsAtATime = 200;
 
-    CWindowGuest(INetworkWindow& window, const CInvitationLink& link, QObject* pParent = nullptr);
+    // bWatch: the game is seen from no seat, and nothing is sent but the hello.
+    CWindowGuest(INetworkWindow& window, const CInvitationLink& link, bool bWatch = false, QObject* pParent = nullptr);
     ~CWindowGuest() override;
 
     void Join();
@@ -73,7 +75,8 @@ private:
     mutable std::uint16_t m_nMoves = 0;
     mutable bool m_bLost = false; // the stream broke off where the game needed more
     std::uint32_t m_nGames = 0;
-    int m_nRow = -1;
+    int m_nRow = -1; // none while watching
+    bool m_bWatching = false;
     bool m_bWelcomed = false;
     bool m_bEnded = false;
     // The game and move number this copy last sent its move for.

@@ -10,6 +10,8 @@
 #include <QSslPreSharedKeyAuthenticator>
 #include <QSslServer>
 
+#include <cstdio>
+
 namespace {
 
 std::string NewSecret()
@@ -191,8 +193,11 @@ void CWindowHost::MoveFrom(CPeerLink* pLink, const Peer& peer, const std::string
     const std::optional<WireMove> wire = WireMove::Decode(bytes);
     if (!wire)
         return pLink->Close(QStringLiteral("a malformed move"));
-    if (!m_table.OfferMove(m_window.Game(), peer.nSeat, *wire).empty())
+    if (const std::string refusal = m_table.OfferMove(m_window.Game(), peer.nSeat, *wire); !refusal.empty()) {
+        // In a headless host's words: what was refused and from which address.
+        std::fprintf(stderr, "tumbler: refused %s from %s\n", refusal.c_str(), pLink->PeerName().toStdString().c_str());
         return;
+    }
     pLink->Uncount();
     m_window.NetworkStepDue();
 }

@@ -35,7 +35,7 @@ void CGameGuest::Join()
         hello.Put8(m_pPlayer ? Wire::kRoleSeat : Wire::kRoleWatch).PutText(m_strName.substr(0, Wire::kLongestName));
         m_pPeer->Send(Wire::Type::Hello, hello.Bytes());
     });
-    QTimer::singleShot(kWelcomeMs, this, [this] {
+    QTimer::singleShot(m_nWelcomeMs, this, [this] {
         if (!m_pCopy)
             End(Outcome::Lost, QStringLiteral("the host did not welcome this copy in time"));
     });

@@ -23,8 +23,9 @@ class CGameGuest : public QObject
     Q_OBJECT
 public:
     enum class Outcome { Finished, Refused, Lost, Failed };
-    // From the first try to reach the host to its welcome.
-    static constexpr int kWelcomeMs = 10000;
+    // From the first try to reach the host to its welcome, which a host
+    // holding seats for friends sends only at its Start.
+    static constexpr int kWelcomeMs = 15 * 60 * 1000;
 
     // pPlayer plays the seat; none to watch.
     CGameGuest(const CInvitationLink& link, const ISeatController* pPlayer, std::string strName,
@@ -33,6 +34,7 @@ public:
 
     // Before Join: the display the copy shows the game on; none shows nothing.
     void SetDisplay(IGameDisplay* pDisplay) { m_pDisplay = pDisplay; }
+    void SetWelcomeWait(int nMs) { m_nWelcomeMs = nMs; }
     void Join();
     const CGameCopy* Copy() const { return m_pCopy.get(); }
 
@@ -58,6 +60,7 @@ private:
     CPeerLink* m_pPeer = nullptr;
     std::unique_ptr<CGameCopy> m_pCopy;
     int m_nRow = -1;
+    int m_nWelcomeMs = kWelcomeMs;
     // The game and move number this copy last sent a move for.
     std::pair<std::uint32_t, int> m_proposed{0, -1};
     bool m_bEnded = false;

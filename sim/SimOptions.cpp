@@ -218,7 +218,7 @@ std::string SimOptions::ParseNetworkOption(SimOptions& o, const std::string& nam
         if (!n || *n < 1)
             return "--wait must be a whole number of seconds from 1 to " + std::to_string(kMostWaitSeconds) + ": " +
                    Printable(value);
-        o.nWaitSeconds = static_cast<unsigned>(*n);
+        o.waitSeconds = static_cast<unsigned>(*n);
     } else if (name == "--skill") {
         if (!IsSkillWord(value))
             return "--skill: \"" + Printable(value) +
@@ -248,8 +248,10 @@ std::string SimOptions::CheckNetworkRun(const SimOptions& o, const std::vector<s
         for (std::size_t seat = 0; seat < o.seats.size(); ++seat)
             if (o.seats[seat] == kNetworkSeat)
                 return "--seats: NETWORK for seat " + std::to_string(seat + 1) + " needs --host";
-        if (given("--address") || given("--wait"))
-            return "--address and --wait go with --host";
+        if (given("--address"))
+            return "--address goes with --host";
+        if (!o.IsGuest() && given("--wait"))
+            return "--wait goes with --host or --join";
     }
     if (o.IsHost() && (o.IsGuest() || o.bSolve))
         return "--host goes with neither --join nor --solve";

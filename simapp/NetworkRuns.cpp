@@ -53,7 +53,7 @@ int NetworkRuns::Host(const SimOptions& o, std::uint32_t seed, int argc, char** 
     settings.seats = HostedSeats(o.seats);
     settings.runSeed = seed;
     settings.nGames = o.nGames;
-    settings.nWaitMs = static_cast<int>(o.nWaitSeconds) * 1000;
+    settings.nWaitMs = static_cast<int>(o.SeatWaitSeconds()) * 1000;
     settings.address = address;
     settings.nPort = *o.hostPort;
     settings.bTrace = o.bTrace;
@@ -99,6 +99,7 @@ int NetworkRuns::Join(const SimOptions& o, int argc, char** argv)
     const CComputerPlayer computer(MakeComputerStrategy(PlayerWords::SkillOf(o.strJoinSkill)));
     CGameGuest guest(*link, &computer, "Computer (" + o.strJoinSkill + ")");
     guest.onLog = Say;
+    guest.SetWelcomeWait(static_cast<int>(o.StartWaitSeconds()) * 1000);
     int status = 1;
     QObject::connect(
         &guest, &CGameGuest::ended, &app, [&status, &app](CGameGuest::Outcome outcome, const QString& reason) {

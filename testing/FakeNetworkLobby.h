@@ -35,6 +35,7 @@ public:
     LocalNetworkState LocalNetwork() const override { return localNetwork; }
     std::vector<NetworkGameListing> GamesFound() const override { return games; }
     void JoinByLink(const QString& strLink) override { calls << "join by link " + strLink; }
+    void WatchByLink(const QString& strLink) override { calls << "watch by link " + strLink; }
     void JoinFound(const QString& strId) override { calls << "join found " + strId; }
     void StopLooking() override { calls << "stop looking"; }
 

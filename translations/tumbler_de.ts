@@ -1064,6 +1064,14 @@ Möchtest du es beenden und Tumbler schließen?</translation>
         <source>Games found: %1</source>
         <translation>Gefundene Spiele: %1</translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Zuschauen</translation>
+    </message>
+    <message>
+        <source>Watches the game of the link without a seat.</source>
+        <translation>Schaut dem Spiel des Links ohne eigenen Platz zu.</translation>
+    </message>
 </context>
 <context>
     <name>CLiveLobby</name>
@@ -1617,6 +1625,10 @@ Bitte gib einen passenden Kommentar zu deiner Spielkunst ein.</translation>
     <message>
         <source>The network game&apos;s host did not start the game in time.</source>
         <translation>Der Gastgeber des Netzwerkspiels hat das Spiel nicht rechtzeitig gestartet.</translation>
+    </message>
+    <message>
+        <source>You are watching the network game. It begins when its host starts it.</source>
+        <translation>Du schaust dem Netzwerkspiel zu. Es beginnt, sobald sein Gastgeber es startet.</translation>
     </message>
 </context>
 <context>

@@ -1064,6 +1064,14 @@ Voulez-vous l’arrêter et quitter Tumbler&#xa0;?</translation>
         <source>Games found: %1</source>
         <translation>Parties trouvées&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Observer</translation>
+    </message>
+    <message>
+        <source>Watches the game of the link without a seat.</source>
+        <translation>Observe la partie du lien sans y prendre de place.</translation>
+    </message>
 </context>
 <context>
     <name>CLiveLobby</name>
@@ -1617,6 +1625,10 @@ Veuillez saisir un commentaire digne de votre talent de joueur.</translation>
     <message>
         <source>The network game&apos;s host did not start the game in time.</source>
         <translation>L&apos;hôte de la partie en réseau n&apos;a pas lancé la partie à temps.</translation>
+    </message>
+    <message>
+        <source>You are watching the network game. It begins when its host starts it.</source>
+        <translation>Vous observez la partie en réseau. Elle commence quand son hôte la lance.</translation>
     </message>
 </context>
 <context>

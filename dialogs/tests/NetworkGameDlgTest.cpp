@@ -52,6 +52,7 @@ private slots:
     void gamesFoundAreListed();
     void joinGoesByTheLinkOrTheChosenGame_data();
     void joinGoesByTheLinkOrTheChosenGame();
+    void watchGoesByTheLink();
     void choiceSurvivesNewsOfOtherGames();
     void screenReadersFindEveryControlNamed();
 };
@@ -237,6 +238,8 @@ void NetworkGameDlgTest::joinGoesByTheLinkOrTheChosenGame()
         games->setCurrentItem(games->topLevelItem(0));
     auto* join = Item<QPushButton>(dlg, CJoinNetworkGameDlg::IDC_JOIN);
     QCOMPARE(join->isEnabled(), !call.isEmpty());
+    // A game is watched by its link only: its host is not asked.
+    QCOMPARE(Item<QPushButton>(dlg, CJoinNetworkGameDlg::IDC_WATCH)->isEnabled(), call.startsWith("join by link"));
     QTest::keyClick(&dlg, Qt::Key_Return);
     if (call.isEmpty()) {
         QVERIFY(dlg.isVisible());
@@ -245,6 +248,21 @@ void NetworkGameDlgTest::joinGoesByTheLinkOrTheChosenGame()
     }
     QVERIFY(!dlg.isVisible());
     QCOMPARE(lobby.calls, (QStringList{"look", call, "stop looking"}));
+}
+
+void NetworkGameDlgTest::watchGoesByTheLink()
+{
+    FakeDialogServices services;
+    FakeNetworkLobby lobby;
+    lobby.games = {Listing("a", "Ada", 2)};
+    const QString link = "tumbler://127.0.0.1:4711/q7-Zx";
+    CJoinNetworkGameDlg dlg(services, lobby, link);
+    dlg.show();
+    auto* games = Item<QTreeWidget>(dlg, CJoinNetworkGameDlg::IDC_GAMES);
+    games->setCurrentItem(games->topLevelItem(0));
+    QTest::mouseClick(Item<QPushButton>(dlg, CJoinNetworkGameDlg::IDC_WATCH), Qt::LeftButton);
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(lobby.calls, (QStringList{"look", "watch by link " + link, "stop looking"}));
 }
 
 void NetworkGameDlgTest::choiceSurvivesNewsOfOtherGames()

@@ -1,19 +1,27 @@
 // The game window hosts a game that a tumbler-sim bot joins, and plays its seat of a game
 // that tumbler-sim hosts, on the loopback.
 #include "FakeDialogServices.h"
+#include "GameGuest.h"
 #include "LobbyLoader.h"
 #include "LobbyModule.h"
 #include "MemoryGameWindow.h"
 #include "NetworkLobby.h"
+#include "RecordSummary.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <cstdio>
+#include <map>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +115,52 @@ struct JoiningWindow
     int nClicks = 0;
 };
 
+// Each row's total in a one-game trace: the sum of the points it scored.
+std::map<int, int> TotalsOf(const QByteArray& trace)
+{
+    std::map<int, int> totals;
+    const QRegularExpression scored(QStringLiteral("^end (\\d+) .* Scored (\\d+) points\\.$"),
+                                    QRegularExpression::MultilineOption);
+    for (auto match = scored.globalMatch(QString::fromUtf8(trace)); match.hasNext();) {
+        const QRegularExpressionMatch line = match.next();
+        totals[line.captured(1).toInt() - 1] += line.captured(2).toInt();
+    }
+    return totals;
+}
+
+// This process's standard error, kept in a file while it lives.
+struct CapturedErrors
+{
+    CapturedErrors()
+    {
+        file.open();
+        std::fflush(stderr);
+        nSaved = ::dup(STDERR_FILENO);
+        ::dup2(file.handle(), STDERR_FILENO);
+    }
+    ~CapturedErrors()
+    {
+        std::fflush(stderr);
+        ::dup2(nSaved, STDERR_FILENO);
+        ::close(nSaved);
+    }
+    QByteArray Text()
+    {
+        std::fflush(stderr);
+        QFile written(file.fileName());
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    }
+    QTemporaryFile file;
+    int nSaved = -1;
+};
+
+// A peer that banks before it has set anything aside: no rule allows it.
+class BankingAtOnce : public ISeatController
+{
+public:
+    std::optional<TurnMove> MoveFor(const CGame&) const override { return TurnMove{{}, true}; }
+};
+
 } // namespace
 
 class NetworkWindowTest : public QObject
@@ -121,6 +175,8 @@ private slots:
     void hostGoneTakesTheWindowBack();
     void newGameLeavesTheNetworkGame();
     void windowJoinsAWindow();
+    void refusedPeerMoveIsLogged();
+    void windowWatchesWithoutASeat();
 };
 
 void NetworkWindowTest::initTestCase()
@@ -273,6 +329,70 @@ void NetworkWindowTest::windowJoinsAWindow()
         QCOMPARE(joined.Score(row), hosted.Score(row));
     QCOMPARE(joined.WinnerRow(), hosted.WinnerRow());
     QCOMPARE(guest.window.scores.writes, 0);
+}
+
+// The refusal is logged in a headless host's words, naming the peer's
+// address and never the link's secret; the move is not played.
+void NetworkWindowTest::refusedPeerMoveIsLogged()
+{
+    JoiningWindow host;
+    QVERIFY2(host.pLobby, qPrintable(host.problem));
+    host.window.dlg.Game().Seats().GetAt(2)->SetType("NETWORK");
+    host.pLobby->OpenHosting();
+    const QString link = host.pLobby->InvitationLink();
+    const BankingAtOnce cheat;
+    CGameGuest peer(*CInvitationLink::Parse(link.toStdString()), &cheat, "Cheat");
+    peer.Join();
+    QTRY_COMPARE_WITH_TIMEOUT(host.pLobby->NetworkSeats().front().strPlayer, QString("Cheat"), 10000);
+    CapturedErrors errors;
+    QCOMPARE(host.pLobby->StartHostedGame(EmptySeatChoice::LeftOut), QString());
+    QDeadlineTimer deadline(20000);
+    while (!errors.Text().contains("tumbler: refused ") && !deadline.hasExpired()) {
+        host.PlayOwnTurns();
+        QTest::qWait(5);
+    }
+    const QByteArray text = errors.Text();
+    QVERIFY2(text.contains("tumbler: refused an impossible move: those dice cannot be set aside from 127.0.0.1 port "),
+             text.constData());
+    QVERIFY(!text.contains(QByteArray::fromStdString(CInvitationLink::Parse(link.toStdString())->Secret())));
+    QVERIFY(host.window.dlg.IsPlayingOnNetwork());
+    QCOMPARE(host.window.dlg.Game().Seats().SeatOf(host.window.dlg.Game().CurrentPlayer()), 2);
+}
+
+// Watching a game whose seats bots play: nothing to press, nothing counted
+// or kept at this window, and the host's scores once it ends.
+void NetworkWindowTest::windowWatchesWithoutASeat()
+{
+    Sim host({"--host", "0", "--seats", "NORMAL,NETWORK", "--games", "1", "--seed", "7", "--trace"});
+    const QString link = host.Link();
+    JoiningWindow w;
+    QVERIFY2(w.pLobby, qPrintable(w.problem));
+    w.pLobby->WatchByLink(link);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window.dlg.IsPlayingOnNetwork(), 10000);
+    Sim bot({"--join", link, "--skill", "CAUTIOUS"});
+    QAction* pHint = w.window.dlg.findChild<QAction*>("actionHint");
+    bool bAnythingToPress = false;
+    QDeadlineTimer deadline(kRunMs);
+    while (w.window.dlg.IsPlayingOnNetwork() && !deadline.hasExpired()) {
+        bAnythingToPress = bAnythingToPress || w.window.dlg.RollButton()->isEnabled() ||
+                           w.window.dlg.EndTurnButton()->isEnabled() || pHint->isEnabled();
+        QTest::qWait(5);
+    }
+    QVERIFY(!w.window.dlg.IsPlayingOnNetwork());
+    QVERIFY(!bAnythingToPress);
+    QVERIFY2(w.services.boxes.texts.join("|").contains("played every game"),
+             qPrintable(w.services.boxes.texts.join("|")));
+    QVERIFY(host.process.state() == QProcess::NotRunning || host.process.waitForFinished(10000));
+    const std::map<int, int> totals = TotalsOf(host.process.readAllStandardOutput());
+    const CGameRecord& watched = w.window.dlg.Record();
+    QVERIFY(watched.IsFinished());
+    QCOMPARE(int(watched.LineUp().size()), 2);
+    QCOMPARE(int(totals.size()), 2);
+    for (const auto& [row, total] : totals)
+        QCOMPARE(watched.Score(row), total);
+    for (const GameSummary::Seat& seat : SummaryOf(watched).seats)
+        QVERIFY(seat.bElsewhere);
+    QCOMPARE(w.window.scores.writes, 0);
 }
 
 QTEST_MAIN(NetworkWindowTest)

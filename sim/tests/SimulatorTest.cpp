@@ -97,8 +97,9 @@ void SimulatorTest::parsesOptions_data()
     QTest::newRow("network seat not hosted") << QStringList{"--seats", "NORMAL,NETWORK"} << "needs --host";
     QTest::newRow("port too big") << QStringList{"--host", "65536"} << "--host";
     QTest::newRow("no wait") << QStringList{"--host", "0", "--wait", "0"} << "--wait";
-    QTest::newRow("wait without host") << QStringList{"--wait", "5"} << "go with --host";
-    QTest::newRow("joined") << QStringList{"--join", "tumbler://x", "--skill", "EXPERT"} << "";
+    QTest::newRow("wait without host") << QStringList{"--wait", "5"} << "goes with --host or --join";
+    QTest::newRow("address without host") << QStringList{"--join", "tumbler://x", "--address", "::1"} << "--address";
+    QTest::newRow("joined") << QStringList{"--join", "tumbler://x", "--skill", "EXPERT", "--wait", "2"} << "";
     QTest::newRow("joined with seats") << QStringList{"--join", "tumbler://x", "--seats", "NORMAL"} << "--seats goes";
     QTest::newRow("hosted under house rules")
         << QStringList{"--host", "0", "--rules", "Farkle"} << "do not go with --host";

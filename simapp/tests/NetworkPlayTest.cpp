@@ -1,6 +1,7 @@
 // tumbler-sim hosting and joining with real processes on the loopback.
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -96,6 +97,7 @@ private slots:
     void killedPeerIsTakenOver();
     void killedHostEndsItsPeers();
     void linkThatIsNotOneIsNotQuoted();
+    void botWaitsForTheStartAsLongAsItIsTold();
 };
 
 void NetworkPlayTest::hostAndBotsPlayTheLocalGame_data()
@@ -207,6 +209,21 @@ void NetworkPlayTest::linkThatIsNotOneIsNotQuoted()
     QVERIFY(bot.Ends(10000));
     QCOMPARE(bot.process.exitCode(), 2);
     QVERIFY(!bot.errors.contains("abcdefghij"));
+}
+
+// A host that takes the connection and never welcomes, as one whose player
+// has not pressed Start: the bot keeps waiting until its --wait is over.
+void NetworkPlayTest::botWaitsForTheStartAsLongAsItIsTold()
+{
+    QTcpServer silentHost;
+    QVERIFY(silentHost.listen(QHostAddress::LocalHost));
+    const QString link =
+        QStringLiteral("tumbler://127.0.0.1:%1/abcdefghijklmnopqrstuvwxyz").arg(silentHost.serverPort());
+    Sim bot({"--join", link, "--wait", "2"});
+    QVERIFY2(!bot.process.waitForFinished(1000), bot.process.readAllStandardError().constData());
+    QVERIFY(bot.Ends(8000));
+    QCOMPARE(bot.process.exitCode(), 1);
+    QVERIFY2(bot.errors.contains("did not welcome this copy in time"), bot.errors.constData());
 }
 
 QTEST_GUILESS_MAIN(NetworkPlayTest)
