@@ -14,19 +14,11 @@ CWindowTable::CWindowTable(const INetworkWindow::SeatWords& seats, Announce anno
         PlayerSeats parsed;
         parsed.AddPlayer(seats[seat]);
         if (parsed.GetAt(0)->Type() == SeatType::Network)
-            m_networkSeats[static_cast<int>(seat)] = std::make_unique<CNetworkSeat>(ComputerOf(Skill::Normal));
+            m_networkSeats[static_cast<int>(seat)] = std::make_unique<CNetworkSeat>(m_computers.Of(Skill::Normal));
     }
 }
 
 CWindowTable::~CWindowTable() = default;
-
-const CComputerPlayer& CWindowTable::ComputerOf(Skill skill)
-{
-    std::unique_ptr<CComputerPlayer>& pComputer = m_computers[skill];
-    if (!pComputer)
-        pComputer = std::make_unique<CComputerPlayer>(MakeComputerStrategy(skill));
-    return *pComputer;
-}
 
 CNetworkSeat* CWindowTable::NetworkSeat(int seat)
 {
@@ -93,7 +85,7 @@ const ISeatController& CWindowTable::ControllerOf(int row, const Player& player)
             if (RowOfSeat(seat) == row)
                 pInner = pSeat.get();
     } else if (player.Type() == SeatType::Computer) {
-        pInner = &ComputerOf(player.PlayedSkill());
+        pInner = &m_computers.Of(player.PlayedSkill());
     }
     if (pInner == &m_person)
         return m_person;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComputerPlayer.h"
+#include "ComputersBySkill.h"
 #include "NetworkPlay.h"
 #include "NetworkSeat.h"
 #include "SeatSource.h"
@@ -69,7 +70,6 @@ private:
 
     const ISeatController& ControllerOf(int row, const Player& player) override;
     std::uint32_t NextSeed() override;
-    const CComputerPlayer& ComputerOf(Skill skill);
     void Tell(const StreamItem& item);
     void MoveAnnounced(const CGame& game, const TurnMove& move);
     std::string CheckMove(const CGame& game, int seat, const WireMove& wire) const;
@@ -79,7 +79,7 @@ private:
     Announce m_announce;
     std::function<void()> m_onLeave;
     CPersonAtWindow m_person;
-    std::map<Skill, std::unique_ptr<CComputerPlayer>> m_computers;
+    CComputersBySkill m_computers;
     std::map<int, std::unique_ptr<CNetworkSeat>> m_networkSeats; // by seat
     std::vector<std::unique_ptr<CAnnouncedSeat>> m_announced;
     std::vector<StreamItem> m_gameSoFar;

@@ -21,17 +21,9 @@ CHostedTable::CHostedTable(const std::array<std::string, PlayerSeats::kSeatCount
 {
     for (int seat = 0; seat < m_game.Seats().GetSize(); ++seat)
         if (m_game.Seats().GetAt(seat)->Type() == SeatType::Network)
-            m_networkSeats[seat] = std::make_unique<CNetworkSeat>(ComputerOf(Skill::Normal));
+            m_networkSeats[seat] = std::make_unique<CNetworkSeat>(m_computers.Of(Skill::Normal));
     m_game.SetSeatSource(this);
     m_game.FillPlayerList();
-}
-
-const CComputerPlayer& CHostedTable::ComputerOf(Skill skill)
-{
-    std::unique_ptr<CComputerPlayer>& pComputer = m_computers[skill];
-    if (!pComputer)
-        pComputer = std::make_unique<CComputerPlayer>(MakeComputerStrategy(skill));
-    return *pComputer;
 }
 
 CNetworkSeat* CHostedTable::NetworkSeat(int seat)
@@ -63,7 +55,7 @@ const ISeatController& CHostedTable::ControllerOf(int, const Player& player)
     if (player.Type() == SeatType::Network)
         pInner = NetworkSeat(m_game.Seats().SeatOf(&player));
     if (pInner == nullptr)
-        pInner = &ComputerOf(player.PlayedSkill());
+        pInner = &m_computers.Of(player.PlayedSkill());
     for (const auto& pAnnounced : m_announced)
         if (&pAnnounced->Inner() == pInner)
             return *pAnnounced;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComputerPlayer.h"
+#include "ComputersBySkill.h"
 #include "Game.h"
 #include "GameRecorder.h"
 #include "MemoryProfile.h"
@@ -72,7 +73,6 @@ private:
     const ISeatController& ControllerOf(int row, const Player& player) override;
     void Tell(const StreamItem& item);
     void MoveAnnounced(const TurnMove& move);
-    const CComputerPlayer& ComputerOf(Skill skill);
     std::string CheckMove(int seat, const WireMove& wire) const;
 
     std::array<std::string, PlayerSeats::kSeatCount> m_seatWords;
@@ -84,7 +84,7 @@ private:
     NullDataFile m_scores;
     MemoryProfile m_profile;
     CGame m_game;
-    std::map<Skill, std::unique_ptr<CComputerPlayer>> m_computers;
+    CComputersBySkill m_computers;
     std::map<int, std::unique_ptr<CNetworkSeat>> m_networkSeats; // by seat
     std::vector<std::unique_ptr<CAnnouncedSeat>> m_announced;
     std::unique_ptr<GameRecorder> m_pRecorder;

@@ -18,17 +18,9 @@ const ISeatController& CSeatControllers::Of(int row, const Player& player)
     if (player.Type() != SeatType::Computer)
         return m_person;
     if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
-        return ComputerFor(player.PlayedSkill());
+        return m_computers.Of(player.PlayedSkill());
     const ISeatController*& pController = m_rows[static_cast<std::size_t>(row)];
     if (pController == nullptr)
-        pController = &ComputerFor(player.PlayedSkill());
+        pController = &m_computers.Of(player.PlayedSkill());
     return *pController;
-}
-
-const ISeatController& CSeatControllers::ComputerFor(Skill skill)
-{
-    std::unique_ptr<CComputerPlayer>& pComputer = m_computers[skill];
-    if (!pComputer)
-        pComputer = std::make_unique<CComputerPlayer>(MakeComputerStrategy(skill));
-    return *pComputer;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComputersBySkill.h"
 #include "Player.h"
 #include "SeatController.h"
 #include "SeatSource.h"
@@ -38,10 +39,8 @@ private:
         std::optional<TurnMove> MoveFor(const CGame&) const override { return std::nullopt; }
     };
 
-    const ISeatController& ComputerFor(Skill skill);
-
     CPersonAtWindow m_person;
     ISeatSource* m_pSource = nullptr;
-    std::map<Skill, std::unique_ptr<CComputerPlayer>> m_computers;
+    CComputersBySkill m_computers;
     std::vector<const ISeatController*> m_rows; // each row's, once asked
 };
